@@ -1,0 +1,37 @@
+#include "platform/core/Component.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+
+namespace Platform {
+
+Engine& Component::GetEngine() const { return owner->GetEngine(); }
+
+void Component::SetEnabled(bool value) {
+    if (enabled == value) {
+        return;
+    }
+    enabled = value;
+    if (!awake || !owner->ActiveInHierarchy()) {
+        return;
+    }
+    if (value) {
+        GetEngine().Activate(*this);
+    } else {
+        GetEngine().Deactivate(*this);
+    }
+}
+
+bool Component::IsActiveAndEnabled() const { return enableDelivered; }
+
+void Component::Destroy() { GetEngine().RequestDestroy(*this); }
+
+Component::RoutineId Component::StartRoutine(Routine routine) {
+    return GetEngine().AddRoutine(*this, std::move(routine));
+}
+
+void Component::StopRoutine(RoutineId id) { GetEngine().StopRoutines(*this, id); }
+
+void Component::StopAllRoutines() { GetEngine().StopRoutines(*this, 0); }
+
+} // namespace Platform

@@ -1,0 +1,133 @@
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/core/EngineModule.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Input.h"
+#include "platform/core/Routine.h"
+#include "platform/core/Screen.h"
+#include "platform/core/Time.h"
+#include "platform/store/SettingsStore.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Platform {
+
+// The scene and its frame loop. Single-threaded and never blocking: a backend calls Tick once
+// per displayed frame. A frame runs: time, input, fixed steps, Start and Update, routines and
+// module updates, LateUpdate, draw, end-of-frame routines, then deferred destruction.
+class Engine {
+public:
+    using SceneBuilder = std::function<void(Engine&)>;
+
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    void Tick(float realSeconds);
+
+    // A new root object. Created outside Build(), its components wake as they are added.
+    GameObject& CreateObject(std::string name);
+    // Runs wire, then wakes every component it created, in creation order: a scene or a
+    // template instance is complete before any of its components runs Awake.
+    void Build(const std::function<void()>& wire);
+    // A new object under parent (nullptr: a root) built by makeTemplate.
+    GameObject& Instantiate(const std::function<void(GameObject&)>& makeTemplate, GameObject* parent,
+                            std::string name = "Instance");
+    // Replaces the loaded scene at the end of this frame: every root not kept is destroyed,
+    // then builder runs inside Build().
+    void LoadScene(SceneBuilder builder);
+    // Keeps a root object when another scene loads.
+    void KeepOnSceneLoad(GameObject& root);
+    const std::vector<std::shared_ptr<GameObject>>& Roots() const { return roots; }
+    // The first object (depth first over the roots) with this name, or nullptr.
+    GameObject* Find(std::string_view name) const;
+
+    const Time& GetTime() const { return time; }
+    Time& GetTime() { return time; }
+    Input& GetInput() { return input; }
+    const Input& GetInput() const { return input; }
+    Screen& GetScreen() { return screen; }
+    const Screen& GetScreen() const { return screen; }
+    SettingsStore& Settings() { return *settings; }
+    void SetSettingsStore(std::unique_ptr<SettingsStore> store);
+
+    template <typename T, typename... Args>
+    T& AddModule(Args&&... args) {
+        auto module = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *module;
+        modules.push_back(std::move(module));
+        return ref;
+    }
+    template <typename T>
+    T* GetModule() const {
+        for (const auto& m : modules) {
+            if (auto* typed = dynamic_cast<T*>(m.get())) {
+                return typed;
+            }
+        }
+        return nullptr;
+    }
+
+    void SetFocus(bool hasFocus);
+    // Asks the backend to end the app after this frame.
+    void Quit() { quitRequested = true; }
+    bool QuitRequested() const { return quitRequested; }
+    // Called by the backend as the app ends: every component's OnApplicationQuit.
+    void NotifyQuit();
+
+private:
+    friend class GameObject;
+    friend class Component;
+
+    struct RoutineEntry {
+        std::weak_ptr<Component> owner;
+        Component::RoutineId id;
+        Routine routine;
+        bool stopped = false;
+    };
+
+    void ComponentAdded(Component& component);
+    void ActivationChanged(GameObject& object, bool active);
+    void Activate(Component& component);
+    void Deactivate(Component& component);
+    void RequestDestroy(GameObject& object);
+    void RequestDestroy(Component& component);
+    void DestroyNow(GameObject& object);
+    void DestroyNow(Component& component);
+    void FlushDestroyed();
+    void PerformSceneLoad();
+    template <typename F>
+    void ForEachEnabled(F&& f);
+    void StartAndUpdate();
+    void RunFixedSteps();
+
+    Component::RoutineId AddRoutine(Component& owner, Routine routine);
+    void StopRoutines(const Component& owner, Component::RoutineId id);
+    void ResumeRoutines(bool endOfFrame);
+
+    Time time;
+    Input input;
+    Screen screen;
+    std::unique_ptr<SettingsStore> settings;
+    std::vector<std::unique_ptr<EngineModule>> modules;
+
+    std::vector<std::shared_ptr<GameObject>> roots;
+    std::vector<std::weak_ptr<GameObject>> keptRoots;
+    std::vector<std::weak_ptr<Component>> awakeComponents; // in wake order
+    std::vector<std::weak_ptr<Component>> toWake;          // created inside Build()
+    std::vector<std::weak_ptr<GameObject>> objectsToDestroy;
+    std::vector<std::weak_ptr<Component>> componentsToDestroy;
+    std::vector<std::unique_ptr<RoutineEntry>> routines;
+    SceneBuilder pendingScene;
+    int buildDepth = 0;
+    double fixedAccumulator = 0.0;
+    Component::RoutineId nextRoutineId = 1;
+    bool quitRequested = false;
+};
+
+} // namespace Platform

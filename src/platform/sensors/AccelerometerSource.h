@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/sensors/AccelerationSample.h"
+
+#include <vector>
+
+namespace Platform {
+
+// Where accelerometer samples come from: a device, a simulation or a recording. The backend
+// asks it once per frame for the samples of the time that has passed.
+class AccelerometerSource {
+public:
+    virtual ~AccelerometerSource() = default;
+    // Appends the samples that arrived during the next `seconds` of real time.
+    virtual void Advance(double seconds, std::vector<AccelerationSample>& out) = 0;
+};
+
+} // namespace Platform

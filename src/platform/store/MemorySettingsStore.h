@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/store/SettingsStore.h"
+
+#include <map>
+#include <string>
+#include <variant>
+
+namespace Platform {
+
+// Settings that live as long as the object: tests, and the cache of durable backends.
+class MemorySettingsStore : public SettingsStore {
+public:
+    using Value = std::variant<int, float, std::string>;
+
+    int GetInt(std::string_view key, int defaultValue = 0) const override;
+    float GetFloat(std::string_view key, float defaultValue = 0.0f) const override;
+    std::string GetString(std::string_view key, std::string_view defaultValue = {}) const override;
+    bool SetInt(std::string_view key, int value) override;
+    bool SetFloat(std::string_view key, float value) override;
+    bool SetString(std::string_view key, std::string_view value) override;
+    bool HasKey(std::string_view key) const override;
+    bool DeleteKey(std::string_view key) override;
+
+    const std::map<std::string, Value, std::less<>>& Values() const { return values; }
+
+protected:
+    void Put(std::string_view key, Value value);
+
+private:
+    template <typename T>
+    const T* Find(std::string_view key) const {
+        auto it = values.find(key);
+        return it == values.end() ? nullptr : std::get_if<T>(&it->second);
+    }
+
+    std::map<std::string, Value, std::less<>> values;
+};
+
+} // namespace Platform
