@@ -1,0 +1,20 @@
+#pragma once
+
+namespace Platform {
+
+class Canvas;
+
+// Something drawn once per frame onto the screen canvas: the world's sprites and text, an
+// interface canvas. The renderer runs its passes in ascending Order().
+class DrawPass {
+public:
+    virtual ~DrawPass() = default;
+    virtual int Order() const = 0;
+    virtual void Draw(Canvas& canvas) = 0;
+};
+
+// Conventional orders: the world first, then interface canvases by their sort order.
+inline constexpr int WorldDrawOrder = 0;
+inline constexpr int InterfaceDrawOrder = 1000;
+
+} // namespace Platform
