@@ -48,8 +48,8 @@ std::vector<std::string> Only(const std::vector<std::string>& journal, const std
 
 class LifecycleTest : public ::testing::Test {
 protected:
+    std::vector<std::string> journal; // outlives the engine, whose teardown still reports hooks
     Engine engine;
-    std::vector<std::string> journal;
 };
 
 } // namespace
