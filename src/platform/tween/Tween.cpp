@@ -34,58 +34,38 @@ void Tween::Kill(bool complete) {
 }
 
 void Tween::Pause() {
-    if (const auto s = Lock()) {
-        s->paused = true;
-    }
+    Edit([](TweenState& t) { t.paused = true; });
 }
 
 void Tween::Play() {
-    if (const auto s = Lock()) {
-        s->paused = false;
-    }
+    Edit([](TweenState& t) { t.paused = false; });
 }
 
 Tween& Tween::SetEase(Ease ease) {
-    if (const auto s = Lock()) {
-        s->ease = ease;
-    }
-    return *this;
+    return Edit([&](TweenState& t) { t.ease = ease; });
 }
 
 Tween& Tween::SetDelay(float seconds) {
-    if (const auto s = Lock()) {
-        s->delay = seconds > 0.0f ? seconds : 0.0f;
-    }
-    return *this;
+    return Edit([&](TweenState& t) { t.delay = seconds > 0.0f ? seconds : 0.0f; });
 }
 
 Tween& Tween::SetLoops(int loops, LoopType type) {
-    if (const auto s = Lock()) {
-        s->loops = loops < 0 ? -1 : (loops == 0 ? 1 : loops);
-        s->loopType = type;
-    }
-    return *this;
+    return Edit([&](TweenState& t) {
+        t.loops = loops < 0 ? -1 : (loops == 0 ? 1 : loops);
+        t.loopType = type;
+    });
 }
 
 Tween& Tween::SetTimeMode(TimeMode mode) {
-    if (const auto s = Lock()) {
-        s->timeMode = mode;
-    }
-    return *this;
+    return Edit([&](TweenState& t) { t.timeMode = mode; });
 }
 
 Tween& Tween::SetTarget(TweenTarget target) {
-    if (const auto s = Lock()) {
-        s->target = std::move(target);
-    }
-    return *this;
+    return Edit([&](TweenState& t) { t.target = std::move(target); });
 }
 
 Tween& Tween::OnComplete(std::function<void()> callback) {
-    if (const auto s = Lock()) {
-        s->onComplete = std::move(callback);
-    }
-    return *this;
+    return Edit([&](TweenState& t) { t.onComplete = std::move(callback); });
 }
 
 } // namespace Platform

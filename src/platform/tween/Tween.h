@@ -53,6 +53,15 @@ private:
     friend class Sequence;
     friend class TweenModule;
 
+    // Applies change to the tween, if it still exists; returns this handle for chaining.
+    template <typename F>
+    Tween& Edit(F&& change) {
+        if (const auto s = Lock()) {
+            change(*s);
+        }
+        return *this;
+    }
+
     std::weak_ptr<TweenState> state;
 };
 

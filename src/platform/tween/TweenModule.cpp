@@ -46,24 +46,20 @@ Tween TweenModule::LocalMove(GameObject& object, const Vector3& end, float durat
 }
 
 Tween TweenModule::LocalMoveX(GameObject& object, float end, float duration) {
-    GameObject* o = &object;
-    return On<float>(
-        o, [o] { return o->LocalPosition().x; },
-        [o](const float& x) {
-            Vector3 p = o->LocalPosition();
-            p.x = x;
-            o->SetLocalPosition(p);
-        },
-        end, duration);
+    return LocalMoveAxis(object, &Vector3::x, end, duration);
 }
 
 Tween TweenModule::LocalMoveY(GameObject& object, float end, float duration) {
+    return LocalMoveAxis(object, &Vector3::y, end, duration);
+}
+
+Tween TweenModule::LocalMoveAxis(GameObject& object, float Vector3::*axis, float end, float duration) {
     GameObject* o = &object;
     return On<float>(
-        o, [o] { return o->LocalPosition().y; },
-        [o](const float& y) {
+        o, [o, axis] { return o->LocalPosition().*axis; },
+        [o, axis](const float& value) {
             Vector3 p = o->LocalPosition();
-            p.y = y;
+            p.*axis = value;
             o->SetLocalPosition(p);
         },
         end, duration);

@@ -62,6 +62,7 @@ public:
 
 private:
     Tween Register(std::shared_ptr<TweenState> state);
+    Tween LocalMoveAxis(GameObject& object, float Vector3::*axis, float end, float duration);
     template <typename T>
     Tween On(const TweenTarget& target, std::function<T()> getter, std::function<void(const T&)> setter, T end,
              float duration) {
