@@ -26,6 +26,12 @@ private:
 
 class OtherService : public Singleton<OtherService> {};
 
+template <typename T>
+std::string InstanceName() {
+    const T* instance = T::Instance().Get();
+    return instance ? instance->GetGameObject().Name() : "(none)";
+}
+
 class SingletonTest : public ::testing::Test {
 protected:
     SingletonTest() { journal.clear(); }
@@ -49,8 +55,8 @@ TEST_F(SingletonTest, ASecondInstanceLosesItsObjectAndRunsNoHooks) {
         engine.CreateObject("third").AddComponent<OtherService>();
     });
     engine.Tick(0.1f);
-    EXPECT_EQ(Service::Instance()->GetGameObject().Name(), "first");
-    EXPECT_EQ(OtherService::Instance()->GetGameObject().Name(), "third"); // one Instance per class
+    EXPECT_EQ(InstanceName<Service>(), "first");
+    EXPECT_EQ(InstanceName<OtherService>(), "third"); // one Instance per class
     EXPECT_EQ(engine.Find("second"), nullptr);
     EXPECT_EQ(journal, (std::vector<std::string>{"first:Awake", "first:Start"}));
 }
@@ -61,7 +67,7 @@ TEST_F(SingletonTest, ANewInstanceRegistersOnceTheOldOneIsGone) {
     EXPECT_FALSE(Service::Instance()); // not cleared, but its object no longer exists
     Make("new");
     engine.Tick(0.1f);
-    EXPECT_EQ(Service::Instance()->GetGameObject().Name(), "new");
+    EXPECT_EQ(InstanceName<Service>(), "new");
     EXPECT_EQ(journal, (std::vector<std::string>{"old:Awake", "old:OnDestroy", "new:Awake", "new:Start"}));
 }
 
@@ -73,7 +79,7 @@ TEST_F(SingletonTest, DestroyRemovesTheInstanceAndStillRunsItsTeardown) {
     Make("successor"); // may register at once, before the old object has gone
     engine.Tick(0.1f);
     EXPECT_EQ(engine.Find("only"), nullptr);
-    EXPECT_EQ(Service::Instance()->GetGameObject().Name(), "successor");
+    EXPECT_EQ(InstanceName<Service>(), "successor");
     EXPECT_EQ(journal, (std::vector<std::string>{"only:Awake", "only:Start", "successor:Awake", "successor:Start",
                                                  "only:OnDestroy"}));
     Service::Destroy();
