@@ -6,7 +6,6 @@
 
 namespace Platform {
 
-
 // Plays one clip at a time on an object, in game time: what Animation and Animator share. A
 // clip started in a frame shows its first values at once and advances from the next frame.
 class ClipPlayer {
