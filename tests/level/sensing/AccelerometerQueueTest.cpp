@@ -22,12 +22,6 @@ constexpr float kInf = std::numeric_limits<float>::infinity();
 const char* const kDroppedSamples =
     "AccelerometerQueue: dropped accelerometer samples with a non-finite reading or an invalid deltaTime";
 
-void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance = 1e-5f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
-
 // Samples along x, so that the mean is easy to follow: {x, deltaTime}.
 struct WindowFrame {
     std::vector<std::pair<float, float>> samples;

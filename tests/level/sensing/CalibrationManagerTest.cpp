@@ -15,12 +15,6 @@ using Platform::Vector3;
 
 namespace {
 
-void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance = 1e-5f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
-
 Vector3 Stored(const Platform::SettingsStore& store, const std::string& key) {
     return {store.GetFloat(key + "x", -99), store.GetFloat(key + "y", -99), store.GetFloat(key + "z", -99)};
 }

@@ -3,6 +3,8 @@
 #include "sensing/AccelerometerQueue.h"
 #include "sensing/CalibrationManager.h"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 
 void SensingScene::Build(const std::function<void(Platform::GameObject&)>& extra) {
@@ -37,4 +39,10 @@ FireRecorder::FireRecorder(Platform::CallbackList<>& list_, std::vector<std::str
 Platform::Vector3 TopRaised(float degrees) {
     const double r = static_cast<double>(degrees) * 3.14159265358979323846 / 180.0;
     return {0.0f, static_cast<float>(-std::sin(r)), static_cast<float>(-std::cos(r))};
+}
+
+void ExpectNear(const Platform::Vector3& actual, const Platform::Vector3& expected, float tolerance) {
+    EXPECT_NEAR(actual.x, expected.x, tolerance);
+    EXPECT_NEAR(actual.y, expected.y, tolerance);
+    EXPECT_NEAR(actual.z, expected.z, tolerance);
 }

@@ -36,5 +36,8 @@ private:
     Platform::CallbackList<>& list;
 };
 
+// Component-wise closeness, for vectors that went through rotations.
+void ExpectNear(const Platform::Vector3& actual, const Platform::Vector3& expected, float tolerance = 1e-5f);
+
 // A gravity vector of length 1 tilted by degrees from face up, the top edge raised.
 Platform::Vector3 TopRaised(float degrees);
