@@ -4,7 +4,7 @@
 #include "platform/core/Log.h"
 #include "platform/math/MathUtil.h"
 #include "sensing/AccelerometerQueue.h"
-#include "sensing/FixedDecimal.h"
+#include "sensing/FormatFixed.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,7 @@
-#include "sensing/FixedDecimal.h"
+#include "sensing/FormatFixed.h"
 
 #include <charconv>
+#include <cstdio>
 #include <string_view>
 
 namespace {
@@ -12,15 +13,19 @@ struct Decimal {
     int exponent = 0;   // value = d.ddd… × 10^exponent
 };
 
+// printf's %e conversion is exact in glibc and in musl (the web build's libc), whose libc++ has
+// no floating-point std::to_chars. The decimal point is the locale's, so only digits are taken.
 Decimal ToDecimal(float value) {
     char buf[32];
-    const auto written =
-        std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, kSignificantDigits - 1);
-    const std::string_view text(buf, written.ptr); // d.dddddde±xx
+    const int length = std::snprintf(buf, sizeof buf, "%.*e", kSignificantDigits - 1, static_cast<double>(value));
+    const std::string_view text(buf, static_cast<size_t>(length)); // d.dddddde±xx
     const size_t e = text.find('e');
     Decimal d;
-    d.digits.assign(1, text[0]);
-    d.digits.append(text.substr(2, e - 2));
+    for (const char c : text.substr(0, e)) {
+        if (c >= '0' && c <= '9') {
+            d.digits += c;
+        }
+    }
     const size_t exponentStart = text[e + 1] == '+' ? e + 2 : e + 1;
     std::from_chars(text.data() + exponentStart, text.data() + text.size(), d.exponent);
     return d;
