@@ -6,7 +6,7 @@
 #include "sensing/CalibrationManager.h"
 
 #include <cmath>
-#include <string>
+#include <string_view>
 
 namespace {
 
@@ -15,8 +15,8 @@ using Platform::Vector3;
 constexpr std::string_view kCalcTimeKey = "CalcTime";
 constexpr float kDefaultCalcTime = 0.4f;
 
-// A non-finite reading would poison the mean for a whole window, and a non-finite or negative
-// deltaTime would stop the window from being trimmed.
+// A non-finite reading would poison the mean for a whole window; a non-finite or negative
+// deltaTime would break the trimming and let the window grow without bound.
 bool IsUsable(const Platform::AccelerationSample& sample) {
     return Platform::IsFinite(sample.acceleration) && std::isfinite(sample.deltaTime) && sample.deltaTime >= 0.0f;
 }
@@ -91,13 +91,10 @@ void AccelerometerQueue::appendSamples(std::span<const Platform::AccelerationSam
     for (const Platform::AccelerationSample& sample : samples) {
         if (IsUsable(sample)) {
             events.push_back(sample);
-            inBadRun = false;
-            continue;
-        }
-        if (!inBadRun) {
-            Platform::Log::Warning("AccelerometerQueue: dropped accelerometer samples with a non-finite reading or "
-                                   "an invalid deltaTime");
-            inBadRun = true;
+        } else if (!reportedBadSample) {
+            Platform::Log::Warning("AccelerometerQueue: dropped an accelerometer sample with a non-finite reading or "
+                                   "an invalid deltaTime; later ones are dropped without a message");
+            reportedBadSample = true;
         }
     }
 }

@@ -34,7 +34,8 @@ protected:
     void Update() override;
 
 private:
-    // Appends the frame's samples, dropping unusable ones (see the source).
+    // Appends the frame's samples, dropping those with a non-finite reading or a non-finite or
+    // negative deltaTime.
     void appendSamples(std::span<const Platform::AccelerationSample> samples);
     // Drops the oldest samples while the window, t seconds long, exceeds calcTime; the newest
     // sample always stays.
@@ -44,6 +45,6 @@ private:
     float calcTime = 0.4f;
     Platform::Vector3 gravityVec{0, 1, 0};
     Platform::Vector3 gravityVecCalibrated{0, 1, 0};
-    // A broken sensor tends to send bad readings in runs; one log line per run is enough.
-    bool inBadRun = false;
+    // A faulty sensor may send bad readings at its full rate; one log line says enough.
+    bool reportedBadSample = false;
 };

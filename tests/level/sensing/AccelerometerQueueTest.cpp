@@ -19,8 +19,8 @@ namespace {
 
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 constexpr float kInf = std::numeric_limits<float>::infinity();
-const char* const kDroppedSamples =
-    "AccelerometerQueue: dropped accelerometer samples with a non-finite reading or an invalid deltaTime";
+const char* const kDroppedSample = "AccelerometerQueue: dropped an accelerometer sample with a non-finite reading or "
+                                   "an invalid deltaTime; later ones are dropped without a message";
 
 // Samples along x, so that the mean is easy to follow: {x, deltaTime}.
 struct WindowFrame {
@@ -136,8 +136,8 @@ class QueueBadSample : public ::testing::TestWithParam<BadSampleCase> {};
 } // namespace
 
 // A bad reading would poison the mean for a whole window and a bad deltaTime would stop the
-// trimming; such samples are dropped with one log line per run of them.
-TEST_P(QueueBadSample, IsDroppedWithOneWarningPerRun) {
+// trimming; such samples are dropped, with one log line however many come.
+TEST_P(QueueBadSample, IsDroppedWithOneWarning) {
     Platform::LogCapture log;
     SensingScene scene;
     scene.Build();
@@ -147,11 +147,11 @@ TEST_P(QueueBadSample, IsDroppedWithOneWarningPerRun) {
     scene.Frame({bad});
     EXPECT_EQ(AccelerometerQueue::curAcc(false, false), (Vector3{1, 0, 0}));
     EXPECT_EQ(AccelerometerQueue::Instance->Events().size(), 1u);
-    EXPECT_EQ(log.Count(kDroppedSamples), 1);
+    EXPECT_EQ(log.Count(kDroppedSample), 1);
 
     scene.Frame({{{3, 0, 0}, 0.01f}, bad});
     EXPECT_EQ(AccelerometerQueue::curAcc(false, false), (Vector3{2, 0, 0}));
-    EXPECT_EQ(log.Count(kDroppedSamples), 2);
+    EXPECT_EQ(log.Count(kDroppedSample), 1);
     for (const bool calibrated : {false, true}) {
         for (const bool zeroed : {false, true}) {
             EXPECT_TRUE(Platform::IsFinite(AccelerometerQueue::curAcc(calibrated, zeroed)));
