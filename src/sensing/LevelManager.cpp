@@ -33,16 +33,17 @@ std::optional<int> DecimalsOf(std::string_view format) {
     return decimals;
 }
 
-// Other formats are never written by the app; a damaged setting falls back to one decimal,
-// with one log line per distinct format rather than one per frame.
+// The unsupported format last reported; readouts format every frame, the log says it once.
+std::string reportedFormat;
+
+// Other formats are never written by the app; a damaged setting falls back to one decimal.
 int DecimalsOrDefault(std::string_view format) {
     if (const std::optional<int> decimals = DecimalsOf(format)) {
         return *decimals;
     }
-    static std::string lastReported;
-    if (lastReported != format) {
-        lastReported = format;
-        Platform::Log::Warning("Format:" + lastReported + " not supported; shown as " + std::string(kDefaultFormat));
+    if (reportedFormat != format) {
+        reportedFormat = format;
+        Platform::Log::Warning("Format:" + reportedFormat + " not supported; shown as " + std::string(kDefaultFormat));
     }
     return *DecimalsOf(kDefaultFormat);
 }
@@ -66,6 +67,7 @@ void LevelManager::Load(const Platform::Component& owner) {
     const Platform::SettingsStore& store = owner.GetEngine().Settings();
     slopeUnit = static_cast<::SlopeUnit>(store.GetInt(kSlopeUnitKey, static_cast<int>(::SlopeUnit::Degree)));
     displayFormat = store.GetString(kDisplayFormatKey, kDefaultFormat);
+    reportedFormat.clear();
     OnFormatChange.Fire();
     OnUnitChange.Fire();
 }
