@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 using Platform::Vector3;
 namespace fs = std::filesystem;
@@ -22,8 +23,8 @@ namespace {
 class SensingRestart : public ::testing::Test {
 protected:
     SensingRestart() {
-        char pattern[] = "/tmp/spirit-sensing-XXXXXX";
-        dir = mkdtemp(pattern);
+        std::string pattern = (fs::temp_directory_path() / "spirit-sensing-XXXXXX").string();
+        dir = mkdtemp(pattern.data());
     }
     ~SensingRestart() override { fs::remove_all(dir); }
 
