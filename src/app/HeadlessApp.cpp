@@ -8,11 +8,11 @@
 
 namespace App {
 
-int RunHeadless(const HeadlessOptions& options) {
+int RunHeadless(const Options& options) {
     Platform::Engine engine;
     Platform::ConstantSource flat({0, 0, -1}, 100.0f);
     Platform::HeadlessBackend backend(engine, options.fps, &flat);
-    const long frames = backend.RunFor(options.durationSeconds);
+    const long frames = backend.RunFor(options.durationSeconds.value_or(1.0));
     Platform::Log::Message("Ran " + std::to_string(frames) + " frames of an empty scene without a window");
     return 0;
 }
