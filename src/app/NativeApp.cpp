@@ -6,7 +6,7 @@
 
 namespace App {
 
-int RunNative(const NativeOptions& options) {
+int RunNative(const Options& options) {
     Platform::Engine engine;
     auto& renderer = engine.AddModule<Platform::Renderer>(engine);
     Platform::SdlBackend backend(engine, renderer);

@@ -1,14 +1,10 @@
 #pragma once
 
-#include <string>
+#include "app/runner/Options.h"
 
 namespace App {
 
-struct NativeOptions {
-    std::string demo; // empty: the app's own scene
-};
-
 // Runs the app in a window; returns the process exit status.
-int RunNative(const NativeOptions& options);
+int RunNative(const Options& options);
 
 } // namespace App

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/math/Vector.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace App {
+
+// The command line of spirit-level, for the window and for the headless runner.
+struct Options {
+    bool headless = false;
+    std::filesystem::path dataDir; // the settings database's folder
+    int width = 1080;
+    int height = 2400;
+    float dpi = 420.0f;
+    int fps = 60;
+    float rateHz = 100.0f;
+    Platform::Vector3 pose{0, 0, -1};
+    std::optional<std::filesystem::path> replay;
+    std::optional<std::filesystem::path> script;
+    std::optional<std::filesystem::path> trace;
+    std::optional<double> durationSeconds;
+    std::vector<std::pair<double, std::filesystem::path>> screenshots;
+    std::string demo; // a demo scene instead of the app, such as "render"
+};
+
+// Parses argv into options. Returns the exit status when the program should end now (0 after
+// --help, 2 after a usage error, with the message written), otherwise nothing.
+std::optional<int> ParseCommandLine(int argc, char** argv, Options& options);
+
+// $XDG_DATA_HOME/spirit-level, or ~/.local/share/spirit-level.
+std::filesystem::path DefaultDataDir();
+
+} // namespace App

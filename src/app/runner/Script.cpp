@@ -1,0 +1,108 @@
+#include "app/runner/Script.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <sstream>
+
+namespace App {
+
+namespace {
+
+using Kind = ScriptAction::Kind;
+
+const std::map<std::string, Kind, std::less<>>& ActionNames() {
+    static const std::map<std::string, Kind, std::less<>> names{
+        {"pose", Kind::Pose},     {"tap", Kind::Tap},   {"press", Kind::Press},           {"release", Kind::Release},
+        {"back", Kind::Back},     {"type", Kind::Type}, {"screenshot", Kind::Screenshot}, {"quit", Kind::Quit},
+        {"layout", Kind::Layout},
+    };
+    return names;
+}
+
+bool ReadNumber(std::istream& in, double& out) {
+    in >> out;
+    return static_cast<bool>(in) && std::isfinite(out);
+}
+
+std::string Rest(std::istream& in) {
+    std::string rest;
+    std::getline(in >> std::ws, rest);
+    while (!rest.empty() && (rest.back() == '\r' || rest.back() == ' ' || rest.back() == '\t')) {
+        rest.pop_back();
+    }
+    return rest;
+}
+
+// Fills the action's arguments; returns what is wrong, or nothing.
+std::string ReadArguments(std::istringstream& in, ScriptAction& action) {
+    switch (action.kind) {
+    case Kind::Pose: {
+        double x, y, z;
+        if (!ReadNumber(in, x) || !ReadNumber(in, y) || !ReadNumber(in, z)) {
+            return "pose needs three numbers X Y Z";
+        }
+        action.pose = {static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)};
+        return Rest(in).empty() ? "" : "pose takes exactly three numbers";
+    }
+    case Kind::Tap:
+    case Kind::Press:
+    case Kind::Release:
+        action.argument = Rest(in);
+        if (action.argument.empty() || action.argument.find_first_of(" \t") != std::string::npos) {
+            return "expected one control name";
+        }
+        return "";
+    case Kind::Screenshot:
+        action.argument = Rest(in);
+        return action.argument.empty() ? "expected a file name" : "";
+    case Kind::Type:
+        action.argument = Rest(in);
+        return action.argument.empty() ? "expected the text to type" : "";
+    case Kind::Back:
+    case Kind::Quit:
+    case Kind::Layout:
+        return Rest(in).empty() ? "" : "this action takes no arguments";
+    }
+    return "";
+}
+
+} // namespace
+
+std::optional<Script> Script::Parse(std::istream& in, std::string& error) {
+    Script script;
+    int lineNumber = 0;
+    for (std::string line; std::getline(in, line);) {
+        ++lineNumber;
+        const size_t start = line.find_first_not_of(" \t\r");
+        if (start == std::string::npos || line[start] == '#') {
+            continue;
+        }
+        std::istringstream fields(line);
+        fields.imbue(std::locale::classic());
+        ScriptAction action;
+        action.line = lineNumber;
+        std::string name;
+        if (!ReadNumber(fields, action.time) || action.time < 0.0) {
+            error = "line " + std::to_string(lineNumber) + ": expected a time in seconds first";
+            return std::nullopt;
+        }
+        fields >> name;
+        const auto kind = ActionNames().find(name);
+        if (kind == ActionNames().end()) {
+            error = "line " + std::to_string(lineNumber) + ": unknown action \"" + name + "\"";
+            return std::nullopt;
+        }
+        action.kind = kind->second;
+        if (const std::string problem = ReadArguments(fields, action); !problem.empty()) {
+            error = "line " + std::to_string(lineNumber) + ": " + problem;
+            return std::nullopt;
+        }
+        script.actions.push_back(std::move(action));
+    }
+    std::stable_sort(script.actions.begin(), script.actions.end(),
+                     [](const ScriptAction& a, const ScriptAction& b) { return a.time < b.time; });
+    return script;
+}
+
+} // namespace App

@@ -1,0 +1,135 @@
+#include "platform/physics/Rigidbody2D.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/PhysicsWorld2D.h"
+
+#include <box2d/box2d.h>
+
+#include <cmath>
+
+namespace Platform {
+
+namespace {
+
+b2BodyType ToBox2D(BodyType type) {
+    switch (type) {
+    case BodyType::Static:
+        return b2_staticBody;
+    case BodyType::Kinematic:
+        return b2_kinematicBody;
+    case BodyType::Dynamic:
+        return b2_dynamicBody;
+    }
+    return b2_dynamicBody;
+}
+
+float WorldAngle(const GameObject& object) { return object.EulerAngles().z * 0.017453292f; }
+
+} // namespace
+
+void Rigidbody2D::Awake() {
+    physics = GetEngine().GetModule<PhysicsWorld2D>();
+    if (!physics) {
+        Log::Error("Rigidbody2D on " + GetGameObject().Name() + " needs a physics world; the body is not simulated");
+        return;
+    }
+    b2BodyDef def;
+    def.type = ToBox2D(bodyType);
+    lastWritten = GetGameObject().Position().XY();
+    def.position.Set(lastWritten.x, lastWritten.y);
+    def.angle = WorldAngle(GetGameObject());
+    def.linearDamping = linearDrag;
+    def.gravityScale = gravityScale;
+    def.fixedRotation = fixedRotation;
+    def.bullet = bodyType == BodyType::Dynamic; // a fast bubble must not tunnel through its vial wall
+    body = physics->World().CreateBody(&def);
+    physics->Register(*this);
+    for (Collider2D* collider : GetGameObject().GetComponents<Collider2D>()) {
+        collider->AttachTo(*this);
+    }
+    ApplyMass();
+}
+
+void Rigidbody2D::OnEnable() {
+    if (body) {
+        body->SetEnabled(true);
+    }
+}
+
+void Rigidbody2D::OnDisable() {
+    if (body) {
+        body->SetEnabled(false);
+    }
+}
+
+void Rigidbody2D::OnDestroy() {
+    if (body) {
+        physics->Unregister(*this);
+        physics->World().DestroyBody(body);
+        body = nullptr;
+    }
+}
+
+void Rigidbody2D::ApplyMass() {
+    if (body && bodyType == BodyType::Dynamic) {
+        b2MassData data{};
+        data.mass = mass > 0.0f ? mass : 1.0f;
+        body->SetMassData(&data);
+    }
+}
+
+void Rigidbody2D::AddForce(Vector2 force) {
+    if (!body) {
+        return;
+    }
+    if (!IsFinite(force)) {
+        Log::Warning("Rigidbody2D on " + GetGameObject().Name() + " ignored a force that is not a finite number");
+        return;
+    }
+    body->ApplyForceToCenter({force.x, force.y}, true);
+}
+
+Vector2 Rigidbody2D::Velocity() const {
+    if (!body) {
+        return {};
+    }
+    const b2Vec2 v = body->GetLinearVelocity();
+    return {v.x, v.y};
+}
+
+void Rigidbody2D::SetVelocity(Vector2 velocity) {
+    if (body && IsFinite(velocity)) {
+        body->SetLinearVelocity({velocity.x, velocity.y});
+    }
+}
+
+Vector2 Rigidbody2D::Position() const {
+    if (!body) {
+        return GetGameObject().Position().XY();
+    }
+    const b2Vec2 p = body->GetPosition();
+    return {p.x, p.y};
+}
+
+void Rigidbody2D::PullFromObject() {
+    const Vector2 p = GetGameObject().Position().XY();
+    const bool moved = std::fabs(p.x - lastWritten.x) > 1e-6f || std::fabs(p.y - lastWritten.y) > 1e-6f;
+    if (moved || bodyType != BodyType::Dynamic) {
+        body->SetTransform({p.x, p.y}, WorldAngle(GetGameObject()));
+        lastWritten = p;
+    }
+}
+
+void Rigidbody2D::PushToObject() {
+    if (bodyType != BodyType::Dynamic || !body->IsEnabled()) {
+        return;
+    }
+    const b2Vec2 p = body->GetPosition();
+    GameObject& object = GetGameObject();
+    object.SetPosition({p.x, p.y, object.Position().z});
+    lastWritten = object.Position().XY();
+}
+
+} // namespace Platform

@@ -1,0 +1,51 @@
+#include "app/runner/Script.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+using App::Script;
+using Kind = App::ScriptAction::Kind;
+
+TEST(Script, ParsesEveryActionInTimeOrder) {
+    std::istringstream text("# warm up\n"
+                            "0.5 tap saveButton\n"
+                            "0.2 pose -0.5 0 -0.866\n"
+                            "\n"
+                            "1 type a note with spaces\n"
+                            "1.5 screenshot shots/after save.png\n"
+                            "2 layout\n"
+                            "2 back\n"
+                            "3 quit\n");
+    std::string error;
+    auto script = Script::Parse(text, error);
+    ASSERT_TRUE(script) << error;
+    ASSERT_EQ(script->actions.size(), 7u);
+    EXPECT_EQ(script->actions[0].kind, Kind::Pose);
+    EXPECT_FLOAT_EQ(script->actions[0].pose.x, -0.5f);
+    EXPECT_EQ(script->actions[1].argument, "saveButton");
+    EXPECT_EQ(script->actions[2].argument, "a note with spaces");
+    EXPECT_EQ(script->actions[3].argument, "shots/after save.png");
+    EXPECT_EQ(script->actions[4].kind, Kind::Layout);
+    EXPECT_EQ(script->actions[5].kind, Kind::Back); // equal times keep their order
+    EXPECT_DOUBLE_EQ(script->LastTime(), 3.0);
+}
+
+TEST(Script, MalformedLinesNameTheLine) {
+    struct Case {
+        const char* text;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"soon tap x\n", "line 1"},      {"1 jump\n", "line 1: unknown action \"jump\""},
+        {"1 pose 1 2\n", "line 1"},      {"0 back\n1 tap\n", "line 2"},
+        {"1 tap two words\n", "line 1"}, {"1 quit now\n", "line 1"},
+        {"-1 back\n", "line 1"},         {"1 pose 0 0 -1 4\n", "line 1"},
+    };
+    for (const Case& c : cases) {
+        std::istringstream text(c.text);
+        std::string error;
+        EXPECT_FALSE(Script::Parse(text, error)) << c.text;
+        EXPECT_NE(error.find(c.expected), std::string::npos) << error;
+    }
+}

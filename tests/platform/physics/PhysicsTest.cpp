@@ -1,0 +1,80 @@
+#include "platform/core/Engine.h"
+#include "platform/core/LogCapture.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/PhysicsWorld2D.h"
+#include "platform/physics/Rigidbody2D.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace Platform;
+
+namespace {
+
+// Pushes its body with a constant force every fixed step.
+class Pusher : public Component {
+public:
+    Vector2 force;
+
+protected:
+    void FixedUpdate() override { GetGameObject().GetComponent<Rigidbody2D>()->AddForce(force); }
+};
+
+class PhysicsTest : public ::testing::Test {
+protected:
+    PhysicsTest() {
+        engine.AddModule<PhysicsWorld2D>(Vector2{0, 0});
+        engine.Build([&] {
+            GameObject& wall = engine.CreateObject("wall");
+            wall.AddComponent<Rigidbody2D>().bodyType = BodyType::Static;
+            wall.AddComponent<LoopCollider2D>().points = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+            ball = &engine.CreateObject("ball");
+            ball->AddComponent<CircleCollider2D>().radius = 0.25f;
+            body = &ball->AddComponent<Rigidbody2D>();
+            body->gravityScale = 0;
+            pusher = &ball->AddComponent<Pusher>();
+        });
+    }
+    void Run(float seconds) {
+        for (int i = 0; i < static_cast<int>(std::lround(seconds * 60)); ++i) {
+            engine.Tick(1.0f / 60);
+        }
+    }
+    Engine engine;
+    GameObject* ball = nullptr;
+    Rigidbody2D* body = nullptr;
+    Pusher* pusher = nullptr;
+};
+
+} // namespace
+
+TEST_F(PhysicsTest, ForceAcceleratesTheBodyAndMovesItsObject) {
+    pusher->force = {1, 0}; // mass 1: 1 m/s² for half a second
+    Run(0.5f);
+    EXPECT_NEAR(body->Velocity().x, 0.5f, 0.03f);
+    EXPECT_NEAR(ball->Position().x, 0.125f, 0.02f);
+}
+
+TEST_F(PhysicsTest, WallsKeepTheBodyInside) {
+    pusher->force = {30, 20};
+    Run(2.0f);
+    EXPECT_LE(ball->Position().x, 0.76f);
+    EXPECT_LE(ball->Position().y, 0.76f);
+}
+
+TEST_F(PhysicsTest, PositionSetByCodeTeleportsTheBody) {
+    Run(0.1f);
+    ball->SetLocalPosition({0.5f, -0.5f, 0});
+    Run(0.05f);
+    EXPECT_NEAR(body->Position().x, 0.5f, 1e-4f);
+    EXPECT_NEAR(body->Position().y, -0.5f, 1e-4f);
+}
+
+TEST_F(PhysicsTest, NonFiniteForceIsIgnored) {
+    LogCapture log;
+    pusher->force = {std::nanf(""), 0};
+    Run(0.1f);
+    EXPECT_TRUE(IsFinite(ball->Position()));
+    EXPECT_TRUE(log.Contains("not a finite number"));
+}
