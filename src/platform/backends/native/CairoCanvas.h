@@ -49,7 +49,7 @@ public:
     void LineTo(float x, float y) override;
     void BezierCurveTo(float c1x, float c1y, float c2x, float c2y, float x, float y) override;
     void QuadraticCurveTo(float cx, float cy, float x, float y) override;
-    void Arc(float x, float y, float radius, float startAngle, float endAngle, bool counterClockwise) override;
+    void Arc(float x, float y, float radius, float startAngle, float endAngle, bool counterClockwise = false) override;
     void Ellipse(float x, float y, float radiusX, float radiusY) override;
     void Rect(float x, float y, float w, float h) override;
     void RoundRect(float x, float y, float w, float h, float radius) override;
@@ -70,7 +70,7 @@ public:
     void DrawImageRegion(const Image& image, float sx, float sy, float sw, float sh, float x, float y, float w,
                          float h) override;
 
-    void SetFont(float sizePixels, FontWeight weight) override;
+    void SetFont(float sizePixels, FontWeight weight = FontWeight::Regular) override;
     void SetTextAlign(TextAlign align) override;
     void SetTextBaseline(TextBaseline baseline) override;
     void FillText(std::string_view utf8, float x, float y) override;
