@@ -1,13 +1,28 @@
 #include "UiTestSupport.h"
 
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/Slider.h"
 
 using namespace Platform;
 using namespace Platform::UI;
 using UiTest::UiFixture;
 
 namespace {
+
+// A slider that leaves drags to what is behind it and follows the pointer's moves itself.
+class SwipeSlider final : public Slider, public IPointerMoveHandler {
+public:
+    bool WantsDrag() const override { return false; }
+    void OnPointerMove(PointerEventData&) override { ++moves; }
+    void OnPointerUp(PointerEventData& e) override {
+        Slider::OnPointerUp(e);
+        ++ups;
+    }
+    int moves = 0;
+    int ups = 0;
+};
 
 // A scroll view of 800 × 900 at the screen's centre holding 20 rows of 100, with gaps of 22:
 // its content is 2462 high, 1562 more than the view.
@@ -106,4 +121,30 @@ TEST_F(ScrollRectTest, ADisabledScrollViewTakesNoDragAndStops) {
     Drag({540, 700}, {540, 1000}, 3);
     EXPECT_EQ(ContentY(), stopped);
     EXPECT_EQ(clicks, 0) << "the rows do not take the dragging press as a click either";
+}
+
+TEST_F(ScrollRectTest, ASwipeOverAControlThatDeclinesDragsScrollsTheView) {
+    SwipeSlider* slider = nullptr;
+    engine.Build([&] {
+        GameObject& object = scroll->Content->GetGameObject().AddChild("slider");
+        object.SetSiblingIndex(0);
+        RectTransform::Of(object).SetSizeDelta({0, 100});
+        object.AddComponent<UI::Image>();
+        slider = &object.AddComponent<SwipeSlider>();
+        GameObject& area = object.AddChild("area");
+        RectTransform::Of(area).Stretch();
+        RectTransform& handle = RectTransform::Of(area.AddChild("handle"));
+        handle.SetSizeDelta({40, 40});
+        slider->HandleRect = &handle;
+    });
+    Frame();
+    scroll->Inertia = false;
+    const Vector2 handle = Center(*slider->HandleRect);
+
+    Drag(handle, handle + Vector2{0, 200}, 10);
+
+    EXPECT_GT(ContentY(), 150.0f);
+    EXPECT_EQ(slider->Value(), 0.0f);
+    EXPECT_EQ(slider->ups, 1) << "released once, when the scroll view took the drag";
+    EXPECT_EQ(slider->moves, 10);
 }
