@@ -21,6 +21,10 @@ public:
 
     // Whether the groups on object and above let its controls be used.
     static bool AllowsInteraction(const GameObject& object);
+    // The opacity of object's own groups applied to what its parent passes down.
+    static float InheritedAlpha(const GameObject& object, float parentAlpha);
+    // Whether object catches the pointer, given whether its parent does.
+    static bool InheritedBlocksRaycasts(const GameObject& object, bool parentsBlock);
 };
 
 } // namespace Platform::UI

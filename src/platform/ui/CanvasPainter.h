@@ -30,10 +30,4 @@ private:
     float height;
 };
 
-// Screen bounds of a local rectangle under a world transform.
-Rect WorldBounds(const Matrix& world, const Rect& local);
-
-// The overlap of two rectangles; empty (zero size) when they do not overlap.
-Rect Intersection(const Rect& a, const Rect& b);
-
 } // namespace Platform::UI

@@ -12,16 +12,6 @@ namespace Platform::UI {
 
 namespace {
 
-bool GroupsBlock(const GameObject& object, bool parentsBlock) {
-    bool blocks = parentsBlock;
-    for (const CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
-        if (group->Enabled()) {
-            blocks = group->IgnoreParentGroups ? group->BlocksRaycasts : blocks && group->BlocksRaycasts;
-        }
-    }
-    return blocks;
-}
-
 bool CatchesPointer(const GameObject& object) {
     const std::vector<Graphic*> graphics = object.GetComponents<Graphic>();
     return std::any_of(graphics.begin(), graphics.end(),
@@ -47,7 +37,7 @@ GameObject* Raycaster::HitIn(GameObject& object, Vector2 screen, bool parentsBlo
     if (!object.ActiveSelf()) {
         return nullptr;
     }
-    const bool blocks = GroupsBlock(object, parentsBlock);
+    const bool blocks = CanvasGroup::InheritedBlocksRaycasts(object, parentsBlock);
     const RectTransform* rect = object.GetComponent<RectTransform>();
     const bool inside = rect && rect->ContainsScreenPoint(screen);
     const auto* mask = object.GetComponent<RectMask>();

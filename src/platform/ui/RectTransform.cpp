@@ -1,6 +1,7 @@
 #include "platform/ui/RectTransform.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/ui/RectMath.h"
 #include "platform/ui/UIBehaviour.h"
 
 #include <algorithm>
@@ -165,17 +166,7 @@ std::array<Vector3, 4> RectTransform::WorldCorners() const {
             object.TransformPoint({r.XMax(), r.YMax(), 0}), object.TransformPoint({r.XMax(), r.YMin(), 0})};
 }
 
-Rect RectTransform::ScreenRect() const {
-    const auto corners = WorldCorners();
-    float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
-    for (const Vector3& c : corners) {
-        minX = std::min(minX, c.x);
-        maxX = std::max(maxX, c.x);
-        minY = std::min(minY, c.y);
-        maxY = std::max(maxY, c.y);
-    }
-    return {minX, minY, maxX - minX, maxY - minY};
-}
+Rect RectTransform::ScreenRect() const { return WorldBounds(GetGameObject().LocalToWorld(), GetRect()); }
 
 Vector2 RectTransform::ScreenToLocal(Vector2 screen) const {
     return GetGameObject().InverseTransformPoint({screen.x, screen.y, 0}).XY();

@@ -78,23 +78,7 @@ void Selectable::ApplyState() {
         return;
     }
     const SelectionState state = IsActiveAndEnabled() ? CurrentSelectionState() : SelectionState::Normal;
-    switch (state) {
-    case SelectionState::Normal:
-        target->SetTint(Colors.Normal);
-        break;
-    case SelectionState::Highlighted:
-        target->SetTint(Colors.Highlighted);
-        break;
-    case SelectionState::Pressed:
-        target->SetTint(Colors.Pressed);
-        break;
-    case SelectionState::Selected:
-        target->SetTint(Colors.Selected);
-        break;
-    case SelectionState::Disabled:
-        target->SetTint(Colors.Disabled);
-        break;
-    }
+    target->SetTint(Colors.For(state));
     target->SetFocusRing(ShowFocusRing && hasSelection && state != SelectionState::Disabled);
 }
 

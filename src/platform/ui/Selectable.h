@@ -9,6 +9,8 @@ namespace Platform::UI {
 
 class Graphic;
 
+enum class SelectionState { Normal, Highlighted, Pressed, Selected, Disabled };
+
 // The tints a control's state multiplies into its target graphic.
 struct ColorBlock {
     Color Normal{1, 1, 1, 1};
@@ -16,6 +18,11 @@ struct ColorBlock {
     Color Pressed{0.78f, 0.78f, 0.78f, 1};
     Color Selected{1, 1, 1, 1};
     Color Disabled{0.78f, 0.78f, 0.78f, 0.5f};
+
+    const Color& For(SelectionState state) const {
+        const Color* byState[] = {&Normal, &Highlighted, &Pressed, &Selected, &Disabled};
+        return *byState[static_cast<int>(state)];
+    }
 };
 
 // The base of the controls: an interactable flag, hover and press tracking, selection on press,
@@ -28,7 +35,7 @@ class Selectable : public UIBehaviour,
                    public ISelectHandler,
                    public IDeselectHandler {
 public:
-    enum class SelectionState { Normal, Highlighted, Pressed, Selected, Disabled };
+    using SelectionState = UI::SelectionState;
 
     Ref<Graphic> TargetGraphic;
     ColorBlock Colors;

@@ -107,7 +107,7 @@ bool Slider::HandleContains(Vector2 screen) const {
     return handle && handle->ContainsScreenPoint(screen);
 }
 
-bool Slider::MayDrag(const PointerEventData&) const { return IsActiveAndEnabled() && IsInteractable(); }
+bool Slider::MayDrag(const PointerEventData&) { return IsActiveAndEnabled() && IsInteractable(); }
 
 void Slider::UpdateDrag(const PointerEventData& eventData) {
     const RectTransform* area = ClickRect();

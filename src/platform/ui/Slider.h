@@ -48,8 +48,9 @@ public:
 protected:
     void OnEnable() override;
 
-    // Whether a pointer event may move the value: the slider is active and interactable.
-    virtual bool MayDrag(const PointerEventData& eventData) const;
+    // Whether a pointer event may move the value: the slider is active and interactable. A
+    // control with a gesture test of its own runs it here.
+    virtual bool MayDrag(const PointerEventData& eventData);
     // Sets the value from the pointer's place along the track, less the press offset.
     void UpdateDrag(const PointerEventData& eventData);
     // The rectangle presses are measured in: the handle's parent, else the fill's parent.
