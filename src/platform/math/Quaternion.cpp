@@ -46,15 +46,22 @@ Quaternion Quaternion::FromToRotation(const Vector3& from, const Vector3& to) {
         return Identity();
     }
     const float d = Dot(u, v);
+    const Vector3 c = Cross(u, v);
     if (d < -0.999999f) {
-        // Opposite directions: any perpendicular axis gives a shortest half turn.
+        // Nearly opposite: 1 + d has lost its precision, but the cross product still gives the
+        // axis and, with atan2, the angle; a half turn about any other axis would miss by the
+        // deviation (up to 0.08 degrees).
+        const float sine = c.Magnitude();
+        if (sine > 0.0f) {
+            return AxisHalfAngle(c / sine, std::atan2(sine, d));
+        }
+        // Exactly opposite: any perpendicular axis gives a shortest half turn.
         Vector3 axis = Cross({1, 0, 0}, u);
         if (axis.SqrMagnitude() < 1e-6f) {
             axis = Cross({0, 1, 0}, u);
         }
         return AngleAxis(180.0f, axis);
     }
-    const Vector3 c = Cross(u, v);
     return Normalize({c.x, c.y, c.z, 1.0f + d});
 }
 

@@ -96,6 +96,9 @@ TEST(Rotations, AngleAxisAndFromTo) {
     EXPECT_TRUE(Approximately(Quaternion::FromToRotation({0, 0, -2}, {0, 0, -1}), Quaternion::Identity()));
     // Opposite directions: some half turn.
     ExpectNear(Quaternion::FromToRotation({0, 0, 1}, {0, 0, -1}) * Vector3{0, 0, 1}, {0, 0, -1});
+    // Nearly opposite (0.05 degrees off): still carried exactly onto the target.
+    ExpectNear(Quaternion::FromToRotation({8.7e-4f, 0, 1}, {0, 0, -1}) * Vector3{8.7e-4f, 0, 1}, {0, 0, -1}, 1e-6f);
+    ExpectNear(Quaternion::FromToRotation({0, -8.7e-4f, 1}, {0, 0, -1}) * Vector3{0, -8.7e-4f, 1}, {0, 0, -1}, 1e-6f);
     EXPECT_TRUE(Approximately(Quaternion::FromToRotation({0, 0, 0}, {0, 0, -1}), Quaternion::Identity()));
 }
 

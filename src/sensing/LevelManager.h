@@ -1,0 +1,68 @@
+#pragma once
+
+#include "platform/core/CallbackList.h"
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/math/Vector.h"
+#include "sensing/AngleType.h"
+#include "sensing/SlopeUnit.h"
+
+#include <string>
+#include <string_view>
+
+// The angle model: the three angles of the gravity vector, when they count as level, and
+// their conversion into the display unit and text. Also owns the unit and number format
+// settings. Process-wide state; not a scene component.
+//
+// Persistence: Load(owner) reads the unit and format from the settings store of owner's
+// engine and remembers owner, so that later writes go to the same store. Once owner is
+// destroyed (or before the first Load) writes stay in memory and a warning is logged. Load()
+// resets the whole state from the store, which is also how tests start from a clean slate.
+class LevelManager {
+public:
+    LevelManager() = delete;
+
+    static inline Platform::CallbackList<> OnUnitChange;
+    static inline Platform::CallbackList<> OnFormatChange;
+
+    // Writing persists both settings and fires OnUnitChange.
+    static ::SlopeUnit SlopeUnit() { return slopeUnit; }
+    static void SetSlopeUnit(::SlopeUnit unit);
+    // "F0", "F1" or "F2". Writing persists both settings and fires OnFormatChange.
+    static const std::string& DisplayFormat() { return displayFormat; }
+    static void SetDisplayFormat(std::string_view format);
+
+    // Reads "SlopeUnit" and "DisplayFormat", then fires OnFormatChange and OnUnitChange, in
+    // that order, even when nothing changed.
+    static void Load(const Platform::Component& owner);
+    static void Save();
+
+    // Degrees, from the gravity vector in the given form.
+    static float GetVerticalAngle(bool calibrated, bool zeroed);
+    static float GetHorizontalAngle(bool calibrated, bool zeroed);
+    static float GetCenterAngle(bool calibrated, bool zeroed);
+    // The zeroed angle of that type; 0 for a value outside the enumeration.
+    static float Angle(AngleType angleType, bool calibrated);
+    // Whether the calibrated, zeroed angle is within 0.11 degrees (exclusive) of level.
+    static bool IsLevel(AngleType angleType);
+
+    static std::string AngleDisplayString(AngleType angleType);
+    static std::string DegreeToDisplayString(float degree);
+    // The magnitude in unit, capped at 999.99, in format, with "°" for degrees only. The text
+    // never depends on the locale; NaN shows as "NaN".
+    static std::string DegreeToDisplayString(float degree, ::SlopeUnit unit, std::string_view format);
+    // "°", "%", "mm/m" or "in/ft"; "" for a value outside the enumeration.
+    static std::string GetUnitSuffix(::SlopeUnit unit);
+    // Degrees unchanged, or the slope tan(degree) in the unit. A value outside the enumeration
+    // is logged and gives the degrees.
+    static float ConvertDegreeToUnit(float degree, ::SlopeUnit unit);
+
+private:
+    static constexpr Platform::Vector3 verticalVector{0, 1, 0};
+    static constexpr Platform::Vector3 horizontalVector{1, 0, 0};
+    static constexpr Platform::Vector3 centerVector{0, 0, -1};
+
+    static inline ::SlopeUnit slopeUnit = ::SlopeUnit::Degree;
+    static inline std::string displayFormat = "F1";
+    static inline Platform::Ref<const Platform::Component> storeOwner;
+};

@@ -1,0 +1,251 @@
+#include "level/sensing/CaseName.h"
+#include "level/sensing/SensingScene.h"
+
+#include "platform/core/LogCapture.h"
+#include "platform/store/MemorySettingsStore.h"
+#include "sensing/AccelerometerQueue.h"
+#include "sensing/CalibrationManager.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+using Platform::Vector3;
+
+namespace {
+
+Vector3 Stored(const Platform::SettingsStore& store, const std::string& key) {
+    return {store.GetFloat(key + "x", -99), store.GetFloat(key + "y", -99), store.GetFloat(key + "z", -99)};
+}
+
+class CalibrationStore : public ::testing::Test {
+protected:
+    Platform::SettingsStore& Store() { return scene.engine.Settings(); }
+    void Seed(const std::string& key, const Vector3& v) {
+        Store().SetFloat(key + "x", v.x);
+        Store().SetFloat(key + "y", v.y);
+        Store().SetFloat(key + "z", v.z);
+    }
+
+    SensingScene scene;
+    std::vector<std::string> journal;
+};
+
+} // namespace
+
+TEST(CalibrationKeys, SlotDigitSitsBetweenBaseAndSuffix) {
+    const struct {
+        int index;
+        const char* angleKey;
+        const char* sideKey;
+    } cases[] = {{0, "anglePrefs", "sideKey"}, {1, "anglePrefs1", "sideKey1"}, {12, "anglePrefs12", "sideKey12"}};
+    for (const auto& c : cases) {
+        const CalibrationManager::Keys keys = CalibrationManager::GetKeys(c.index);
+        EXPECT_EQ(keys.angleKey, c.angleKey);
+        EXPECT_EQ(keys.sideKey, c.sideKey);
+    }
+}
+
+TEST_F(CalibrationStore, CreationLoadsTheSlotInForceAndTheReference) {
+    Seed("anglePrefs", {1, 2, 3});
+    Store().SetInt("sideKey", 0);
+    Seed("anglePrefs1", {4, 5, 6});
+    Store().SetInt("sideKey1", 2);
+    Seed("zeroedAnglePrefs", {0.1f, -0.2f, -0.9f});
+    Store().SetInt("calibrationIndex", 1);
+    Store().SetInt("enableSecondaryCalibration", 1);
+    scene.Build();
+
+    EXPECT_EQ(CalibrationManager::CalibrationIndex(), 1);
+    EXPECT_EQ(CalibrationManager::CalibrationVector(), (Vector3{4, 5, 6}));
+    EXPECT_EQ(CalibrationManager::Side(), 2);
+    EXPECT_TRUE(CalibrationManager::IsSecondaryCalibrationEnabled());
+    EXPECT_EQ(CalibrationManager::ZeroedVector(), (Vector3{0.1f, -0.2f, -0.9f}));
+}
+
+TEST_F(CalibrationStore, EmptyStoreMeansNoCorrectionAndWritesTheIndexAndFlagBack) {
+    scene.Build();
+    EXPECT_EQ(CalibrationManager::CalibrationIndex(), 0);
+    EXPECT_EQ(CalibrationManager::CalibrationVector(), (Vector3{0, 0, 0}));
+    EXPECT_EQ(CalibrationManager::Side(), 7);
+    EXPECT_FALSE(CalibrationManager::IsSecondaryCalibrationEnabled());
+    EXPECT_EQ(CalibrationManager::ZeroedVector(), (Vector3{0, 0, -1}));
+    EXPECT_EQ(CalibrationManager::ZeroedAngle(), Platform::Quaternion::Identity());
+    EXPECT_EQ(Store().GetInt("calibrationIndex", -1), 0);
+    EXPECT_EQ(Store().GetInt("enableSecondaryCalibration", -1), 0);
+    EXPECT_FALSE(Store().HasKey("anglePrefsx")); // loading writes no slot
+}
+
+TEST_F(CalibrationStore, SaveWritesOnlyTheSlotInForceAndNotifies) {
+    Seed("anglePrefs1", {4, 5, 6});
+    Store().SetInt("sideKey1", 2);
+    scene.Build();
+    FireRecorder saved(CalibrationManager::OnCalibrationUpdate, journal, "saved");
+
+    CalibrationManager::SetCalibrationVector({1.5f, -2, 0.25f});
+    CalibrationManager::SetSide(3);
+    EXPECT_FALSE(Store().HasKey("anglePrefsx")); // in memory until saved
+    EXPECT_TRUE(journal.empty());
+    CalibrationManager::Save();
+
+    EXPECT_EQ(Stored(Store(), "anglePrefs"), (Vector3{1.5f, -2, 0.25f}));
+    EXPECT_EQ(Store().GetInt("sideKey"), 3);
+    EXPECT_EQ(Stored(Store(), "anglePrefs1"), (Vector3{4, 5, 6}));
+    EXPECT_EQ(Store().GetInt("sideKey1"), 2);
+    EXPECT_EQ(journal, std::vector<std::string>{"saved"});
+}
+
+TEST_F(CalibrationStore, SwitchingSlotsDropsUnsavedChangesAndLoadsTheOtherSlot) {
+    scene.Build();
+    CalibrationManager::SetCalibrationVector({1, 2, 3});
+    CalibrationManager::SetSide(0);
+    CalibrationManager::Save();
+    CalibrationManager::SetCalibrationVector({9, 9, 9}); // never saved
+    CalibrationManager::SetSide(1);
+
+    CalibrationManager::SetCalibrationIndex(1);
+    EXPECT_EQ(Store().GetInt("calibrationIndex"), 1);
+    EXPECT_EQ(CalibrationManager::CalibrationVector(), (Vector3{0, 0, 0})); // never written
+    EXPECT_EQ(CalibrationManager::Side(), 7);
+
+    CalibrationManager::SetCalibrationIndex(0);
+    EXPECT_EQ(CalibrationManager::CalibrationVector(), (Vector3{1, 2, 3}));
+    EXPECT_EQ(CalibrationManager::Side(), 0);
+}
+
+TEST_F(CalibrationStore, ResetClearsOnlyTheSlotInForce) {
+    Seed("anglePrefs", {1, 2, 3});
+    Store().SetInt("sideKey", 0);
+    Seed("anglePrefs1", {4, 5, 6});
+    Store().SetInt("sideKey1", 2);
+    Seed("zeroedAnglePrefs", {0, -1, 0});
+    Store().SetInt("calibrationIndex", 1);
+    scene.Build();
+    FireRecorder saved(CalibrationManager::OnCalibrationUpdate, journal, "saved");
+
+    CalibrationManager::ResetCalibration();
+    EXPECT_EQ(Stored(Store(), "anglePrefs1"), (Vector3{0, 0, 0}));
+    EXPECT_EQ(Store().GetInt("sideKey1"), 7);
+    EXPECT_EQ(Stored(Store(), "anglePrefs"), (Vector3{1, 2, 3}));
+    EXPECT_EQ(Store().GetInt("sideKey"), 0);
+    EXPECT_EQ(CalibrationManager::ZeroedVector(), (Vector3{0, -1, 0}));
+    EXPECT_EQ(journal, std::vector<std::string>{"saved"});
+}
+
+TEST_F(CalibrationStore, EnableFlagPersistsAndNotifiesWithoutTouchingTheSlot) {
+    Store().SetInt("calibrationIndex", 1);
+    scene.Build();
+    FireRecorder enabled(CalibrationManager::OnSecondaryCalibrationEnableUpdate, journal, "enable");
+    for (const bool value : {true, false}) {
+        CalibrationManager::SetIsSecondaryCalibrationEnabled(value);
+        EXPECT_EQ(CalibrationManager::IsSecondaryCalibrationEnabled(), value);
+        EXPECT_EQ(Store().GetInt("enableSecondaryCalibration", -1), value ? 1 : 0);
+    }
+    EXPECT_EQ(CalibrationManager::CalibrationIndex(), 1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"enable", "enable"}));
+}
+
+TEST_F(CalibrationStore, ReferenceIsSharedBySlotsAndSurvivesResets) {
+    scene.Build();
+    scene.Hold({0, -0.6f, -0.8f});
+    CalibrationManager::SetReferenceZeroAngle();
+    CalibrationManager::SetCalibrationIndex(1);
+    CalibrationManager::ResetCalibration();
+    CalibrationManager::SetCalibrationIndex(0);
+    EXPECT_EQ(CalibrationManager::ZeroedVector(), (Vector3{0, -0.6f, -0.8f}));
+    EXPECT_EQ(Stored(Store(), "zeroedAnglePrefs"), (Vector3{0, -0.6f, -0.8f}));
+
+    CalibrationManager::ResetReferenceAngle();
+    EXPECT_EQ(CalibrationManager::ZeroedAngle(), Platform::Quaternion::Identity());
+    EXPECT_EQ(Stored(Store(), "zeroedAnglePrefs"), (Vector3{0, 0, -1}));
+}
+
+namespace {
+
+struct ReferenceCase {
+    const char* name;
+    Vector3 gravity;
+    Vector3 calibration;
+};
+
+class ReferencePose : public ::testing::TestWithParam<ReferenceCase> {};
+
+} // namespace
+
+// The pose in which the reference is set reads as level, at the strength of the reading.
+TEST_P(ReferencePose, ReadsAsStraightDownAfterSettingTheReference) {
+    const ReferenceCase& c = GetParam();
+    SensingScene scene;
+    scene.Build();
+    CalibrationManager::SetCalibrationVector(c.calibration);
+    scene.Hold(c.gravity);
+    const Vector3 calibrated = AccelerometerQueue::curAcc(true, false);
+
+    CalibrationManager::SetReferenceZeroAngle();
+    EXPECT_EQ(CalibrationManager::ZeroedVector(), calibrated); // not normalised
+    EXPECT_EQ(Stored(scene.engine.Settings(), "zeroedAnglePrefs"), calibrated);
+    ExpectNear(AccelerometerQueue::curAcc(true, true), {0, 0, -calibrated.Magnitude()});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReferencePose,
+    ::testing::Values(ReferenceCase{"Tilted", {0.3f, -0.2f, -0.9f}, {0, 0, 0}},
+                      ReferenceCase{"TiltedAndCalibrated", {0.3f, -0.2f, -0.9f}, {4, -3, 2}},
+                      ReferenceCase{"Upright", {0, -1, 0}, {0, 0, 0}}, ReferenceCase{"FaceDown", {0, 0, 1}, {0, 0, 0}},
+                      ReferenceCase{"FaceDownTiltedBy0_05Degrees", {8.55e-4f, 0, 0.98f}, {0, 0, 0}},
+                      ReferenceCase{"FaceUpAtTwoG", {0, 0, -2}, {0, 0, 0}}),
+    CaseName());
+
+TEST_F(CalibrationStore, FaceDownReferenceIsAHalfTurnAboutAHorizontalAxis) {
+    scene.Build();
+    CalibrationManager::SetZeroedVector({0, 0, 1});
+    const Platform::Quaternion q = CalibrationManager::ZeroedAngle();
+    EXPECT_NEAR(q.w, 0.0f, 1e-6f);
+    EXPECT_NEAR(q.z, 0.0f, 1e-6f);
+    ExpectNear(q * Vector3{0, 0, 2}, {0, 0, -2});
+}
+
+// A reading without direction (free fall) cannot define a reference: zeroed readings are then
+// left unrotated, which is said once in the log rather than on every reading.
+TEST_F(CalibrationStore, ZeroLengthReferenceGivesTheIdentityWithOneLogLine) {
+    Platform::LogCapture log;
+    scene.Build();
+    scene.Hold({0, 0, 0});
+    CalibrationManager::SetReferenceZeroAngle();
+    scene.Hold({0.2f, -0.3f, -0.9f});
+
+    EXPECT_EQ(CalibrationManager::ZeroedAngle(), Platform::Quaternion::Identity());
+    EXPECT_EQ(AccelerometerQueue::curAcc(true, true), AccelerometerQueue::curAcc(true, false));
+    EXPECT_EQ(log.Count("CalibrationManager: the reference vector has no direction; zeroed readings are not "
+                        "rotated until a new reference is set"),
+              1);
+    EXPECT_EQ(Stored(Store(), "zeroedAnglePrefs"), (Vector3{0, 0, 0}));
+}
+
+TEST_F(CalibrationStore, DamagedStoredVectorsFallBackToDefaultsAndStayStored) {
+    Platform::LogCapture log;
+    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+    Seed("anglePrefs", {1, kNaN, 3});
+    Seed("zeroedAnglePrefs", {0, std::numeric_limits<float>::infinity(), -1});
+    scene.Build();
+    scene.Hold({0.2f, -0.3f, -0.9f});
+
+    EXPECT_EQ(CalibrationManager::CalibrationVector(), (Vector3{0, 0, 0}));
+    EXPECT_EQ(CalibrationManager::ZeroedVector(), (Vector3{0, 0, -1}));
+    EXPECT_TRUE(Platform::IsFinite(AccelerometerQueue::curAcc(true, true)));
+    EXPECT_EQ(log.Count("CalibrationManager: the stored vector \"anglePrefs\" is not finite; using the default"), 1);
+    EXPECT_EQ(log.Count("CalibrationManager: the stored vector \"zeroedAnglePrefs\" is not finite; using the default"),
+              1);
+    EXPECT_TRUE(std::isnan(Store().GetFloat("anglePrefsy")));
+}
+
+TEST(CalibrationManager, WithoutAnInstanceReadsGiveNoCorrectionAndWritesAreLogged) {
+    Platform::LogCapture log;
+    EXPECT_FALSE(CalibrationManager::Instance);
+    EXPECT_EQ(CalibrationManager::CalibrationVector(), (Vector3{0, 0, 0}));
+    EXPECT_EQ(CalibrationManager::Side(), 7);
+    EXPECT_EQ(CalibrationManager::ZeroedAngle(), Platform::Quaternion::Identity());
+    CalibrationManager::Save();
+    EXPECT_EQ(log.Count("CalibrationManager.Save: no CalibrationManager in the scene"), 1);
+}
