@@ -15,7 +15,7 @@
 #include "platform/ui/TextBase.h"
 #include "platform/ui/Toggle.h"
 
-#include <charconv>
+#include <cmath>
 
 namespace App::Demo {
 
@@ -133,9 +133,10 @@ void ControlsDemo::Start() {
 void ControlsDemo::RowTapped(int row) { statusText->SetText("Row " + std::to_string(row) + " tapped"); }
 
 void ControlsDemo::ShowSliderValue(float value) {
-    char digits[32];
-    const auto end = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, 2).ptr;
-    sliderText->SetText(std::string(digits, end) + "s");
+    // Hundredths by hand: the web toolchain's library has no floating-point to_chars.
+    const long hundredths = std::lround(value * 100.0f);
+    const std::string fraction = std::to_string(hundredths % 100);
+    sliderText->SetText(std::to_string(hundredths / 100) + "." + (fraction.size() < 2 ? "0" : "") + fraction + "s");
 }
 
 void ControlsDemo::ShowCover(bool covered) {

@@ -25,13 +25,14 @@ std::optional<Color> ParseHexColor(std::string_view value) {
     return Color::Hex(bits >> 8, static_cast<float>(bits & 0xFF) / 255.0f);
 }
 
+// Whole pixels: the web toolchain's library has no floating-point from_chars, and sizes need none.
 std::optional<float> ParseSize(std::string_view value) {
-    float size = 0.0f;
+    int size = 0;
     const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), size);
-    if (error != std::errc() || end != value.data() + value.size() || !(size > 0.0f)) {
+    if (error != std::errc() || end != value.data() + value.size() || size <= 0) {
         return std::nullopt;
     }
-    return size;
+    return static_cast<float>(size);
 }
 
 class RunBuilder {
