@@ -100,6 +100,9 @@ void InputField::OnDeselect(BaseEventData& eventData) {
 
 void InputField::OnPointerDown(PointerEventData& eventData) {
     Selectable::OnPointerDown(eventData);
+    if (!focused) {
+        ActivateInputField(); // a field that kept the selection after its editing ended
+    }
     if (focused) {
         PlaceCaretAt(eventData.Position);
     }
@@ -107,6 +110,10 @@ void InputField::OnPointerDown(PointerEventData& eventData) {
 
 void InputField::OnUpdateSelected(BaseEventData& eventData) {
     if (!focused) {
+        return;
+    }
+    if (!IsInteractable()) {
+        DeactivateInputField(); // a group above it was locked
         return;
     }
     const Input& input = GetEngine().GetInput();

@@ -173,6 +173,10 @@ Vector2 RectTransform::ScreenToLocal(Vector2 screen) const {
 }
 
 bool RectTransform::ContainsScreenPoint(Vector2 screen) const {
+    const Rect bounds = ScreenRect();
+    if (bounds.width <= 0.0f || bounds.height <= 0.0f) {
+        return false; // scaled to nothing, or empty: it has no inside
+    }
     const Rect r = GetRect();
     const Vector2 p = ScreenToLocal(screen);
     return p.x >= r.XMin() && p.x <= r.XMax() && p.y >= r.YMin() && p.y <= r.YMax();

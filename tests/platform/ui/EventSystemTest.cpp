@@ -232,6 +232,14 @@ TEST_F(EventSystemTest, GroupsAndCoversDecideWhatThePointerReaches) {
     EXPECT_EQ(button->CurrentSelectionState(), Selectable::SelectionState::Disabled);
 }
 
+TEST_F(EventSystemTest, AnObjectScaledToNothingCatchesNoPointer) {
+    GameObject& target = Target(*root, "target", {100, 100}, 100);
+    target.SetLocalScale({0, 0, 1});
+    Tap({100, 100});
+    Tap({0, 0});
+    EXPECT_TRUE(Events("target").empty());
+}
+
 TEST_F(EventSystemTest, AMaskHidesItsChildrenOutsideItsRectangle) {
     GameObject& viewport = Target(*root, "viewport", {540, 960}, 400);
     engine.Build([&] { viewport.AddComponent<RectMask>(); });

@@ -19,9 +19,10 @@ protected:
             field = &DefaultControls::CreateInputField(*root, "note", "Note");
             background = &DefaultControls::CreateButton(*root, "background", "Close");
             RectTransform::Of(background->GetGameObject()).SetAnchoredPosition({0, -400});
-            field->OnValueChanged.Add(this, [this](const std::string& t) { changes.push_back(t); });
-            field->OnEndEdit.Add(this, [this](const std::string& t) { ended.push_back(t); });
-            field->OnSubmit.Add(this, [this](const std::string& t) { submitted.push_back(t); });
+            // The engine's teardown ends the editing once more, after this fixture's own fields.
+            field->OnValueChanged.Add(this, [h = heard](const std::string& t) { h->changes.push_back(t); });
+            field->OnEndEdit.Add(this, [h = heard](const std::string& t) { h->ended.push_back(t); });
+            field->OnSubmit.Add(this, [h = heard](const std::string& t) { h->submitted.push_back(t); });
         });
     }
 
@@ -40,9 +41,15 @@ protected:
         canvas->Draw(surface);
     }
 
+    struct Heard {
+        std::vector<std::string> changes, ended, submitted;
+    };
+    std::shared_ptr<Heard> heard = std::make_shared<Heard>();
+    std::vector<std::string>& changes = heard->changes;
+    std::vector<std::string>& ended = heard->ended;
+    std::vector<std::string>& submitted = heard->submitted;
     InputField* field = nullptr;
     Button* background = nullptr;
-    std::vector<std::string> changes, ended, submitted;
 };
 
 } // namespace
@@ -81,6 +88,11 @@ TEST_F(InputFieldTest, TypedTextGoesInAtTheCaretAndTheEditingKeysWork) {
     EXPECT_EQ(ended, (std::vector<std::string>{"Zo, ell"}));
     Type("ignored");
     EXPECT_EQ(field->GetText(), "Zo, ell");
+
+    Tap(Center(*field)); // still selected: a tap starts the editing again
+    Type("!");
+    EXPECT_TRUE(field->IsFocused());
+    EXPECT_EQ(field->GetText(), "Zo, ell!");
 }
 
 TEST_F(InputFieldTest, TheTextStaysOneLineOfValidUtf8WithinTheLimit) {
