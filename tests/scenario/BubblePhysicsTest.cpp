@@ -1,5 +1,6 @@
 #include "LevelApp.h"
 
+#include "level/sensing/CaseName.h"
 #include "platform/core/LogCapture.h"
 #include "platform/math/MathUtil.h"
 #include "platform/math/Quaternion.h"
@@ -68,7 +69,6 @@ struct PoseCase {
     Vector3 gravity;
 };
 
-std::string PoseName(const ::testing::TestParamInfo<PoseCase>& info) { return info.param.name; }
 void PrintTo(const PoseCase& pose, std::ostream* out) { *out << pose.name; }
 
 class LyingFlat : public ::testing::TestWithParam<PoseCase> {};
@@ -97,7 +97,8 @@ TEST_P(LyingFlat, BubblesRestAtTheirVialsCentresUnstretched) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Phone, LyingFlat,
-                         ::testing::Values(PoseCase{"FaceUp", {0, 0, -1}}, PoseCase{"FaceDown", {0, 0, 1}}), PoseName);
+                         ::testing::Values(PoseCase{"FaceUp", {0, 0, -1}}, PoseCase{"FaceDown", {0, 0, 1}}),
+                         CaseName());
 
 // Bubbles rise: each goes as far as its vial lets it towards the raised side, and no further.
 TEST_P(FullTilt, PinsTheBubblesOnTheRaisedSideInsideTheirVials) {
@@ -133,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(Phone, FullTilt,
                                            PoseCase{"TopEdgeDown", {0, 1, 0}}, PoseCase{"Upright", {0, -1, 0}},
                                            PoseCase{"HalfwayRightEdgeDown", {0.7071068f, 0, -0.7071068f}},
                                            PoseCase{"CornerDown", {0.7071068f, -0.7071068f, 0}}),
-                         PoseName);
+                         CaseName());
 
 // The vials hang from the board's left anchor, which a landscape screen moves far to the left.
 TEST(BoardMove, BubblesKeepTheirPlaceInTheirVialsAndTheirRestPointsFollow) {
@@ -199,7 +200,7 @@ INSTANTIATE_TEST_SUITE_P(Sensor, BadSensorStream,
                          ::testing::Values(PoseCase{"AllNaN", {kNaN, kNaN, kNaN}}, PoseCase{"OneNaN", {0, kNaN, -1}},
                                            PoseCase{"PlusInfinity", {kInf, 0, -1}},
                                            PoseCase{"MinusInfinity", {0, -kInf, -1}}),
-                         PoseName);
+                         CaseName());
 
 // A screen without area, as a minimised window reports it, has no edges for the board; it
 // stays where it was and the bubbles with it, and all goes on when the screen returns.
