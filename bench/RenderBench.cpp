@@ -24,8 +24,9 @@ Art Disc(int rings) {
     return {"bench.disc." + std::to_string(rings), [rings](Canvas& c, float w, float h) {
                 for (int i = 0; i < rings; ++i) {
                     const float f = 1.0f - static_cast<float>(i) / static_cast<float>(rings);
-                    c.SetFillGradient(Gradient::Radial(w * 0.4f, h * 0.35f, 0, w * 0.5f, h * 0.5f, w * 0.5f * f,
-                                                       {{0, Color::Hex(0xF4FFE0, 0.3f)}, {1, Color::Hex(0x5E8C1F, 0.3f)}}));
+                    c.SetFillGradient(
+                        Gradient::Radial(w * 0.4f, h * 0.35f, 0, w * 0.5f, h * 0.5f, w * 0.5f * f,
+                                         {{0, Color::Hex(0xF4FFE0, 0.3f)}, {1, Color::Hex(0x5E8C1F, 0.3f)}}));
                     c.BeginPath();
                     c.Ellipse(w * 0.5f, h * 0.5f, w * 0.5f * f, h * 0.5f * f);
                     c.Fill();

@@ -29,7 +29,11 @@ std::string ValidUtf8(std::string_view text) {
     size_t i = 0;
     while (i < text.size()) {
         const auto lead = static_cast<unsigned char>(text[i]);
-        const size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+        const size_t length = lead < 0x80           ? 1
+                              : (lead >> 5) == 0x6  ? 2
+                              : (lead >> 4) == 0xE  ? 3
+                              : (lead >> 3) == 0x1E ? 4
+                                                    : 0;
         bool ok = length > 0 && i + length <= text.size();
         for (size_t k = 1; ok && k < length; ++k) {
             ok = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
@@ -351,8 +355,8 @@ void CairoCanvas::DrawImage(const Image& image, float x, float y, float w, float
     DrawImageRegion(image, 0, 0, static_cast<float>(image.Width()), static_cast<float>(image.Height()), x, y, w, h);
 }
 
-void CairoCanvas::DrawImageRegion(const Image& image, float sx, float sy, float sw, float sh, float x, float y,
-                                  float w, float h) {
+void CairoCanvas::DrawImageRegion(const Image& image, float sx, float sy, float sw, float sh, float x, float y, float w,
+                                  float h) {
     const CairoImage* source = AsCairo(image);
     if (!source || !CanDraw() || !Finite(sx, sy, sw, sh, x, y, w, h) || sw <= 0 || sh <= 0 || w == 0 || h == 0 ||
         state.alpha <= 0) {
@@ -384,8 +388,8 @@ void CairoCanvas::DrawImageRegion(const Image& image, float sx, float sy, float 
     cairo_set_source_surface(cr, pixels, 0, 0);
     // Artwork is rasterised near the size it is shown at, so bilinear sampling is enough.
     cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
-    const bool wholeImage = sx == 0 && sy == 0 && sw == static_cast<float>(image.Width()) &&
-                            sh == static_cast<float>(image.Height());
+    const bool wholeImage =
+        sx == 0 && sy == 0 && sw == static_cast<float>(image.Width()) && sh == static_cast<float>(image.Height());
     if (!wholeImage) {
         cairo_new_path(cr);
         cairo_rectangle(cr, std::min(x0, x1), std::min(y0, y1), std::abs(x1 - x0), std::abs(y1 - y0));

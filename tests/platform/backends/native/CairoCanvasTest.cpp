@@ -139,10 +139,17 @@ TEST_F(CairoCanvasTest, MirroredAndQuarterTurnedImagesLandWhereTheTransformSays)
         float a, b, c, d; // the linear part, centred on the canvas
     };
     const Case cases[] = {
-        {1, 0, 0, 1},  {-1, 0, 0, 1},  {1, 0, 0, -1},  {-1, 0, 0, -1}, // plain and mirrored
-        {0, 1, -1, 0}, {0, -1, 1, 0}, {0, 1, 1, 0},   {0, -1, -1, 0}, // quarter turns, mirrored too
-        {2, 0, 0, -1.5f}, {0, 1.5f, 2, 0},                             // with scale
-        {-1, 1e-6f, -1e-6f, -1},                                      // a half turn from a rotation
+        {1, 0, 0, 1},
+        {-1, 0, 0, 1},
+        {1, 0, 0, -1},
+        {-1, 0, 0, -1}, // plain and mirrored
+        {0, 1, -1, 0},
+        {0, -1, 1, 0},
+        {0, 1, 1, 0},
+        {0, -1, -1, 0}, // quarter turns, mirrored too
+        {2, 0, 0, -1.5f},
+        {0, 1.5f, 2, 0},         // with scale
+        {-1, 1e-6f, -1e-6f, -1}, // a half turn from a rotation
     };
     canvas = CairoCanvas::CreateOffscreen(40, 40);
     for (const Case& k : cases) {
@@ -156,8 +163,8 @@ TEST_F(CairoCanvasTest, MirroredAndQuarterTurnedImagesLandWhereTheTransformSays)
                 const float v = 1.5f + 3.0f * static_cast<float>(row);
                 const int x = static_cast<int>(std::floor(k.a * u + k.c * v + 20));
                 const int y = static_cast<int>(std::floor(k.b * u + k.d * v + 20));
-                SCOPED_TRACE(::testing::Message() << k.a << " " << k.b << " " << k.c << " " << k.d << " at " << x
-                                                  << "," << y);
+                SCOPED_TRACE(::testing::Message()
+                             << k.a << " " << k.b << " " << k.c << " " << k.d << " at " << x << "," << y);
                 ExpectColor(canvas->ReadPixel(x, y), quadrant[row][col], 0.05f);
             }
         }
