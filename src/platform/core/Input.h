@@ -34,6 +34,10 @@ public:
     // The on-screen keyboard as the backend reports it.
     bool KeyboardVisible() const { return keyboardVisible; }
     void SetKeyboardVisible(bool visible) { keyboardVisible = visible; }
+    // What the app asks of the on-screen keyboard: shown while a text field has the focus.
+    // The backend opens or closes it and reports the outcome through SetKeyboardVisible.
+    bool KeyboardRequested() const { return keyboardRequested; }
+    void RequestKeyboard(bool shown) { keyboardRequested = shown; }
 
     void PushSample(const AccelerationSample& sample) { samples.push_back(sample); }
     void PushKeyDown(Key key) { keysDown.push_back(key); }
@@ -48,6 +52,7 @@ private:
     std::vector<PointerEvent> pointers;
     std::string text;
     bool keyboardVisible = false;
+    bool keyboardRequested = false;
 };
 
 } // namespace Platform

@@ -1,0 +1,91 @@
+#include "platform/ui/CanvasPainter.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/render/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectMask.h"
+#include "platform/ui/RectMath.h"
+#include "platform/ui/RectTransform.h"
+
+namespace Platform::UI {
+
+namespace {
+
+bool HasMask(const GameObject& object) {
+    const auto* mask = object.GetComponent<RectMask>();
+    return mask && mask->Enabled();
+}
+
+} // namespace
+
+CanvasPainter::CanvasPainter(Canvas& canvas_) : canvas(canvas_), height(static_cast<float>(canvas_.Height())) {}
+
+void CanvasPainter::Paint(Canvas& canvas, GameObject& root) {
+    CanvasPainter painter(canvas);
+    const Matrix parentWorld = root.Parent() ? root.Parent()->LocalToWorld() : Matrix{};
+    const Rect screen{0, 0, static_cast<float>(canvas.Width()), static_cast<float>(canvas.Height())};
+    canvas.Save();
+    painter.PaintObject(root, parentWorld, 1.0f, screen);
+    canvas.Restore();
+}
+
+void CanvasPainter::SetTransform(const Matrix& world) {
+    // Drawing (u, v) is local (u, -v); the canvas flips the world's y.
+    canvas.SetTransform(world.m[0][0], -world.m[1][0], -world.m[0][1], world.m[1][1], world.t.x, height - world.t.y);
+}
+
+void CanvasPainter::PaintObject(GameObject& object, const Matrix& parentWorld, float parentAlpha, const Rect& clip) {
+    if (!object.ActiveSelf()) {
+        return;
+    }
+    const float alpha = CanvasGroup::InheritedAlpha(object, parentAlpha);
+    if (alpha <= 0.0f) {
+        return; // nothing under a transparent group shows
+    }
+    const Matrix world = parentWorld * Matrix::TRS(object.LocalPosition(), object.LocalRotation(), object.LocalScale());
+    const RectTransform* rect = object.GetComponent<RectTransform>();
+    if (!rect) {
+        PaintChildren(object, world, alpha, clip);
+        return;
+    }
+    const Rect local = rect->GetRect();
+    const Rect visible = Intersection(WorldBounds(world, local), clip);
+    if (visible.width > 0.0f && visible.height > 0.0f) {
+        PaintGraphics(object, world, alpha, DrawingArea(local));
+    }
+    if (!HasMask(object)) {
+        PaintChildren(object, world, alpha, clip);
+        return;
+    }
+    canvas.Save();
+    SetTransform(world);
+    const Rect area = DrawingArea(local);
+    canvas.BeginPath();
+    canvas.Rect(area.x, area.y, area.width, area.height);
+    canvas.Clip();
+    PaintChildren(object, world, alpha, visible);
+    canvas.Restore();
+}
+
+void CanvasPainter::PaintGraphics(GameObject& object, const Matrix& world, float alpha, const Rect& area) {
+    for (Graphic* graphic : object.GetComponents<Graphic>()) {
+        const float drawn = alpha * graphic->DrawnAlpha();
+        if (!graphic->IsActiveAndEnabled() || drawn <= 0.0f) {
+            continue;
+        }
+        canvas.Save();
+        SetTransform(world);
+        canvas.SetGlobalAlpha(drawn);
+        graphic->OnDraw(canvas, area);
+        canvas.Restore();
+    }
+}
+
+void CanvasPainter::PaintChildren(GameObject& object, const Matrix& world, float alpha, const Rect& clip) {
+    for (int i = 0; i < object.ChildCount(); ++i) {
+        PaintObject(object.Child(i), world, alpha, clip);
+    }
+}
+
+} // namespace Platform::UI

@@ -1,0 +1,65 @@
+#include "platform/ui/Image.h"
+
+#include "platform/render/Canvas.h"
+
+#include <algorithm>
+
+namespace Platform::UI {
+
+void Image::OnDraw(Canvas& canvas, const Rect& area) {
+    const Color fill = DrawnColor();
+    if (Sprite) {
+        DrawSprite(canvas, area);
+    } else if (Draw) {
+        Draw(canvas, area, fill);
+    } else if (fill.a > 0.0f) {
+        canvas.SetFillColor(fill);
+        DrawShape(canvas, area, 0.0f);
+        canvas.Fill();
+    }
+    if (OutlineWidth > 0.0f && OutlineColor.a > 0.0f) {
+        canvas.SetStrokeColor(OutlineColor);
+        canvas.SetLineWidth(OutlineWidth);
+        DrawShape(canvas, area, OutlineWidth * 0.5f);
+        canvas.Stroke();
+    }
+    if (FocusRing() && FocusRingWidth > 0.0f) {
+        canvas.SetStrokeColor(FocusRingColor);
+        canvas.SetLineWidth(FocusRingWidth);
+        DrawShape(canvas, area, -FocusRingWidth);
+        canvas.Stroke();
+    }
+}
+
+void Image::DrawSprite(Canvas& canvas, const Rect& area) const {
+    Rect target = area;
+    if (PreserveAspect && Sprite->Width() > 0 && Sprite->Height() > 0) {
+        const float scale = std::min(area.width / static_cast<float>(Sprite->Width()),
+                                     area.height / static_cast<float>(Sprite->Height()));
+        target.width = static_cast<float>(Sprite->Width()) * scale;
+        target.height = static_cast<float>(Sprite->Height()) * scale;
+        target.x = area.x + (area.width - target.width) * 0.5f;
+        target.y = area.y + (area.height - target.height) * 0.5f;
+    }
+    const float alpha = canvas.GlobalAlpha();
+    canvas.SetGlobalAlpha(alpha * DrawnColor().a);
+    canvas.DrawImage(*Sprite, target.x, target.y, target.width, target.height);
+    canvas.SetGlobalAlpha(alpha);
+}
+
+// The rectangle shrunk by inset on every side (negative grows it) with corners concentric to the
+// image's own; a radius past half the short side makes a pill or a circle.
+void Image::DrawShape(Canvas& canvas, const Rect& area, float inset) const {
+    const float w = area.width - 2.0f * inset;
+    const float h = area.height - 2.0f * inset;
+    const float concentric = CornerRadius > 0.0f ? CornerRadius - inset : 0.0f;
+    const float radius = std::clamp(concentric, 0.0f, std::max(0.0f, std::min(w, h) * 0.5f));
+    canvas.BeginPath();
+    if (radius > 0.0f) {
+        canvas.RoundRect(area.x + inset, area.y + inset, w, h, radius);
+    } else {
+        canvas.Rect(area.x + inset, area.y + inset, w, h);
+    }
+}
+
+} // namespace Platform::UI

@@ -1,0 +1,250 @@
+#include "platform/ui/InputField.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/TextBase.h"
+#include "platform/ui/Utf8.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Platform::UI {
+
+namespace {
+
+void ReportMalformed(const GameObject& object) {
+    Log::Warning("Text field \"" + object.Name() + "\": replaced malformed UTF-8 with U+FFFD");
+}
+
+} // namespace
+
+double InputField::Now() const { return GetEngine().GetTime().UnscaledTime(); }
+
+void InputField::Assign(std::string_view value, bool notify) {
+    Utf8::Sanitized clean = Utf8::SanitizeLine(value);
+    if (clean.malformed) {
+        ReportMalformed(GetGameObject());
+    }
+    if (CharacterLimit > 0) {
+        clean.text.resize(Utf8::OffsetOf(clean.text, static_cast<size_t>(CharacterLimit)));
+    }
+    if (clean.text == text) {
+        return;
+    }
+    text = std::move(clean.text);
+    caret = std::min(caret, text.size());
+    if (notify) {
+        OnValueChanged.Fire(text);
+    }
+}
+
+void InputField::ActivateInputField() {
+    if (!IsActiveAndEnabled() || !IsInteractable() || focused) {
+        return;
+    }
+    EventSystem* system = EventSystem::Of(GetEngine());
+    if (system && system->CurrentSelectedGameObject() != &GetGameObject()) {
+        system->SetSelectedGameObject(&GetGameObject()); // its OnSelect comes back here
+        return;
+    }
+    focused = true;
+    sawKeyboard = false;
+    caret = text.size();
+    GetEngine().GetInput().RequestKeyboard(true);
+    RestartBlink();
+}
+
+void InputField::DeactivateInputField() {
+    if (!focused) {
+        return;
+    }
+    focused = false;
+    GetEngine().GetInput().RequestKeyboard(false);
+    OnEndEdit.Fire(text);
+}
+
+int InputField::CaretPosition() const {
+    return static_cast<int>(Utf8::Length(std::string_view(text).substr(0, caret)));
+}
+
+void InputField::SetCaretPosition(int characters) {
+    caret = Utf8::OffsetOf(text, static_cast<size_t>(std::max(0, characters)));
+    RestartBlink();
+}
+
+bool InputField::CaretVisible() const {
+    if (!focused) {
+        return false;
+    }
+    if (CaretBlinkRate <= 0.0f) {
+        return true;
+    }
+    const double halfPeriods = (Now() - blinkStart) * static_cast<double>(CaretBlinkRate) * 2.0;
+    return static_cast<long>(std::floor(halfPeriods)) % 2 == 0;
+}
+
+void InputField::RestartBlink() { blinkStart = Now(); }
+
+void InputField::OnSelect(BaseEventData& eventData) {
+    Selectable::OnSelect(eventData);
+    ActivateInputField();
+}
+
+void InputField::OnDeselect(BaseEventData& eventData) {
+    DeactivateInputField();
+    Selectable::OnDeselect(eventData);
+}
+
+void InputField::OnPointerDown(PointerEventData& eventData) {
+    Selectable::OnPointerDown(eventData);
+    if (!focused) {
+        ActivateInputField(); // a field that kept the selection after its editing ended
+    }
+    if (focused) {
+        PlaceCaretAt(eventData.Position);
+    }
+}
+
+void InputField::OnUpdateSelected(BaseEventData& eventData) {
+    if (!focused) {
+        return;
+    }
+    if (!IsInteractable()) {
+        DeactivateInputField(); // a group above it was locked
+        return;
+    }
+    const Input& input = GetEngine().GetInput();
+    if (input.KeyboardVisible()) {
+        sawKeyboard = true;
+    } else if (sawKeyboard) {
+        DeactivateInputField(); // the user closed the on-screen keyboard
+        return;
+    }
+    if (!input.TextInput().empty()) {
+        Insert(input.TextInput());
+    }
+    for (const Key key : input.KeysDown()) {
+        if (focused) {
+            HandleKey(key);
+        }
+    }
+    eventData.Use();
+}
+
+void InputField::Insert(std::string_view typed) {
+    Utf8::Sanitized clean = Utf8::SanitizeLine(typed);
+    if (clean.malformed) {
+        ReportMalformed(GetGameObject());
+    }
+    if (CharacterLimit > 0) {
+        const size_t room = static_cast<size_t>(CharacterLimit) - std::min<size_t>(Utf8::Length(text), CharacterLimit);
+        clean.text.resize(Utf8::OffsetOf(clean.text, room));
+    }
+    if (clean.text.empty()) {
+        return;
+    }
+    text.insert(caret, clean.text);
+    caret += clean.text.size();
+    Edited();
+}
+
+void InputField::HandleKey(Key key) {
+    switch (key) {
+    case Key::Backspace:
+        if (caret > 0) {
+            const size_t start = Utf8::Previous(text, caret);
+            text.erase(start, caret - start);
+            caret = start;
+            Edited();
+        }
+        break;
+    case Key::Delete:
+        if (caret < text.size()) {
+            text.erase(caret, Utf8::Next(text, caret) - caret);
+            Edited();
+        }
+        break;
+    case Key::Left:
+        caret = Utf8::Previous(text, caret);
+        break;
+    case Key::Right:
+        caret = Utf8::Next(text, caret);
+        break;
+    case Key::Home:
+        caret = 0;
+        break;
+    case Key::End:
+        caret = text.size();
+        break;
+    case Key::Enter:
+        OnSubmit.Fire(text);
+        DeactivateInputField();
+        break;
+    default:
+        return;
+    }
+    RestartBlink();
+}
+
+void InputField::Edited() {
+    RestartBlink();
+    OnValueChanged.Fire(text);
+}
+
+void InputField::PlaceCaretAt(Vector2 screen) {
+    const TextBase* label = TextComponent.Get();
+    if (!label || label->CaretStops().empty()) {
+        return;
+    }
+    const float x = label->GetRectTransform().ScreenToLocal(screen).x;
+    const auto& stops = label->CaretStops();
+    const auto nearest = std::min_element(stops.begin(), stops.end(), [x](const auto& a, const auto& b) {
+        return std::abs(a.x - x) < std::abs(b.x - x);
+    });
+    caret = std::min(nearest->offset, text.size());
+    RestartBlink();
+}
+
+void InputField::OnDisable() {
+    DeactivateInputField();
+    Selectable::OnDisable();
+}
+
+void InputField::LateUpdate() {
+    Selectable::LateUpdate();
+    if (TextBase* label = TextComponent.Get()) {
+        label->SetText(text);
+        label->RecordCaretStops = true;
+        label->Wrap = false;
+        KeepCaretInView();
+    }
+    if (Graphic* placeholder = Placeholder.Get()) {
+        placeholder->SetEnabled(text.empty());
+    }
+}
+
+// Scrolls the label by what the last draw showed of the caret's place.
+void InputField::KeepCaretInView() {
+    TextBase& label = *TextComponent;
+    if (!focused) {
+        label.ScrollX = 0.0f;
+        return;
+    }
+    const auto& stops = label.CaretStops();
+    const auto stop = std::find_if(stops.begin(), stops.end(), [&](const auto& s) { return s.offset == caret; });
+    if (stop == stops.end()) {
+        return;
+    }
+    const Rect area = label.GetRectTransform().GetRect();
+    if (stop->x > area.XMax()) {
+        label.ScrollX += stop->x - area.XMax();
+    } else if (stop->x < area.XMin()) {
+        label.ScrollX -= area.XMin() - stop->x;
+    }
+    label.ScrollX = std::clamp(label.ScrollX, 0.0f, std::max(0.0f, label.TextWidth() - area.width));
+}
+
+} // namespace Platform::UI

@@ -1,0 +1,63 @@
+#include "platform/ui/InterfaceCanvas.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/ui/CanvasPainter.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/LayoutRebuilder.h"
+#include "platform/ui/RectTransform.h"
+
+#include <cmath>
+
+namespace Platform::UI {
+
+float InterfaceCanvas::ScaleFactor() const {
+    if (Scaling == ScaleMode::ConstantPixelSize) {
+        return ConstantScaleFactor > 0.0f ? ConstantScaleFactor : 1.0f;
+    }
+    const Screen& screen = GetEngine().GetScreen();
+    if (ReferenceResolution.x <= 0.0f || ReferenceResolution.y <= 0.0f || screen.width <= 0 || screen.height <= 0) {
+        if (!reportedBadReference) {
+            reportedBadReference = true;
+            Log::Warning("Interface canvas: no scale for a reference resolution or screen without area; using 1");
+        }
+        return 1.0f;
+    }
+    const float logWidth = std::log2(static_cast<float>(screen.width) / ReferenceResolution.x);
+    const float logHeight = std::log2(static_cast<float>(screen.height) / ReferenceResolution.y);
+    return std::exp2(logWidth + (logHeight - logWidth) * MatchWidthOrHeight);
+}
+
+void InterfaceCanvas::Refresh() {
+    const Screen& screen = GetEngine().GetScreen();
+    const float scale = ScaleFactor();
+    const float width = static_cast<float>(screen.width);
+    const float height = static_cast<float>(screen.height);
+    GetGameObject().SetLocalScale({scale, scale, 1.0f});
+    RectTransform& rect = GetRectTransform();
+    rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rect.SetPivot({0.5f, 0.5f});
+    rect.SetSizeDelta({width / scale, height / scale});
+    rect.SetAnchoredPosition({width * 0.5f, height * 0.5f});
+    LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
+}
+
+void InterfaceCanvas::Draw(Canvas& canvas) { CanvasPainter::Paint(canvas, GetGameObject()); }
+
+void InterfaceCanvas::Awake() { Refresh(); }
+
+void InterfaceCanvas::OnEnable() {
+    if (EventSystem* system = EventSystem::Of(GetEngine())) {
+        system->Register(*this);
+    } else {
+        Log::Warning("Interface canvas \"" + GetGameObject().Name() + "\" has no event system: no input, no layout");
+    }
+}
+
+void InterfaceCanvas::OnDisable() {
+    if (EventSystem* system = EventSystem::Of(GetEngine())) {
+        system->Unregister(*this);
+    }
+}
+
+} // namespace Platform::UI

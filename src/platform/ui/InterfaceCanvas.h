@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/math/Vector.h"
+#include "platform/render/DrawPass.h"
+#include "platform/ui/UIBehaviour.h"
+
+namespace Platform::UI {
+
+// The root of an interface: a scene root object whose rectangle covers the screen, scaled so
+// that the interface is laid out in reference pixels. Everything under it is in screen pixels
+// in the world (origin bottom-left, y up). It is a draw pass of its own, drawn after the world
+// in ascending SortOrder, and the event system sends pointer input to it front-most first.
+class InterfaceCanvas final : public UIBehaviour, public DrawPass {
+public:
+    enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+
+    int SortOrder = 0;
+    ScaleMode Scaling = ScaleMode::ScaleWithScreenSize;
+    // ScaleWithScreenSize: the size the layout is made for, and how far the screen's height
+    // rather than its width decides the scale (0 width, 1 height, between: geometric blend).
+    Vector2 ReferenceResolution{1080, 1920};
+    float MatchWidthOrHeight = 0.0f;
+    // ConstantPixelSize: reference pixels per screen pixel.
+    float ConstantScaleFactor = 1.0f;
+
+    // Screen pixels per reference pixel for the present screen.
+    float ScaleFactor() const;
+    // Fits the root to the screen and brings every rectangle and layout container of the
+    // interface up to date. The event system calls it before input and before drawing.
+    void Refresh();
+
+    int Order() const override { return InterfaceDrawOrder + SortOrder; }
+    void Draw(Canvas& canvas) override;
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    mutable bool reportedBadReference = false;
+};
+
+} // namespace Platform::UI

@@ -1,0 +1,75 @@
+#include "platform/ui/LayoutGroup.h"
+
+#include "platform/core/GameObject.h"
+
+#include <vector>
+
+namespace Platform::UI {
+
+namespace {
+
+std::vector<RectTransform*> LaidOutChildren(const GameObject& object) {
+    std::vector<RectTransform*> out;
+    for (int i = 0; i < object.ChildCount(); ++i) {
+        GameObject& child = object.Child(i);
+        if (auto* rect = child.GetComponent<RectTransform>(); rect && child.ActiveSelf()) {
+            out.push_back(rect);
+        }
+    }
+    return out;
+}
+
+// Padding at the start and the end of an axis: left and right, or top and bottom.
+float Leading(const RectOffset& p, Axis axis) { return axis == Axis::Horizontal ? p.Left : p.Top; }
+float Trailing(const RectOffset& p, Axis axis) { return axis == Axis::Horizontal ? p.Right : p.Bottom; }
+
+} // namespace
+
+void LayoutGroup::ArrangeAcross() {
+    if (!StretchChildren) {
+        return;
+    }
+    const Axis across = Other(axis);
+    const float inner = Along(GetRectTransform().Size(), across) - Leading(Padding, across) - Trailing(Padding, across);
+    for (RectTransform* child : LaidOutChildren(GetGameObject())) {
+        child->SetAnchors({0, 1}, {0, 1});
+        child->SetSizeWithCurrentAnchors(across, inner);
+    }
+}
+
+void LayoutGroup::ArrangeAlong() {
+    RectTransform& own = GetRectTransform();
+    const std::vector<RectTransform*> children = LaidOutChildren(GetGameObject());
+    float total = Leading(Padding, axis) + Trailing(Padding, axis);
+    for (RectTransform* child : children) {
+        total += Along(child->Size(), axis);
+    }
+    if (children.size() > 1) {
+        total += Spacing * static_cast<float>(children.size() - 1);
+    }
+    if (FitContent) {
+        own.SetSizeWithCurrentAnchors(axis, total);
+    }
+
+    const Axis across = Other(axis);
+    const float inner = Along(own.Size(), across) - Leading(Padding, across) - Trailing(Padding, across);
+    float cursor = Leading(Padding, axis);
+    for (RectTransform* child : children) {
+        child->SetAnchors({0, 1}, {0, 1});
+        const Vector2 size = child->Size();
+        const float free = inner - Along(size, across);
+        const float shift = ChildAlignment == CrossAlignment::Start
+                                ? 0.0f
+                                : (ChildAlignment == CrossAlignment::Center ? free * 0.5f : free);
+        const float acrossStart = Leading(Padding, across) + shift;
+        // Distances from the top-left corner, right and down; the pivot's share of the size
+        // turns the corner into the pivot's place.
+        const float right = axis == Axis::Horizontal ? cursor : acrossStart;
+        const float down = axis == Axis::Horizontal ? acrossStart : cursor;
+        const Vector2 pivot = child->Pivot();
+        child->SetAnchoredPosition({right + pivot.x * size.x, -down - (1.0f - pivot.y) * size.y});
+        cursor += Along(size, axis) + Spacing;
+    }
+}
+
+} // namespace Platform::UI

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "platform/ui/Graphic.h"
+#include "platform/ui/TextLayout.h"
+#include "platform/ui/Theme.h"
+
+#include <string>
+#include <vector>
+
+namespace Platform::UI {
+
+enum class HorizontalAlignment { Left, Center, Right };
+enum class VerticalAlignment { Top, Middle, Bottom };
+
+// A text label: laid out in its rectangle when drawn, with the canvas measuring the glyphs, so
+// the label's logic needs no drawing backend.
+class TextBase : public Graphic {
+public:
+    // Where a caret can stand: a byte offset into the text and its place in local coordinates.
+    struct CaretStop {
+        size_t offset = 0;
+        float x = 0.0f;
+        float bottom = 0.0f;
+        float top = 0.0f;
+    };
+
+    TextBase();
+
+    const std::string& GetText() const { return text; }
+    void SetText(std::string value) { text = std::move(value); }
+
+    float FontSize = Theme::Default().FontSize;
+    FontWeight Weight = FontWeight::Regular;
+    HorizontalAlignment HorizontalAlign = HorizontalAlignment::Left;
+    VerticalAlignment VerticalAlign = VerticalAlignment::Middle;
+    // Breaks lines at spaces to fit the width; otherwise only line feeds break.
+    bool Wrap = true;
+    float LineSpacing = 1.25f;
+    // Shifts the text to the left, for a field whose text is wider than itself.
+    float ScrollX = 0.0f;
+    // Keeps the caret stops of each draw, for a text field.
+    bool RecordCaretStops = false;
+
+    // From the last draw, in the order of the text.
+    const std::vector<CaretStop>& CaretStops() const { return caretStops; }
+    // The widest line at the last draw.
+    float TextWidth() const { return textWidth; }
+
+    void OnDraw(Canvas& canvas, const Rect& area) override;
+
+protected:
+    virtual std::vector<TextRun> Runs() const = 0;
+
+private:
+    void RecordStops(const TextLayout::Line& line, const std::vector<TextRun>& runs, const MeasureFunction& measure,
+                     float left, float top, float height);
+
+    std::string text;
+    std::vector<CaretStop> caretStops;
+    float textWidth = 0.0f;
+};
+
+// A label in one style.
+class Text final : public TextBase {
+protected:
+    std::vector<TextRun> Runs() const override { return {{GetText(), FontSize, Weight, std::nullopt, 0}}; }
+};
+
+// A label with inline markup for bold, colour and size (see ParseRichText).
+class RichText final : public TextBase {
+protected:
+    std::vector<TextRun> Runs() const override;
+};
+
+} // namespace Platform::UI

@@ -1,0 +1,149 @@
+#include "UiTestSupport.h"
+
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectMask.h"
+#include "platform/ui/TextBase.h"
+
+using namespace Platform;
+using namespace Platform::UI;
+using UiTest::RecordingCanvas;
+using UiTest::UiFixture;
+
+namespace {
+
+class DrawingTest : public UiFixture {
+protected:
+    UI::Image& Box(GameObject& parent, const char* name, Vector2 topLeft, Vector2 size) {
+        UI::Image* image = nullptr;
+        engine.Build([&] {
+            GameObject& object = parent.AddChild(name);
+            RectTransform::Of(object).Place({0, 1}, size, {topLeft.x, -topLeft.y});
+            image = &object.AddComponent<UI::Image>();
+            image->CornerRadius = 8;
+        });
+        return *image;
+    }
+    std::vector<std::string> Draw() {
+        RecordingCanvas surface;
+        canvas->Draw(surface);
+        return surface.calls;
+    }
+};
+
+} // namespace
+
+TEST_F(DrawingTest, ObjectsAreDrawnInHierarchyOrderAtTheirPlaceFromTheTopLeft) {
+    UI::Image& panel = Box(*root, "panel", {10, 20}, {400, 300});
+    Box(panel.GetGameObject(), "inner", {5, 5}, {50, 50});
+    Box(*root, "later", {500, 20}, {100, 100});
+    EXPECT_EQ(Draw(), (std::vector<std::string>{"RoundRect 10,20 400x300", "Fill alpha=1", "RoundRect 15,25 50x50",
+                                                "Fill alpha=1", "RoundRect 500,20 100x100", "Fill alpha=1"}));
+}
+
+TEST_F(DrawingTest, GroupsAndFadesMultiplyTheOpacity) {
+    UI::Image& panel = Box(*root, "panel", {0, 0}, {400, 300});
+    UI::Image& inner = Box(panel.GetGameObject(), "inner", {5, 5}, {50, 50});
+    CanvasGroup* group = nullptr;
+    engine.Build([&] { group = &panel.GetGameObject().AddComponent<CanvasGroup>(); });
+    group->Alpha = 0.5f;
+    inner.CrossFadeAlpha(0.5f, 0.0f);
+    EXPECT_EQ(Draw(), (std::vector<std::string>{"RoundRect 0,0 400x300", "Fill alpha=0.5", "RoundRect 5,5 50x50",
+                                                "Fill alpha=0.25"}));
+    group->Alpha = 0.0f;
+    EXPECT_TRUE(Draw().empty());
+}
+
+TEST_F(DrawingTest, AMaskClipsItsChildrenAndSkipsThoseOutsideIt) {
+    UI::Image& viewport = Box(*root, "viewport", {0, 0}, {400, 300});
+    engine.Build([&] { viewport.GetGameObject().AddComponent<RectMask>(); });
+    Box(viewport.GetGameObject(), "seen", {0, 250}, {100, 100});
+    Box(viewport.GetGameObject(), "below", {0, 400}, {100, 100});
+    EXPECT_EQ(Draw(), (std::vector<std::string>{"RoundRect 0,0 400x300", "Fill alpha=1", "Rect 0,0 400x300", "Clip",
+                                                "RoundRect 0,250 100x100", "Fill alpha=1"}));
+}
+
+TEST_F(DrawingTest, TheCanvasScaleReachesTheDrawing) {
+    engine.GetScreen().width = 540;
+    engine.GetScreen().height = 960;
+    Box(*root, "panel", {10, 20}, {200, 100});
+    Frame();
+    RecordingCanvas surface(540, 960);
+    canvas->Draw(surface);
+    EXPECT_EQ(surface.calls.front(), "RoundRect 5,10 200x100");
+    EXPECT_FLOAT_EQ(surface.transform[0], 0.5f);
+}
+
+TEST_F(DrawingTest, ACrossFadeRunsInGameTimeAndTheLatestOneWins) {
+    UI::Image& image = Box(*root, "cover", {0, 0}, {100, 100});
+    image.CrossFadeAlpha(0.0f, 1.0f);
+    Frame(30);
+    EXPECT_NEAR(image.DrawnAlpha(), 0.5f, 1e-4f);
+    engine.GetTime().SetTimeScale(0.0f);
+    Frame(30);
+    EXPECT_NEAR(image.DrawnAlpha(), 0.5f, 1e-4f) << "game time stands still";
+    engine.GetTime().SetTimeScale(1.0f);
+
+    image.CrossFadeAlpha(1.0f, 0.5f);
+    Frame(15);
+    EXPECT_NEAR(image.DrawnAlpha(), 0.75f, 1e-4f);
+    image.CrossFadeAlpha(0.2f, 0.0f);
+    EXPECT_EQ(image.DrawnAlpha(), 0.2f);
+    Frame(30);
+    EXPECT_EQ(image.DrawnAlpha(), 0.2f) << "the earlier fade was stopped";
+
+    image.GetGameObject().SetActive(false);
+    image.CrossFadeAlpha(1.0f, 1.0f);
+    EXPECT_EQ(image.DrawnAlpha(), 1.0f) << "an inactive image has no frames to fade in";
+}
+
+TEST_F(DrawingTest, TextWrapsAtSpacesAndAlignsEachLine) {
+    Text* label = nullptr;
+    engine.Build([&] {
+        label = &DefaultControls::CreateText(*root, "label", "one two three\nfour");
+        RectTransform::Of(label->GetGameObject()).Place({0, 1}, {200, 400});
+    });
+    label->FontSize = 40; // 20 pixels a character: 10 characters a line
+    label->VerticalAlign = VerticalAlignment::Top;
+    label->HorizontalAlign = HorizontalAlignment::Center;
+    RecordingCanvas surface;
+    canvas->Draw(surface);
+    const auto texts = surface.Only("FillText");
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_TRUE(texts[0].starts_with("FillText one two  at 30,")) << texts[0];
+    EXPECT_TRUE(texts[1].starts_with("FillText three at 50,")) << texts[1];
+    EXPECT_TRUE(texts[2].starts_with("FillText four at 60,")) << texts[2];
+}
+
+TEST_F(DrawingTest, RichTextDrawsEachStyledRunInTurn) {
+    struct Case {
+        const char* markup;
+        std::vector<std::string> pieces;
+    };
+    const std::vector<Case> cases{
+        {"<b>Bold</b> plain", {"Bold", " plain"}},
+        {"a <color=#FF000080>red</color> b", {"a ", "red", " b"}},
+        {"<color=red>x</color> <size=abc>y", {"<color=red>x", " <size=abc>y"}},
+        {"1 < 2 > 0<br>next", {"1 < 2 > 0", "next"}},
+        {"<size=20>small</size><i>slanted</i>", {"small", "slanted"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.markup);
+        RichText* label = nullptr;
+        engine.Build([&] {
+            GameObject& object = root->AddChild("rich");
+            RectTransform::Of(object).SetSizeDelta({1000, 200});
+            label = &object.AddComponent<RichText>();
+            label->SetText(c.markup);
+        });
+        RecordingCanvas surface;
+        canvas->Draw(surface);
+        std::vector<std::string> pieces;
+        for (const auto& call : surface.Only("FillText ")) {
+            pieces.push_back(call.substr(9, call.find(" at ") - 9));
+        }
+        EXPECT_EQ(pieces, c.pieces);
+        label->GetGameObject().Destroy();
+        Frame();
+    }
+}

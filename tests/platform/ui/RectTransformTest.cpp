@@ -1,0 +1,210 @@
+#include "UiTestSupport.h"
+
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/LayoutRebuilder.h"
+#include "platform/ui/UIBehaviour.h"
+
+using namespace Platform;
+using namespace Platform::UI;
+using UiTest::UiFixture;
+
+namespace {
+
+class SizeWatcher final : public UIBehaviour {
+public:
+    int changes = 0;
+
+protected:
+    void OnRectTransformDimensionsChange() override { ++changes; }
+};
+
+void ExpectRect(const Rect& actual, const Rect& expected) {
+    EXPECT_NEAR(actual.x, expected.x, 1e-3f);
+    EXPECT_NEAR(actual.y, expected.y, 1e-3f);
+    EXPECT_NEAR(actual.width, expected.width, 1e-3f);
+    EXPECT_NEAR(actual.height, expected.height, 1e-3f);
+}
+
+class RectTransformTest : public UiFixture {
+protected:
+    RectTransform& Child(GameObject& parent, const char* name = "child") {
+        RectTransform* rect = nullptr;
+        engine.Build([&] { rect = &RectTransform::Of(parent.AddChild(name)); });
+        return *rect;
+    }
+};
+
+} // namespace
+
+TEST_F(RectTransformTest, AnchorsPivotPositionAndSizePlaceTheRectangleOnScreen) {
+    struct Case {
+        const char* name;
+        std::function<void(RectTransform&)> setup;
+        Rect screen;
+    };
+    const std::vector<Case> cases{
+        {"default: 100 square at the centre", [](RectTransform&) {}, {490, 910, 100, 100}},
+        {"top-left corner, offset right and down",
+         [](RectTransform& r) {
+             r.Place({0, 1}, {200, 100}, {10, -20});
+         },
+         {10, 1800, 200, 100}},
+        {"stretched with insets",
+         [](RectTransform& r) {
+             r.Stretch({0, 0}, {1, 1}, {10, 20}, {30, 40});
+         },
+         {10, 20, 1040, 1860}},
+        {"left half",
+         [](RectTransform& r) {
+             r.Stretch({0, 0}, {0.5f, 1});
+         },
+         {0, 0, 540, 1920}},
+        {"pivot at the right edge, anchored at the centre",
+         [](RectTransform& r) {
+             r.SetPivot({1, 0.5f});
+             r.SetAnchoredPosition({0, 0});
+         },
+         {440, 910, 100, 100}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RectTransform& rect = Child(*root, c.name);
+        c.setup(rect);
+        ExpectRect(rect.ScreenRect(), c.screen);
+    }
+}
+
+TEST_F(RectTransformTest, ChildrenFollowTheirParentsRectangleAndHearOfSizeChanges) {
+    RectTransform& panel = Child(*root, "panel");
+    panel.SetSizeDelta({400, 400});
+    RectTransform& corner = Child(panel.GetGameObject(), "corner");
+    corner.Place({1, 1}, {50, 50}, {-10, -10});
+    RectTransform& fill = Child(panel.GetGameObject(), "fill");
+    fill.Stretch();
+    SizeWatcher* fillWatcher = nullptr;
+    SizeWatcher* cornerWatcher = nullptr;
+    engine.Build([&] {
+        fillWatcher = &fill.GetGameObject().AddComponent<SizeWatcher>();
+        cornerWatcher = &corner.GetGameObject().AddComponent<SizeWatcher>();
+    });
+
+    panel.SetSizeDelta({600, 200});
+
+    ExpectRect(corner.ScreenRect(), {540 + 300 - 60, 960 + 100 - 60, 50, 50});
+    ExpectRect(fill.ScreenRect(), {240, 860, 600, 200});
+    EXPECT_EQ(fillWatcher->changes, 1);
+    EXPECT_EQ(cornerWatcher->changes, 0);
+}
+
+TEST_F(RectTransformTest, AMovedLocalPositionIsKeptAsTheAnchoredPosition) {
+    RectTransform& panel = Child(*root, "panel");
+    panel.SetSizeDelta({400, 400});
+    RectTransform& card = Child(panel.GetGameObject(), "card");
+    card.Place({0, 1}, {100, 100});
+
+    // What a tween of the local position does.
+    Vector3 local = card.GetGameObject().LocalPosition();
+    local.x -= 100;
+    card.GetGameObject().SetLocalPosition(local);
+    EXPECT_EQ(card.AnchoredPosition(), (Vector2{-100, 0}));
+
+    panel.SetSizeDelta({800, 400});
+    EXPECT_EQ(card.AnchoredPosition(), (Vector2{-100, 0}));
+    ExpectRect(card.ScreenRect(), {540 - 400 - 100, 960 + 200 - 100, 100, 100});
+}
+
+TEST_F(RectTransformTest, SizeWithCurrentAnchorsKeepsTheStretchedAxis) {
+    RectTransform& content = Child(*root, "content");
+    content.SetPivot({0.5f, 1});
+    content.Stretch({0, 1}, {1, 1});
+    content.SetSizeWithCurrentAnchors(Axis::Vertical, 1234);
+    EXPECT_EQ(content.Size(), (Vector2{1080, 1234}));
+    ExpectRect(content.ScreenRect(), {0, 1920 - 1234, 1080, 1234});
+}
+
+TEST_F(RectTransformTest, ColumnsAndRowsLineUpTheirActiveChildren) {
+    RectTransform& box = Child(*root, "box");
+    box.SetSizeDelta({500, 100});
+    VerticalLayoutGroup* column = nullptr;
+    engine.Build([&] { column = &box.GetGameObject().AddComponent<VerticalLayoutGroup>(); });
+    column->Padding = {10, 20, 30, 40};
+    column->Spacing = 5;
+    column->FitContent = true;
+    std::vector<RectTransform*> items;
+    for (float height : {100.0f, 200.0f, 50.0f}) {
+        items.push_back(&Child(box.GetGameObject()));
+        items.back()->SetSizeDelta({0, height});
+    }
+    Child(box.GetGameObject(), "hidden").GetGameObject().SetActive(false);
+
+    LayoutRebuilder::ForceRebuildLayoutImmediate(box);
+
+    const float height = 30 + 100 + 5 + 200 + 5 + 50 + 40;
+    EXPECT_FLOAT_EQ(box.Size().y, height);
+    const float top = 960 + height / 2;
+    ExpectRect(items[0]->ScreenRect(), {290 + 10, top - 30 - 100, 470, 100});
+    ExpectRect(items[1]->ScreenRect(), {300, top - 135 - 200, 470, 200});
+    ExpectRect(items[2]->ScreenRect(), {300, top - 340 - 50, 470, 50});
+}
+
+TEST_F(RectTransformTest, ARowCentresChildrenOfTheirOwnSizeAcross) {
+    RectTransform& bar = Child(*root, "bar");
+    bar.SetSizeDelta({600, 200});
+    HorizontalLayoutGroup* row = nullptr;
+    engine.Build([&] { row = &bar.GetGameObject().AddComponent<HorizontalLayoutGroup>(); });
+    row->Spacing = 20;
+    row->StretchChildren = false;
+    row->ChildAlignment = CrossAlignment::Center;
+    RectTransform& a = Child(bar.GetGameObject(), "a");
+    a.SetSizeDelta({100, 50});
+    RectTransform& b = Child(bar.GetGameObject(), "b");
+    b.SetSizeDelta({200, 150});
+
+    Frame(); // the layout pass of the frame arranges them
+
+    ExpectRect(a.ScreenRect(), {240, 960 - 25, 100, 50});
+    ExpectRect(b.ScreenRect(), {360, 960 - 75, 200, 150});
+}
+
+TEST_F(RectTransformTest, TheCanvasScalesFromItsReferenceResolution) {
+    struct Case {
+        int width, height;
+        float match;
+        float scale;
+    };
+    const std::vector<Case> cases{
+        {540, 960, 0.0f, 0.5f},
+        {1080, 2400, 0.0f, 1.0f},
+        {1080, 2400, 1.0f, 1.25f},
+        {1080, 2400, 0.5f, std::sqrt(1.25f)},
+        {2160, 1920, 0.5f, std::sqrt(2.0f)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " match " + std::to_string(c.match));
+        engine.GetScreen().width = c.width;
+        engine.GetScreen().height = c.height;
+        canvas->MatchWidthOrHeight = c.match;
+        Frame();
+        EXPECT_NEAR(canvas->ScaleFactor(), c.scale, 1e-5f);
+        const RectTransform& rect = canvas->GetRectTransform();
+        EXPECT_NEAR(rect.Size().x * c.scale, static_cast<float>(c.width), 1e-2f);
+        ExpectRect(rect.ScreenRect(), {0, 0, static_cast<float>(c.width), static_cast<float>(c.height)});
+    }
+}
+
+TEST_F(RectTransformTest, AScreenChangeReachesTheRectanglesOfTheInterface) {
+    RectTransform& fill = Child(*root, "fill");
+    fill.Stretch();
+    SizeWatcher* watcher = nullptr;
+    engine.Build([&] { watcher = &fill.GetGameObject().AddComponent<SizeWatcher>(); });
+    Frame();
+    EXPECT_EQ(watcher->changes, 0);
+
+    engine.GetScreen().width = 1920;
+    engine.GetScreen().height = 1080;
+    canvas->Scaling = InterfaceCanvas::ScaleMode::ConstantPixelSize;
+    Frame();
+
+    EXPECT_EQ(watcher->changes, 1);
+    ExpectRect(fill.ScreenRect(), {0, 0, 1920, 1080});
+}
