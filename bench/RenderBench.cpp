@@ -38,7 +38,9 @@ struct Scene {
     Engine engine;
     Renderer& renderer = engine.AddModule<Renderer>(engine);
 
-    explicit Scene(int rings) {
+    // rotated: every sprite at its own angle; otherwise half of them mirrored or turned by
+    // quarter turns, as the level's bubbles and tubes are.
+    Scene(int rings, bool rotated) {
         engine.GetScreen().width = kWidth;
         engine.GetScreen().height = kHeight;
         const auto disc = Sprite::FromArt(Disc(rings), {1.5f, 1.5f});
@@ -48,7 +50,7 @@ struct Scene {
                 GameObject& o = engine.CreateObject("Sprite " + std::to_string(i));
                 const auto f = static_cast<float>(i);
                 o.SetLocalPosition({std::fmod(f * 1.7f, 9.0f) - 4.5f, std::fmod(f * 2.3f, 20.0f) - 10.0f, 0});
-                o.SetLocalEulerAngles({0, 0, f * 17.0f});
+                o.SetLocalEulerAngles({0, 0, rotated ? f * 17.0f : static_cast<float>(i % 4) * 90.0f});
                 o.SetLocalScale({1.0f + 0.05f * static_cast<float>(i % 5), 1.0f, 1});
                 auto& r = o.AddComponent<SpriteRenderer>();
                 r.SetSprite(disc);
@@ -67,9 +69,11 @@ struct Scene {
     }
 };
 
-// The Cairo software path, as headless screenshots and the native window draw.
+// The Cairo software path, as headless screenshots and the native window draw. Arguments:
+// rings of the art (1 or 200: the frame costs the same, since only the first frame draws the
+// art) and whether the sprites turn freely.
 void BM_CairoFrame(benchmark::State& state) {
-    Scene scene(static_cast<int>(state.range(0)));
+    Scene scene(static_cast<int>(state.range(0)), state.range(1) != 0);
     auto canvas = CairoCanvas::CreateOffscreen(kWidth, kHeight);
     scene.renderer.DrawFrame(*canvas); // rasterises the art once
     for (auto _ : state) {
@@ -78,12 +82,11 @@ void BM_CairoFrame(benchmark::State& state) {
     }
     state.counters["art_rasters"] = scene.renderer.Art().Count();
 }
-// 1 and 200 rings: the frame costs the same, since only the first frame draws the art.
-BENCHMARK(BM_CairoFrame)->Arg(1)->Arg(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CairoFrame)->ArgsProduct({{1, 200}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 // The first frame, which rasterises every size of the art.
 void BM_CairoFirstFrame(benchmark::State& state) {
-    Scene scene(static_cast<int>(state.range(0)));
+    Scene scene(static_cast<int>(state.range(0)), false);
     auto canvas = CairoCanvas::CreateOffscreen(kWidth, kHeight);
     for (auto _ : state) {
         scene.renderer.Art().Clear();
@@ -96,7 +99,7 @@ BENCHMARK(BM_CairoFirstFrame)->Arg(1)->Arg(200)->Unit(benchmark::kMillisecond);
 // copied to the output. SDL's software renderer on a plain surface stands in for the window,
 // since this machine has no GPU.
 void BM_CairoFrameThroughSdlTexture(benchmark::State& state) {
-    Scene scene(1);
+    Scene scene(1, state.range(0) != 0);
     auto canvas = CairoCanvas::CreateOffscreen(kWidth, kHeight);
     SDL_Surface* output = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(output);
@@ -116,6 +119,6 @@ void BM_CairoFrameThroughSdlTexture(benchmark::State& state) {
     SDL_DestroyRenderer(sdl);
     SDL_FreeSurface(output);
 }
-BENCHMARK(BM_CairoFrameThroughSdlTexture)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CairoFrameThroughSdlTexture)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
