@@ -1,19 +1,43 @@
 #include "app/Scenes.h"
 
+#include "app/demo/ControlsDemo.h"
 #include "app/demo/RenderDemo.h"
+#include "platform/assets/AssetFiles.h"
+#include "platform/assets/AssetSystem.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/i18n/LocalizationService.h"
+#include "platform/tween/TweenModule.h"
+#include "services/AppLauncher.h"
 
 namespace App {
 
-bool BuildScene(Platform::Engine& engine, const std::string& demo) {
+namespace {
+
+void BuildApp(Platform::Engine& engine, const LevelSceneOptions& level) {
+    Platform::TweenModule::Of(engine);
+    engine.AddModule<Platform::LocalizationService>(engine, Platform::AssetFiles::DefaultDirectory() / "locales");
+    Platform::AssetSystem::Of(engine).RegisterScene(Kalvimo::Scripts::Launcher::AppLauncher::MainSceneKey,
+                                                    [level](Platform::Engine& e) { BuildLevelScene(e, level); });
+    engine.Build([&] { engine.CreateObject("Launcher").AddComponent<Kalvimo::Scripts::Launcher::AppLauncher>(); });
+}
+
+} // namespace
+
+bool BuildScene(Platform::Engine& engine, const std::string& demo, const LevelSceneOptions& level) {
     if (demo.empty()) {
-        return true; // the level screen is not built yet: an empty scene
+        BuildApp(engine, level);
+        return true;
     }
     if (demo == "render") {
         Demo::BuildRenderDemo(engine);
         return true;
     }
-    Platform::Log::Error("Unknown demo \"" + demo + "\"; known: render");
+    if (demo == "controls") {
+        Demo::ControlsDemo::Build(engine);
+        return true;
+    }
+    Platform::Log::Error("Unknown demo \"" + demo + "\"; known: render, controls");
     return false;
 }
 

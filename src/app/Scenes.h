@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/level/LevelScene.h"
+
 #include <string>
 
 namespace Platform {
@@ -8,8 +10,9 @@ class Engine;
 
 namespace App {
 
-// Builds the named demo scene, or the app's own scene for an empty name. False (with a log
-// line) for an unknown name.
-bool BuildScene(Platform::Engine& engine, const std::string& demo);
+// Builds the named demo scene, or for an empty name the app itself: the launcher scene, which
+// opens the level once the localization service is ready. False (with a log line) for an
+// unknown name.
+bool BuildScene(Platform::Engine& engine, const std::string& demo, const LevelSceneOptions& level = {});
 
 } // namespace App

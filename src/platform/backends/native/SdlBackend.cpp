@@ -79,8 +79,7 @@ void SdlBackend::UpdateScreen() {
     screen.orientation = pixelW > pixelH ? ScreenOrientation::LandscapeLeft : ScreenOrientation::Portrait;
     float dpi = 0.0f;
     const int display = SDL_GetWindowDisplayIndex(window);
-    if (display < 0 || SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) != 0 || !std::isfinite(dpi) ||
-        dpi < 50.0f) {
+    if (display < 0 || SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) != 0 || !std::isfinite(dpi) || dpi < 50.0f) {
         dpi = kDefaultDpi;
     }
     // SDL reports the density of window coordinates; drawable pixels may be denser.
@@ -164,8 +163,16 @@ bool SdlBackend::RunFrame() {
     const Uint64 now = SDL_GetPerformanceCounter();
     const double seconds = static_cast<double>(now - lastCounter) / static_cast<double>(SDL_GetPerformanceFrequency());
     lastCounter = now;
+    const double frame = std::clamp(seconds, 0.0, kMaxFrameSeconds);
+    if (source) {
+        samples.clear();
+        source->Advance(frame, samples);
+        for (const AccelerationSample& sample : samples) {
+            engine.GetInput().PushSample(sample);
+        }
+    }
     const bool drawing = PrepareFrame();
-    engine.Tick(static_cast<float>(std::clamp(seconds, 0.0, kMaxFrameSeconds)));
+    engine.Tick(static_cast<float>(frame));
     if (drawing) {
         Present();
     }

@@ -2,11 +2,13 @@
 
 #include "platform/backends/native/SdlInput.h"
 #include "platform/core/Engine.h"
+#include "platform/sensors/AccelerometerSource.h"
 
 #include <SDL.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Platform {
 
@@ -37,6 +39,9 @@ public:
     SdlBackend(const SdlBackend&) = delete;
     SdlBackend& operator=(const SdlBackend&) = delete;
 
+    // Where accelerometer samples come from; none leaves the engine without samples.
+    void SetSource(AccelerometerSource* value) { source = value; }
+
     // Opens the window; false (with a log line) when SDL cannot.
     bool Open();
     // Events, one engine tick, present. False once the app is ending.
@@ -63,6 +68,8 @@ private:
     SDL_Renderer* sdlRenderer = nullptr;
     SDL_Texture* texture = nullptr;
     std::unique_ptr<CairoCanvas> canvas;
+    AccelerometerSource* source = nullptr;
+    std::vector<AccelerationSample> samples;
     Uint64 lastCounter = 0;
     bool quitting = false;
     bool ended = false;

@@ -1,0 +1,173 @@
+#include "app/art/LevelArt.h"
+
+#include "app/art/Palette.h"
+#include "platform/render/Canvas.h"
+
+#include <algorithm>
+#include <numbers>
+
+namespace App::Artwork {
+
+using Platform::Canvas;
+using Platform::Color;
+using Platform::Gradient;
+
+namespace {
+
+constexpr float Pi = std::numbers::pi_v<float>;
+
+void Capsule(Canvas& c, float x, float y, float w, float h) { c.RoundRect(x, y, w, h, std::min(w, h) * 0.5f); }
+
+void Circle(Canvas& c, float cx, float cy, float r) {
+    c.BeginPath();
+    c.Arc(cx, cy, r, 0, 2 * Pi);
+    c.ClosePath();
+}
+
+// A metal ring: light from the top-left, dark towards the bottom-right.
+void Bezel(Canvas& c, float x, float y, float w, float h, bool round) {
+    c.BeginPath();
+    if (round) {
+        c.Ellipse(x + w / 2, y + h / 2, w / 2, h / 2);
+    } else {
+        Capsule(c, x, y, w, h);
+    }
+    c.SetFillGradient(Gradient::Linear(
+        x, y, x + w * 0.3f, y + h, {{0, Palette::BezelLight}, {0.5f, Color::Hex(0x2e3339)}, {1, Palette::BezelDark}}));
+    c.Fill();
+}
+
+} // namespace
+
+void Board(Canvas& c, float w, float h) {
+    c.SetFillGradient(Gradient::Linear(0, 0, 0, h, {{0, Palette::BoardTop}, {1, Palette::BoardBottom}}));
+    c.FillRect(0, 0, w, h);
+    // A soft vignette keeps the eye on the vials.
+    c.SetFillGradient(Gradient::Radial(w / 2, h * 0.45f, 0, w / 2, h * 0.45f, h * 0.7f,
+                                       {{0, Color::Hex(0xffffff, 0.035f)}, {1, Color::Hex(0x000000, 0.25f)}}));
+    c.FillRect(0, 0, w, h);
+}
+
+void RoundVial(Canvas& c, float w, float h) {
+    const float s = std::min(w, h), r = s / 2;
+    Bezel(c, 0, 0, s, s, true);
+    const float inner = r * 0.9f;
+    Circle(c, r, r, inner);
+    c.SetFillGradient(
+        Gradient::Radial(r * 0.8f, r * 0.7f, inner * 0.05f, r, r, inner,
+                         {{0, Palette::LiquidLight}, {0.7f, Palette::LiquidMid}, {1, Palette::LiquidDark}}));
+    c.Fill();
+    // Level rings and a fine cross.
+    c.SetStrokeColor(Palette::Marking);
+    for (float ring : {0.2f, 0.47f}) {
+        c.SetLineWidth(s * (ring < 0.3f ? 0.012f : 0.006f));
+        Circle(c, r, r, inner * ring);
+        c.Stroke();
+    }
+    c.SetLineWidth(s * 0.004f);
+    c.BeginPath();
+    c.MoveTo(r - inner, r);
+    c.LineTo(r + inner, r);
+    c.MoveTo(r, r - inner);
+    c.LineTo(r, r + inner);
+    c.SetStrokeColor(Palette::Marking.WithAlpha(0.35f));
+    c.Stroke();
+}
+
+void RoundVialGlass(Canvas& c, float w, float h) {
+    const float s = std::min(w, h), r = s / 2, inner = r * 0.9f;
+    // A faint shadow under the rim and a bright crescent top-left, over the bubble.
+    c.Save();
+    Circle(c, r, r, inner);
+    c.Clip();
+    c.SetFillGradient(Gradient::Radial(r, r, inner * 0.8f, r, r, inner,
+                                       {{0, Color::Hex(0x000000, 0)}, {1, Color::Hex(0x000000, 0.35f)}}));
+    c.FillRect(0, 0, s, s);
+    c.BeginPath();
+    c.Ellipse(r * 0.72f, r * 0.5f, inner * 0.55f, inner * 0.22f);
+    c.SetFillGradient(
+        Gradient::Linear(0, r * 0.28f, 0, r * 0.72f, {{0, Palette::Glass}, {1, Color::Hex(0xffffff, 0)}}));
+    c.Fill();
+    c.Restore();
+}
+
+void TubeVial(Canvas& c, float w, float h) {
+    Bezel(c, 0, 0, w, h, false);
+    const float inset = h * 0.1f;
+    const float x = inset, y = inset, iw = w - 2 * inset, ih = h - 2 * inset;
+    c.Save();
+    c.BeginPath();
+    Capsule(c, x, y, iw, ih);
+    c.Clip();
+    // Cylindrical shading: dark at the walls, light along the middle.
+    c.SetFillGradient(Gradient::Linear(0, y, 0, y + ih,
+                                       {{0, Palette::LiquidDark},
+                                        {0.3f, Palette::LiquidLight},
+                                        {0.55f, Palette::LiquidMid},
+                                        {1, Palette::LiquidDark}}));
+    c.FillRect(x, y, iw, ih);
+    // The two level marks, one bubble length apart.
+    const float cx = w / 2, half = ih * 0.95f;
+    c.SetFillColor(Palette::Marking);
+    for (float mx : {cx - half, cx + half}) {
+        c.FillRect(mx - h * 0.02f, y, h * 0.04f, ih);
+    }
+    c.SetFillColor(Palette::Marking.WithAlpha(0.3f));
+    c.FillRect(cx - h * 0.008f, y + ih * 0.25f, h * 0.016f, ih * 0.5f);
+    c.Restore();
+}
+
+void TubeVialGlass(Canvas& c, float w, float h) {
+    const float inset = h * 0.1f, ih = h - 2 * inset;
+    c.BeginPath();
+    Capsule(c, inset + ih * 0.4f, inset + ih * 0.1f, w - 2 * inset - ih * 0.8f, ih * 0.18f);
+    c.SetFillColor(Palette::Glass.WithAlpha(0.5f));
+    c.Fill();
+    // Darker walls, drawn over the bubble so that it sits inside the tube.
+    c.Save();
+    c.BeginPath();
+    Capsule(c, inset, inset, w - 2 * inset, ih);
+    c.Clip();
+    c.SetFillGradient(Gradient::Linear(0, inset, 0, inset + ih,
+                                       {{0, Color::Hex(0x000000, 0.35f)},
+                                        {0.2f, Color::Hex(0x000000, 0)},
+                                        {0.8f, Color::Hex(0x000000, 0)},
+                                        {1, Color::Hex(0x000000, 0.4f)}}));
+    c.FillRect(0, 0, w, h);
+    c.Restore();
+}
+
+void Bubble(Canvas& c, float w, float h, bool level) {
+    const float cx = w / 2, cy = h / 2, rx = w / 2 * 0.96f, ry = h / 2 * 0.96f;
+    const Color core = level ? Palette::LevelCore : Palette::BubbleCore;
+    const Color rim = level ? Palette::LevelRim : Palette::BubbleRim;
+    c.BeginPath();
+    c.Ellipse(cx, cy, rx, ry);
+    c.SetFillGradient(Gradient::Radial(cx, cy - ry * 0.2f, 0, cx, cy, std::max(rx, ry),
+                                       {{0, core.WithAlpha(0.92f)}, {0.75f, core.WithAlpha(0.75f)}, {1, rim}}));
+    c.Fill();
+    c.SetLineWidth(std::min(w, h) * 0.05f);
+    c.SetStrokeColor(rim.WithAlpha(0.9f));
+    c.Stroke();
+    c.BeginPath();
+    c.Ellipse(cx - rx * 0.3f, cy - ry * 0.45f, rx * 0.35f, ry * 0.16f);
+    c.SetFillColor(Color::Hex(0xffffff, 0.9f));
+    c.Fill();
+}
+
+void Arrow(Canvas& c, float w, float h) {
+    const float s = std::min(w, h);
+    c.BeginPath();
+    c.MoveTo(s * 0.5f, s * 0.95f);
+    c.LineTo(s * 0.92f, s * 0.45f);
+    c.LineTo(s * 0.64f, s * 0.45f);
+    c.LineTo(s * 0.64f, s * 0.05f);
+    c.LineTo(s * 0.36f, s * 0.05f);
+    c.LineTo(s * 0.36f, s * 0.45f);
+    c.LineTo(s * 0.08f, s * 0.45f);
+    c.ClosePath();
+    c.SetFillColor(Palette::Accent);
+    c.Fill();
+}
+
+} // namespace App::Artwork

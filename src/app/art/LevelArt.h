@@ -1,0 +1,26 @@
+#pragma once
+
+namespace Platform {
+class Canvas;
+}
+
+// The level's artwork as vector drawing code. Each function fills a fresh transparent canvas
+// of w × h pixels; the renderer rasterises it once per size.
+namespace App::Artwork {
+
+// Full-screen instrument body behind everything.
+void Board(Platform::Canvas& c, float w, float h);
+// Round surface vial: bezel, spirit, rings for level. Square canvas.
+void RoundVial(Platform::Canvas& c, float w, float h);
+// The round vial's glass, drawn over the bubble.
+void RoundVialGlass(Platform::Canvas& c, float w, float h);
+// Horizontal tube vial with its two level marks; a vertical tube is the same turned.
+void TubeVial(Platform::Canvas& c, float w, float h);
+// The tube's glass, drawn over the bubble.
+void TubeVialGlass(Platform::Canvas& c, float w, float h);
+// A bubble filling the canvas; level bubbles glow green.
+void Bubble(Platform::Canvas& c, float w, float h, bool level);
+// A chevron pointing down (local -y), the downhill direction.
+void Arrow(Platform::Canvas& c, float w, float h);
+
+} // namespace App::Artwork

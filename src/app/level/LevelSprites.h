@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/math/Vector.h"
+
+#include <memory>
+
+namespace Platform {
+class Sprite;
+}
+
+namespace App {
+
+// World sizes of the level's parts, in units of a screen that is always 10 units wide.
+struct LevelSizes {
+    static constexpr Platform::Vector2 Tube{8.6f, 1.5f};
+    static constexpr Platform::Vector2 UprightTube{6.4f, 1.5f}; // along its axis × across
+    static constexpr float RoundVial = 6.4f;
+    static constexpr float LargeRoundVial = 8.4f;
+    static constexpr Platform::Vector2 TubeBubble{1.9f, 1.0f};
+    static constexpr float RoundBubble = 1.25f;
+    static constexpr float Readout = 0.95f; // font size of a readout
+};
+
+// The level's artwork as sprites, made once per scene.
+struct LevelSprites {
+    std::shared_ptr<const Platform::Sprite> board;
+    std::shared_ptr<const Platform::Sprite> tube, tubeGlass, uprightTube, uprightTubeGlass;
+    std::shared_ptr<const Platform::Sprite> roundVial, roundVialGlass, largeRoundVial, largeRoundVialGlass;
+    std::shared_ptr<const Platform::Sprite> tubeBubble, tubeBubbleLevel;
+    std::shared_ptr<const Platform::Sprite> roundBubble, roundBubbleLevel;
+    std::shared_ptr<const Platform::Sprite> arrow;
+
+    static LevelSprites Make();
+};
+
+} // namespace App

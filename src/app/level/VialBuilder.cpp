@@ -1,0 +1,194 @@
+#include "app/level/VialBuilder.h"
+
+#include "app/art/Palette.h"
+#include "display/BubbleColor.h"
+#include "display/BubbleReflection.h"
+#include "display/BubbleRound.h"
+#include "display/BubbleSquare.h"
+#include "display/LevelDisplayRound.h"
+#include "platform/core/GameObject.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/render/ClipBandShader.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/TextRenderer.h"
+#include "sensing/ArrowDirection.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace App {
+
+using namespace Platform;
+
+namespace {
+
+// Bubbles are light bodies in a thick liquid: a small mass makes the tilt forces move them
+// within a fraction of a second, the drag settles them without ringing.
+constexpr float kBubbleMass = 0.001f;
+constexpr float kTubeBubbleDrag = 8.0f;
+constexpr float kRoundBubbleDrag = 6.0f;
+constexpr float kTubeBubbleRadius = 0.45f;
+constexpr float kRoundBubbleRadius = 0.6f;
+// How far the glass of a vial reaches in from its outline, as a fraction of its thickness.
+constexpr float kTubeWall = 0.1f;
+constexpr float kRoundWall = 0.1f;
+
+SpriteRenderer& AddSprite(GameObject& object, std::shared_ptr<const Sprite> sprite, const char* layer, int order = 0) {
+    auto& renderer = object.AddComponent<SpriteRenderer>();
+    renderer.SetSprite(std::move(sprite));
+    renderer.SetSortingLayerName(layer);
+    renderer.SetSortingOrder(order);
+    return renderer;
+}
+
+Rigidbody2D& AddBubbleBody(GameObject& bubble, float radius, float drag) {
+    bubble.AddComponent<CircleCollider2D>().radius = radius;
+    auto& body = bubble.AddComponent<Rigidbody2D>();
+    body.mass = kBubbleMass;
+    body.linearDrag = drag;
+    body.gravityScale = 0.0f;
+    return body;
+}
+
+void AddWalls(GameObject& vial, std::vector<Vector2> outline) {
+    vial.AddComponent<Rigidbody2D>().bodyType = BodyType::Static;
+    vial.AddComponent<LoopCollider2D>().points = std::move(outline);
+}
+
+std::vector<Vector2> CircleOutline(float radius) {
+    constexpr int kPoints = 48;
+    std::vector<Vector2> points;
+    for (int i = 0; i < kPoints; ++i) {
+        const float a = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / kPoints;
+        points.push_back({radius * std::cos(a), radius * std::sin(a)});
+    }
+    return points;
+}
+
+TextRenderer& AddReadout(GameObject& parent, const char* name, Vector2 at, TextAlign align = TextAlign::Center) {
+    GameObject& object = parent.AddChild(name);
+    object.SetLocalPosition(Vector3(at));
+    auto& text = object.AddComponent<TextRenderer>();
+    text.SetFontSize(LevelSizes::Readout);
+    text.SetAlignment(align);
+    text.SetWeight(FontWeight::Bold);
+    text.SetColor(Palette::Readout);
+    text.SetSortingLayerName("Readouts");
+    return text;
+}
+
+void AddLevelDisplay(TextRenderer& text, AngleType type) {
+    auto& display = text.GetGameObject().AddComponent<LevelDisplay>();
+    display.degrees = &text;
+    display.levelAngle = type;
+}
+
+} // namespace
+
+GameObject& VialBuilder::Tube(GameObject& anchor, Vector2 at, AngleType type) const {
+    const bool upright = type == AngleType::Vertical;
+    const Vector2 size = upright ? LevelSizes::UprightTube : LevelSizes::Tube;
+    GameObject& group = anchor.AddChild(upright ? "VerticalVial" : "HorizontalVial");
+    group.SetLocalPosition(Vector3(at));
+
+    GameObject& vial = group.AddChild("Tube");
+    vial.SetLocalEulerAngles({0, 0, upright ? 90.0f : 0.0f});
+    AddSprite(vial, upright ? sprites.uprightTube : sprites.tube, "Vials");
+    AddSprite(vial.AddChild("Glass"), upright ? sprites.uprightTubeGlass : sprites.tubeGlass, "Glass");
+    const float innerHalfLength = size.x / 2 - kTubeWall * size.y;
+    const float innerHalfHeight = size.y / 2 - kTubeWall * size.y;
+    const float travel = innerHalfLength - LevelSizes::TubeBubble.x / 2;
+    const float wallX = travel + kTubeBubbleRadius;
+    AddWalls(
+        vial,
+        {{-wallX, -innerHalfHeight}, {wallX, -innerHalfHeight}, {wallX, innerHalfHeight}, {-wallX, innerHalfHeight}});
+    GameObject& topEdge = vial.AddChild("TopEdge");
+    topEdge.SetLocalPosition({innerHalfLength, 0, 0});
+    GameObject& bottomEdge = vial.AddChild("BottomEdge");
+    bottomEdge.SetLocalPosition({-innerHalfLength, 0, 0});
+
+    GameObject& bubble = vial.AddChild("Bubble");
+    AddBubbleBody(bubble, kTubeBubbleRadius, kTubeBubbleDrag);
+    auto& physics = bubble.AddComponent<BubbleSquare>();
+    physics.angleType = type;
+    physics.antiForce = {-0.1f, -0.1f};
+    physics.constAntiForce = {-0.058f, -0.058f};
+    physics.fMax = 1.0f;
+    physics.maxBounds = {{0, 0, 0}, {travel + 0.6f, innerHalfHeight + 0.6f, 1.0f}};
+    SpriteRenderer& image = AddSprite(bubble, sprites.tubeBubble, "Bubbles");
+    image.GetMaterial().SetShader(ClipBandShader(upright ? BandAxis::Y : BandAxis::X, "_Bottom", "_Top"));
+    auto& color = bubble.AddComponent<BubbleColor>();
+    color.spriteRenderer = &image;
+    color.isLevelSprite = sprites.tubeBubbleLevel;
+    color.isNotLevelSprite = sprites.tubeBubble;
+    color.angleType = type;
+    auto& reflection = bubble.AddComponent<Kalvimo::Scripts::Effects::BubbleReflection>();
+    reflection.topEdge = &topEdge;
+    reflection.bottomEdge = &bottomEdge;
+    reflection.vertical = upright;
+
+    // The upright tube stands at the screen's edge: its readout ends there instead of overhanging.
+    const Vector2 readoutAt = upright ? Vector2{size.y / 2, -size.x / 2 - 0.85f} : Vector2{0, -size.y / 2 - 0.8f};
+    AddLevelDisplay(AddReadout(group, upright ? "VerticalReadout" : "HorizontalReadout", readoutAt,
+                               upright ? TextAlign::Right : TextAlign::Center),
+                    type);
+    return group;
+}
+
+GameObject& VialBuilder::Round(GameObject& anchor, Vector2 at, float diameter, const std::string& name) const {
+    const bool large = diameter > LevelSizes::RoundVial;
+    GameObject& group = anchor.AddChild(name + "Vial");
+    group.SetLocalPosition(Vector3(at));
+
+    GameObject& vial = group.AddChild("Vial");
+    AddSprite(vial, large ? sprites.largeRoundVial : sprites.roundVial, "Vials");
+    AddSprite(vial.AddChild("Glass"), large ? sprites.largeRoundVialGlass : sprites.roundVialGlass, "Glass");
+    const float innerRadius = diameter / 2 * (1 - kRoundWall);
+    AddWalls(vial, CircleOutline(innerRadius));
+
+    GameObject& bubble = vial.AddChild("Bubble");
+    AddBubbleBody(bubble, kRoundBubbleRadius, kRoundBubbleDrag);
+    auto& physics = bubble.AddComponent<BubbleRound>();
+    physics.antiForce = -0.05f;
+    physics.constAntiForce = -0.043f;
+    physics.fMax = 1.0f;
+    physics.resist = -0.001f;
+    physics.maxRange = innerRadius - kRoundBubbleRadius + 0.5f;
+    GameObject& sprite = bubble.AddChild("Sprite");
+    physics.sprite = &sprite;
+    auto& color = bubble.AddComponent<BubbleColor>();
+    color.spriteRenderer = &AddSprite(sprite, sprites.roundBubble, "Bubbles");
+    color.isLevelSprite = sprites.roundBubbleLevel;
+    color.isNotLevelSprite = sprites.roundBubble;
+    color.angleType = AngleType::Center;
+
+    TextRenderer& text = AddReadout(group, "CenterReadout", {0.35f, -diameter / 2 - 0.8f});
+    auto& display = text.GetGameObject().AddComponent<LevelDisplayRound>();
+    display.degrees = &text;
+    GameObject& arrow = text.GetGameObject().AddChild("DownhillArrow");
+    arrow.SetLocalPosition({-1.85f, 0, 0});
+    arrow.AddComponent<ArrowDirection>();
+    AddSprite(arrow, sprites.arrow, "Readouts");
+    display.components = {&arrow};
+    return group;
+}
+
+GameObject& VialBuilder::ReadoutRow(GameObject& anchor, Vector2 at) const {
+    GameObject& row = anchor.AddChild("ReadoutRow");
+    row.SetLocalPosition(Vector3(at));
+    for (const AngleType type : {AngleType::Horizontal, AngleType::Vertical}) {
+        const bool upright = type == AngleType::Vertical;
+        const float x = upright ? 2.5f : -2.5f;
+        TextRenderer& text = AddReadout(row, upright ? "VerticalReadout" : "HorizontalReadout", {x, 0});
+        AddLevelDisplay(text, type);
+        GameObject& icon = row.AddChild(upright ? "VerticalIcon" : "HorizontalIcon");
+        icon.SetLocalPosition({x, 1.0f, 0});
+        icon.SetLocalScale({0.22f, 0.22f, 1});
+        icon.SetLocalEulerAngles({0, 0, upright ? 90.0f : 0.0f});
+        AddSprite(icon, upright ? sprites.uprightTube : sprites.tube, "Readouts");
+    }
+    return row;
+}
+
+} // namespace App

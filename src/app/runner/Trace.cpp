@@ -1,0 +1,64 @@
+#include "app/runner/Trace.h"
+
+#include "display/LayoutManager.h"
+#include "display/LevelDisplayRound.h"
+#include "platform/core/Engine.h"
+#include "platform/render/TextRenderer.h"
+#include "sensing/LevelManager.h"
+
+#include <nlohmann/json.hpp>
+
+namespace App {
+
+namespace {
+
+const char* AngleName(AngleType type) {
+    switch (type) {
+    case AngleType::Vertical:
+        return "vertical";
+    case AngleType::Horizontal:
+        return "horizontal";
+    case AngleType::Center:
+        return "center";
+    }
+    return "unknown";
+}
+
+// The readouts on screen now: those of the layout in force.
+void CollectTexts(const Platform::GameObject& object, nlohmann::json& texts) {
+    if (!object.ActiveInHierarchy()) {
+        return;
+    }
+    for (const LevelDisplay* display : object.GetComponents<LevelDisplay>()) {
+        if (display->degrees) {
+            const bool round = dynamic_cast<const LevelDisplayRound*>(display) != nullptr;
+            texts[AngleName(round ? AngleType::Center : display->levelAngle)] = display->degrees->GetText();
+        }
+    }
+    for (int i = 0; i < object.ChildCount(); ++i) {
+        CollectTexts(object.Child(i), texts);
+    }
+}
+
+} // namespace
+
+Trace::Trace(const std::string& path) : out(path) {}
+
+void Trace::Write(const Platform::Engine& engine) {
+    nlohmann::json angles = nlohmann::json::object();
+    for (const AngleType type : {AngleType::Vertical, AngleType::Horizontal, AngleType::Center}) {
+        angles[AngleName(type)] = LevelManager::Angle(type, true);
+    }
+    nlohmann::json texts = nlohmann::json::object();
+    for (const auto& root : engine.Roots()) {
+        CollectTexts(*root, texts);
+    }
+    const nlohmann::json line{{"t", engine.GetTime().UnscaledTime()},
+                              {"frame", engine.GetTime().FrameCount()},
+                              {"angles", angles},
+                              {"texts", texts},
+                              {"layout", LayoutManager::LayoutIndex()}};
+    out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+}
+
+} // namespace App

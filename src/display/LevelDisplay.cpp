@@ -1,0 +1,10 @@
+#include "display/LevelDisplay.h"
+
+#include "platform/render/TextRenderer.h"
+#include "sensing/LevelManager.h"
+
+void LevelDisplay::Update() {
+    if (degrees) {
+        degrees->SetText(LevelManager::AngleDisplayString(levelAngle));
+    }
+}

@@ -1,0 +1,17 @@
+#include "display/LevelDisplayRound.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/render/TextRenderer.h"
+#include "sensing/LevelManager.h"
+
+void LevelDisplayRound::Update() {
+    const float a = LevelManager::Angle(AngleType::Center, true);
+    if (degrees) {
+        degrees->SetText(LevelManager::DegreeToDisplayString(a));
+    }
+    // Compared in double: the float nearest 0.11 lies just below it and still counts as level.
+    const bool tilted = static_cast<double>(a) >= 0.11;
+    for (Platform::GameObject* indicator : components) {
+        indicator->SetActive(tilted);
+    }
+}
