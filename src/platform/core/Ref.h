@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdlib>
 #include <memory>
 
 namespace Platform {
@@ -22,24 +21,14 @@ public:
     requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(other.Get()) {}
 
     T* Get() const { return ptr.lock().get(); }
-    // Dereferencing an empty handle stops the program at once rather than corrupting memory;
-    // the check also tells the optimiser the result is never null.
-    T* operator->() const { return NonNull(); }
-    T& operator*() const { return *NonNull(); }
+    T* operator->() const { return Get(); }
+    T& operator*() const { return *Get(); }
     explicit operator bool() const { return !ptr.expired(); }
 
     bool operator==(const Ref& o) const { return Get() == o.Get(); }
     bool operator==(const T* o) const { return Get() == o; }
 
 private:
-    T* NonNull() const {
-        T* target = Get();
-        if (!target) {
-            std::abort();
-        }
-        return target;
-    }
-
     std::weak_ptr<T> ptr;
 };
 
