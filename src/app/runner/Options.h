@@ -25,6 +25,7 @@ struct Options {
     std::optional<std::filesystem::path> trace;
     std::optional<double> durationSeconds;
     std::vector<std::pair<double, std::filesystem::path>> screenshots;
+    std::string demo; // a demo scene instead of the app, such as "render"
 };
 
 // Parses argv into options. Returns the exit status when the program should end now (0 after

@@ -17,6 +17,9 @@ struct WaitForSecondsRealtime {
 };
 struct NextFrame {};
 struct EndOfFrame {};
+// GCC 12 mishandles temporaries with a destructor in a co_await expression: a condition that
+// captures by copy (a shared_ptr, a string) corrupts memory when written inline. Capture this
+// or references, or name the WaitUntil first and await std::move of it.
 struct WaitUntil {
     std::function<bool()> condition; // tested once per frame
 };

@@ -116,6 +116,9 @@ public:
     // Rasterises artwork once: draw runs on a fresh transparent canvas of w × h pixels, and
     // the result can be drawn on this canvas any number of times.
     virtual std::unique_ptr<Image> CreateImage(int w, int h, const std::function<void(Canvas&)>& draw) = 0;
+    // A copy of image with every pixel's colour multiplied by tint's red, green and blue (its
+    // alpha is ignored). nullptr where the backend cannot tint; the caller then draws untinted.
+    virtual std::unique_ptr<Image> CreateTintedImage(const Image& /*image*/, const Color& /*tint*/) { return nullptr; }
 };
 
 } // namespace Platform

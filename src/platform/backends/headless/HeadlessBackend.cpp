@@ -1,11 +1,63 @@
 #include "platform/backends/headless/HeadlessBackend.h"
 
+#include "platform/backends/native/CairoCanvas.h"
+#include "platform/core/Log.h"
+#include "platform/render/Renderer.h"
+
 #include <cmath>
 
 namespace Platform {
 
 HeadlessBackend::HeadlessBackend(Engine& engine_, int fps_, AccelerometerSource* source_)
     : engine(engine_), fps(fps_ > 0 ? fps_ : 60), source(source_) {}
+
+HeadlessBackend::~HeadlessBackend() {
+    if (renderer) {
+        renderer->SetCanvas(nullptr);
+    }
+}
+
+void HeadlessBackend::AttachRenderer(Renderer& value, DrawMode mode) {
+    renderer = &value;
+    drawMode = mode;
+}
+
+void HeadlessBackend::RequestScreenshot(std::string path) {
+    if (!renderer) {
+        Log::Error("Screenshot " + path + " not taken: nothing is drawn without a renderer");
+        return;
+    }
+    screenshots.push_back(std::move(path));
+}
+
+bool HeadlessBackend::PrepareCanvas() {
+    if (!renderer) {
+        return false;
+    }
+    const bool draw = drawMode == DrawMode::EveryFrame || !screenshots.empty();
+    if (draw) {
+        const Screen& screen = engine.GetScreen();
+        if (!canvas || canvas->Width() != screen.width || canvas->Height() != screen.height) {
+            canvas = CairoCanvas::CreateOffscreen(screen.width, screen.height);
+        }
+    }
+    renderer->SetCanvas(draw ? canvas.get() : nullptr);
+    return draw;
+}
+
+void HeadlessBackend::WriteScreenshots() {
+    std::vector<std::string> paths;
+    paths.swap(screenshots);
+    for (const std::string& path : paths) {
+        const bool written = canvas->WritePng(path);
+        if (written) {
+            Log::Message("Screenshot written to " + path);
+        }
+        if (screenshotHook) {
+            screenshotHook(path, written);
+        }
+    }
+}
 
 bool HeadlessBackend::Step() {
     if (engine.QuitRequested()) {
@@ -23,8 +75,12 @@ bool HeadlessBackend::Step() {
     if (beforeFrame) {
         beforeFrame(engine, start);
     }
+    const bool drawing = PrepareCanvas();
     engine.Tick(static_cast<float>(frame));
     ++framesRun;
+    if (drawing && !screenshots.empty()) {
+        WriteScreenshots();
+    }
     if (afterFrame) {
         afterFrame(engine, start);
     }

@@ -4,16 +4,37 @@
 #include "platform/sensors/AccelerometerSource.h"
 
 #include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace Platform {
 
+class CairoCanvas;
+class Renderer;
+
 // Drives the engine without a window: every frame lasts exactly 1/fps seconds, samples come
-// from the given source, and a hook may inject pointer and key events before each tick.
+// from the given source, and a hook may inject pointer and key events before each tick. With
+// a renderer attached, frames are drawn into an offscreen canvas of the screen's size: only
+// those a screenshot was asked for, or every frame.
 class HeadlessBackend {
 public:
     using FrameHook = std::function<void(Engine&, double frameStartSeconds)>;
+    enum class DrawMode { OnScreenshot, EveryFrame };
 
     HeadlessBackend(Engine& engine, int fps, AccelerometerSource* source = nullptr);
+    ~HeadlessBackend();
+
+    void AttachRenderer(Renderer& renderer, DrawMode mode = DrawMode::OnScreenshot);
+    // Writes the next frame that runs as a PNG file (a hook before that frame may ask too).
+    // Without an attached renderer the request is refused with a log line.
+    void RequestScreenshot(std::string path);
+    // Called with each path and whether writing it worked.
+    void SetScreenshotHook(std::function<void(const std::string& path, bool written)> hook) {
+        screenshotHook = std::move(hook);
+    }
+    // The canvas of the last drawn frame; nullptr before the first.
+    CairoCanvas* FrameCanvas() const { return canvas.get(); }
 
     void SetSource(AccelerometerSource* value) { source = value; }
     void SetBeforeFrame(FrameHook hook) { beforeFrame = std::move(hook); }
@@ -30,6 +51,9 @@ public:
     int Fps() const { return fps; }
 
 private:
+    bool PrepareCanvas();
+    void WriteScreenshots();
+
     Engine& engine;
     int fps;
     AccelerometerSource* source;
@@ -37,6 +61,11 @@ private:
     FrameHook afterFrame;
     long framesRun = 0;
     std::vector<AccelerationSample> samples;
+    Renderer* renderer = nullptr;
+    DrawMode drawMode = DrawMode::OnScreenshot;
+    std::unique_ptr<CairoCanvas> canvas;
+    std::vector<std::string> screenshots; // for the next frame
+    std::function<void(const std::string&, bool)> screenshotHook;
 };
 
 } // namespace Platform

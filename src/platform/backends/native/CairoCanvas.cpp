@@ -1,0 +1,481 @@
+#include "platform/backends/native/CairoCanvas.h"
+
+#include "platform/backends/native/CairoFonts.h"
+#include "platform/backends/native/CairoImage.h"
+#include "platform/core/Log.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace Platform {
+
+namespace {
+
+template <typename... T>
+bool Finite(T... values) {
+    return (std::isfinite(values) && ...);
+}
+
+bool Invertible(const cairo_matrix_t& m) {
+    const double det = m.xx * m.yy - m.yx * m.xy;
+    return Finite(m.xx, m.yx, m.xy, m.yy, m.x0, m.y0) && std::isfinite(det) && det != 0.0;
+}
+
+// Cairo stops drawing for good after it sees invalid UTF-8, so bad bytes become U+FFFD first.
+std::string ValidUtf8(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+        bool ok = length > 0 && i + length <= text.size();
+        for (size_t k = 1; ok && k < length; ++k) {
+            ok = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
+        }
+        if (ok && length > 1) {
+            uint32_t cp = lead & (0xFF >> (length + 1));
+            for (size_t k = 1; k < length; ++k) {
+                cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+            }
+            constexpr uint32_t kMinimum[] = {0, 0, 0x80, 0x800, 0x10000};
+            ok = cp >= kMinimum[length] && cp <= 0x10FFFF && (cp < 0xD800 || cp > 0xDFFF);
+        }
+        if (ok) {
+            out.append(text.substr(i, length));
+            i += length;
+        } else {
+            out.append("\xEF\xBF\xBD");
+            ++i;
+        }
+    }
+    return out;
+}
+
+cairo_pattern_t* CreatePattern(const Gradient& g, float alpha) {
+    cairo_pattern_t* pattern = g.kind == Gradient::Kind::Linear
+                                   ? cairo_pattern_create_linear(g.x0, g.y0, g.x1, g.y1)
+                                   : cairo_pattern_create_radial(g.x0, g.y0, g.r0, g.x1, g.y1, g.r1);
+    for (const GradientStop& stop : g.stops) {
+        cairo_pattern_add_color_stop_rgba(pattern, std::clamp(stop.offset, 0.0f, 1.0f), stop.color.r, stop.color.g,
+                                          stop.color.b, stop.color.a * alpha);
+    }
+    return pattern;
+}
+
+const CairoImage* AsCairo(const Image& image) {
+    const auto* cairoImage = dynamic_cast<const CairoImage*>(&image);
+    if (!cairoImage) {
+        Log::Error("An image made by another canvas backend cannot be drawn with Cairo");
+    }
+    return cairoImage;
+}
+
+} // namespace
+
+CairoCanvas::CairoCanvas(cairo_surface_t* target) : surface(cairo_surface_reference(target)), cr(cairo_create(target)) {
+    cairo_font_options_t* options = cairo_font_options_create();
+    // Unhinted metrics keep moving and scaled text from jittering by whole pixels.
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_SLIGHT);
+    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+    cairo_set_font_options(cr, options);
+    cairo_font_options_destroy(options);
+    ApplyFont();
+}
+
+std::unique_ptr<CairoCanvas> CairoCanvas::CreateOffscreen(int width, int height) {
+    cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(width, 1), std::max(height, 1));
+    auto canvas = std::make_unique<CairoCanvas>(target);
+    cairo_surface_destroy(target);
+    return canvas;
+}
+
+CairoCanvas::~CairoCanvas() {
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+}
+
+bool CairoCanvas::WritePng(const std::string& path) {
+    cairo_surface_flush(surface);
+    const cairo_status_t status = cairo_surface_write_to_png(surface, path.c_str());
+    if (status != CAIRO_STATUS_SUCCESS) {
+        Log::Error("Could not write the picture " + path + ": " + cairo_status_to_string(status));
+        return false;
+    }
+    return true;
+}
+
+Color CairoCanvas::ReadPixel(int x, int y) {
+    if (x < 0 || y < 0 || x >= Width() || y >= Height()) {
+        return {0, 0, 0, 0};
+    }
+    cairo_surface_flush(surface);
+    const unsigned char* row = cairo_image_surface_get_data(surface) + y * cairo_image_surface_get_stride(surface);
+    const uint32_t argb = reinterpret_cast<const uint32_t*>(row)[x];
+    const float a = static_cast<float>(argb >> 24) / 255.0f;
+    const auto channel = [&](int shift) {
+        return a > 0 ? static_cast<float>((argb >> shift) & 0xFF) / 255.0f / a : 0.0f;
+    };
+    return {std::min(channel(16), 1.0f), std::min(channel(8), 1.0f), std::min(channel(0), 1.0f), a};
+}
+
+int CairoCanvas::Width() const { return cairo_image_surface_get_width(surface); }
+int CairoCanvas::Height() const { return cairo_image_surface_get_height(surface); }
+
+void CairoCanvas::Save() {
+    saved.push_back(state);
+    cairo_save(cr);
+}
+
+void CairoCanvas::Restore() {
+    if (saved.empty()) {
+        return; // as in the HTML canvas, an unmatched restore does nothing
+    }
+    state = std::move(saved.back());
+    saved.pop_back();
+    cairo_restore(cr);
+}
+
+void CairoCanvas::ApplyMatrix(const cairo_matrix_t& matrix) {
+    state.singular = !Invertible(matrix);
+    if (!state.singular) {
+        cairo_set_matrix(cr, &matrix);
+    }
+}
+
+void CairoCanvas::Transform(float a, float b, float c, float d, float e, float f) {
+    if (!Finite(a, b, c, d, e, f) || state.singular) {
+        return;
+    }
+    cairo_matrix_t current;
+    cairo_get_matrix(cr, &current);
+    cairo_matrix_t by;
+    cairo_matrix_init(&by, a, b, c, d, e, f);
+    cairo_matrix_t product;
+    cairo_matrix_multiply(&product, &by, &current);
+    ApplyMatrix(product);
+}
+
+void CairoCanvas::SetTransform(float a, float b, float c, float d, float e, float f) {
+    if (!Finite(a, b, c, d, e, f)) {
+        return;
+    }
+    cairo_matrix_t matrix;
+    cairo_matrix_init(&matrix, a, b, c, d, e, f);
+    ApplyMatrix(matrix);
+}
+
+void CairoCanvas::Translate(float x, float y) { Transform(1, 0, 0, 1, x, y); }
+
+void CairoCanvas::Rotate(float radians) {
+    const float c = std::cos(radians);
+    const float s = std::sin(radians);
+    Transform(c, s, -s, c, 0, 0);
+}
+
+void CairoCanvas::Scale(float sx, float sy) { Transform(sx, 0, 0, sy, 0, 0); }
+
+void CairoCanvas::SetGlobalAlpha(float alpha) {
+    if (Finite(alpha)) {
+        state.alpha = std::clamp(alpha, 0.0f, 1.0f);
+    }
+}
+
+void CairoCanvas::BeginPath() { cairo_new_path(cr); }
+
+void CairoCanvas::MoveTo(float x, float y) {
+    if (CanDraw() && Finite(x, y)) {
+        cairo_move_to(cr, x, y);
+    }
+}
+
+void CairoCanvas::LineTo(float x, float y) {
+    if (!CanDraw() || !Finite(x, y)) {
+        return;
+    }
+    if (cairo_has_current_point(cr)) {
+        cairo_line_to(cr, x, y);
+    } else {
+        cairo_move_to(cr, x, y);
+    }
+}
+
+void CairoCanvas::BezierCurveTo(float c1x, float c1y, float c2x, float c2y, float x, float y) {
+    if (!CanDraw() || !Finite(c1x, c1y, c2x, c2y, x, y)) {
+        return;
+    }
+    if (!cairo_has_current_point(cr)) {
+        cairo_move_to(cr, c1x, c1y);
+    }
+    cairo_curve_to(cr, c1x, c1y, c2x, c2y, x, y);
+}
+
+void CairoCanvas::QuadraticCurveTo(float cx, float cy, float x, float y) {
+    if (!CanDraw() || !Finite(cx, cy, x, y)) {
+        return;
+    }
+    if (!cairo_has_current_point(cr)) {
+        cairo_move_to(cr, cx, cy);
+    }
+    double x0 = 0;
+    double y0 = 0;
+    cairo_get_current_point(cr, &x0, &y0);
+    // The cubic with control points two thirds of the way to the quadratic's one.
+    const double qx = cx, qy = cy, ex = x, ey = y;
+    cairo_curve_to(cr, x0 + 2.0 / 3.0 * (qx - x0), y0 + 2.0 / 3.0 * (qy - y0), ex + 2.0 / 3.0 * (qx - ex),
+                   ey + 2.0 / 3.0 * (qy - ey), ex, ey);
+}
+
+void CairoCanvas::Arc(float x, float y, float radius, float startAngle, float endAngle, bool counterClockwise) {
+    if (!CanDraw() || !Finite(x, y, radius, startAngle, endAngle) || radius < 0) {
+        return;
+    }
+    if (counterClockwise) {
+        cairo_arc_negative(cr, x, y, radius, startAngle, endAngle);
+    } else {
+        cairo_arc(cr, x, y, radius, startAngle, endAngle);
+    }
+}
+
+void CairoCanvas::Ellipse(float x, float y, float radiusX, float radiusY) {
+    if (!CanDraw() || !Finite(x, y, radiusX, radiusY) || radiusX <= 0 || radiusY <= 0) {
+        return;
+    }
+    cairo_matrix_t current;
+    cairo_get_matrix(cr, &current);
+    cairo_new_sub_path(cr);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, radiusX, radiusY);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * std::numbers::pi);
+    cairo_close_path(cr);
+    cairo_set_matrix(cr, &current);
+}
+
+void CairoCanvas::Rect(float x, float y, float w, float h) {
+    if (CanDraw() && Finite(x, y, w, h)) {
+        cairo_rectangle(cr, x, y, w, h);
+    }
+}
+
+void CairoCanvas::RoundRect(float left, float top, float width, float height, float radius) {
+    if (!CanDraw() || !Finite(left, top, width, height, radius)) {
+        return;
+    }
+    const double x = left, y = top, w = width, h = height;
+    const double r = std::clamp(static_cast<double>(radius), 0.0, std::min(std::abs(w), std::abs(h)) / 2.0);
+    if (r == 0 || w < 0 || h < 0) {
+        cairo_rectangle(cr, x, y, w, h);
+        return;
+    }
+    const double pi = std::numbers::pi;
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x + w - r, y + r, r, -pi / 2, 0);
+    cairo_arc(cr, x + w - r, y + h - r, r, 0, pi / 2);
+    cairo_arc(cr, x + r, y + h - r, r, pi / 2, pi);
+    cairo_arc(cr, x + r, y + r, r, pi, 3 * pi / 2);
+    cairo_close_path(cr);
+}
+
+void CairoCanvas::ClosePath() { cairo_close_path(cr); }
+
+void CairoCanvas::SetFillColor(const Color& color) { state.fill = {false, color, {}}; }
+void CairoCanvas::SetFillGradient(const Gradient& gradient) { state.fill = {true, {}, gradient}; }
+void CairoCanvas::SetStrokeColor(const Color& color) { state.stroke = {false, color, {}}; }
+void CairoCanvas::SetStrokeGradient(const Gradient& gradient) { state.stroke = {true, {}, gradient}; }
+
+void CairoCanvas::SetLineWidth(float width) {
+    if (Finite(width) && width > 0) {
+        state.lineWidth = width;
+    }
+}
+
+void CairoCanvas::SetSource(const Paint& paint) {
+    if (paint.isGradient) {
+        cairo_pattern_t* pattern = CreatePattern(paint.gradient, state.alpha);
+        cairo_set_source(cr, pattern);
+        cairo_pattern_destroy(pattern);
+    } else {
+        cairo_set_source_rgba(cr, paint.color.r, paint.color.g, paint.color.b, paint.color.a * state.alpha);
+    }
+}
+
+void CairoCanvas::Fill() {
+    if (CanDraw()) {
+        SetSource(state.fill);
+        cairo_fill_preserve(cr);
+    }
+}
+
+void CairoCanvas::Stroke() {
+    if (CanDraw()) {
+        SetSource(state.stroke);
+        cairo_set_line_width(cr, state.lineWidth);
+        cairo_stroke_preserve(cr);
+    }
+}
+
+void CairoCanvas::Clip() {
+    if (CanDraw()) {
+        cairo_clip_preserve(cr);
+    }
+}
+
+void CairoCanvas::Clear(const Color& color) {
+    cairo_save(cr);
+    cairo_reset_clip(cr);
+    cairo_identity_matrix(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_rgba(cr, color.r, color.g, color.b, color.a);
+    cairo_paint(cr);
+    cairo_restore(cr);
+}
+
+void CairoCanvas::DrawImage(const Image& image, float x, float y, float w, float h) {
+    DrawImageRegion(image, 0, 0, static_cast<float>(image.Width()), static_cast<float>(image.Height()), x, y, w, h);
+}
+
+void CairoCanvas::DrawImageRegion(const Image& image, float sx, float sy, float sw, float sh, float x, float y,
+                                  float w, float h) {
+    const CairoImage* source = AsCairo(image);
+    if (!source || !CanDraw() || !Finite(sx, sy, sw, sh, x, y, w, h) || sw <= 0 || sh <= 0 || w == 0 || h == 0 ||
+        state.alpha <= 0) {
+        return;
+    }
+    const bool wholeImage = sx == 0 && sy == 0 && sw == static_cast<float>(image.Width()) &&
+                            sh == static_cast<float>(image.Height());
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, w / sw, h / sh);
+    cairo_translate(cr, -sx, -sy);
+    cairo_set_source_surface(cr, source->Surface(), 0, 0);
+    // Artwork is rasterised near the size it is shown at, so bilinear sampling is enough.
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+    if (!wholeImage) {
+        cairo_new_path(cr);
+        cairo_rectangle(cr, sx, sy, sw, sh);
+        cairo_clip(cr);
+    }
+    cairo_paint_with_alpha(cr, state.alpha);
+    cairo_restore(cr);
+}
+
+void CairoCanvas::ApplyFont() {
+    cairo_set_font_face(cr, CairoFonts::Face(state.weight));
+    cairo_set_font_size(cr, state.fontSize);
+}
+
+void CairoCanvas::SetFont(float sizePixels, FontWeight weight) {
+    if (!Finite(sizePixels) || sizePixels <= 0) {
+        return;
+    }
+    state.fontSize = sizePixels;
+    state.weight = weight;
+    ApplyFont();
+}
+
+void CairoCanvas::SetTextAlign(TextAlign align) { state.align = align; }
+void CairoCanvas::SetTextBaseline(TextBaseline baseline) { state.baseline = baseline; }
+
+void CairoCanvas::FillText(std::string_view utf8, float x, float y) {
+    if (!CanDraw() || !Finite(x, y) || utf8.empty()) {
+        return;
+    }
+    const std::string text = ValidUtf8(utf8);
+    cairo_scaled_font_t* font = cairo_get_scaled_font(cr);
+    cairo_glyph_t* glyphs = nullptr;
+    int count = 0;
+    if (cairo_scaled_font_text_to_glyphs(font, 0, 0, text.data(), static_cast<int>(text.size()), &glyphs, &count,
+                                         nullptr, nullptr, nullptr) != CAIRO_STATUS_SUCCESS) {
+        return;
+    }
+    cairo_text_extents_t text_extents;
+    cairo_scaled_font_glyph_extents(font, glyphs, count, &text_extents);
+    cairo_font_extents_t font_extents;
+    cairo_scaled_font_extents(font, &font_extents);
+
+    double dx = x;
+    if (state.align == TextAlign::Center) {
+        dx -= text_extents.x_advance / 2;
+    } else if (state.align == TextAlign::Right) {
+        dx -= text_extents.x_advance;
+    }
+    double dy = y;
+    switch (state.baseline) {
+    case TextBaseline::Top:
+        dy += font_extents.ascent;
+        break;
+    case TextBaseline::Middle:
+        dy += (font_extents.ascent - font_extents.descent) / 2;
+        break;
+    case TextBaseline::Bottom:
+        dy -= font_extents.descent;
+        break;
+    case TextBaseline::Alphabetic:
+        break;
+    }
+    for (int i = 0; i < count; ++i) {
+        glyphs[i].x += dx;
+        glyphs[i].y += dy;
+    }
+    SetSource(state.fill);
+    cairo_show_glyphs(cr, glyphs, count);
+    cairo_glyph_free(glyphs);
+}
+
+float CairoCanvas::MeasureText(std::string_view utf8) {
+    if (utf8.empty()) {
+        return 0;
+    }
+    const std::string text = ValidUtf8(utf8);
+    cairo_text_extents_t extents;
+    cairo_text_extents(cr, text.c_str(), &extents);
+    return static_cast<float>(extents.x_advance);
+}
+
+std::unique_ptr<Image> CairoCanvas::CreateImage(int w, int h, const std::function<void(Canvas&)>& draw) {
+    if (w <= 0 || h <= 0) {
+        Log::Warning("An image of " + std::to_string(w) + " x " + std::to_string(h) + " pixels is drawn as 1 x 1");
+    }
+    cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(w, 1), std::max(h, 1));
+    {
+        CairoCanvas canvas(target);
+        if (draw) {
+            draw(canvas);
+        }
+    }
+    cairo_surface_flush(target);
+    return std::make_unique<CairoImage>(target);
+}
+
+std::unique_ptr<Image> CairoCanvas::CreateTintedImage(const Image& image, const Color& tint) {
+    const CairoImage* source = AsCairo(image);
+    if (!source) {
+        return nullptr;
+    }
+    const int w = image.Width();
+    const int h = image.Height();
+    cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_surface_flush(source->Surface());
+    const unsigned char* from = cairo_image_surface_get_data(source->Surface());
+    unsigned char* to = cairo_image_surface_get_data(target);
+    const int fromStride = cairo_image_surface_get_stride(source->Surface());
+    const int toStride = cairo_image_surface_get_stride(target);
+    // Premultiplied channels times the tint stay premultiplied, so this is exact.
+    const auto factor = [](float c) { return static_cast<uint32_t>(std::lround(std::clamp(c, 0.0f, 1.0f) * 256)); };
+    const uint32_t fr = factor(tint.r), fg = factor(tint.g), fb = factor(tint.b);
+    for (int y = 0; y < h; ++y) {
+        const auto* in = reinterpret_cast<const uint32_t*>(from + y * fromStride);
+        auto* out = reinterpret_cast<uint32_t*>(to + y * toStride);
+        for (int x = 0; x < w; ++x) {
+            const uint32_t p = in[x];
+            out[x] = (p & 0xFF000000u) | ((((p >> 16) & 0xFF) * fr >> 8) << 16) | ((((p >> 8) & 0xFF) * fg >> 8) << 8) |
+                     ((p & 0xFF) * fb >> 8);
+        }
+    }
+    cairo_surface_mark_dirty(target);
+    return std::make_unique<CairoImage>(target);
+}
+
+} // namespace Platform

@@ -1,0 +1,111 @@
+#pragma once
+
+#include "platform/render/Canvas.h"
+
+#include <cairo.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Platform {
+
+// The Canvas drawn by Cairo: the native window's frame, headless screenshots and rasterised
+// artwork. Like the HTML canvas it ignores non-finite arguments and draws nothing under a
+// singular transform (Cairo itself would stop drawing for good on either).
+class CairoCanvas final : public Canvas {
+public:
+    // Draws into target, a Cairo image surface, which it references for its own lifetime.
+    explicit CairoCanvas(cairo_surface_t* target);
+    // A transparent offscreen canvas of width × height pixels (at least 1 × 1).
+    static std::unique_ptr<CairoCanvas> CreateOffscreen(int width, int height);
+    ~CairoCanvas() override;
+    CairoCanvas(const CairoCanvas&) = delete;
+    CairoCanvas& operator=(const CairoCanvas&) = delete;
+
+    cairo_surface_t* Surface() const { return surface; }
+    // Writes the pixels drawn so far; false (and a log line) when the file cannot be written.
+    bool WritePng(const std::string& path);
+    // The straight (not premultiplied) colour of one pixel, for tests and screenshots.
+    Color ReadPixel(int x, int y);
+
+    int Width() const override;
+    int Height() const override;
+
+    void Save() override;
+    void Restore() override;
+
+    void Translate(float x, float y) override;
+    void Rotate(float radians) override;
+    void Scale(float sx, float sy) override;
+    void Transform(float a, float b, float c, float d, float e, float f) override;
+    void SetTransform(float a, float b, float c, float d, float e, float f) override;
+
+    void SetGlobalAlpha(float alpha) override;
+    float GlobalAlpha() const override { return state.alpha; }
+
+    void BeginPath() override;
+    void MoveTo(float x, float y) override;
+    void LineTo(float x, float y) override;
+    void BezierCurveTo(float c1x, float c1y, float c2x, float c2y, float x, float y) override;
+    void QuadraticCurveTo(float cx, float cy, float x, float y) override;
+    void Arc(float x, float y, float radius, float startAngle, float endAngle, bool counterClockwise = false) override;
+    void Ellipse(float x, float y, float radiusX, float radiusY) override;
+    void Rect(float x, float y, float w, float h) override;
+    void RoundRect(float x, float y, float w, float h, float radius) override;
+    void ClosePath() override;
+
+    void SetFillColor(const Color& color) override;
+    void SetFillGradient(const Gradient& gradient) override;
+    void SetStrokeColor(const Color& color) override;
+    void SetStrokeGradient(const Gradient& gradient) override;
+    void SetLineWidth(float width) override;
+
+    void Fill() override;
+    void Stroke() override;
+    void Clip() override;
+    void Clear(const Color& color) override;
+
+    void DrawImage(const Image& image, float x, float y, float w, float h) override;
+    void DrawImageRegion(const Image& image, float sx, float sy, float sw, float sh, float x, float y, float w,
+                         float h) override;
+
+    void SetFont(float sizePixels, FontWeight weight = FontWeight::Regular) override;
+    void SetTextAlign(TextAlign align) override;
+    void SetTextBaseline(TextBaseline baseline) override;
+    void FillText(std::string_view utf8, float x, float y) override;
+    float MeasureText(std::string_view utf8) override;
+
+    std::unique_ptr<Image> CreateImage(int w, int h, const std::function<void(Canvas&)>& draw) override;
+    std::unique_ptr<Image> CreateTintedImage(const Image& image, const Color& tint) override;
+
+private:
+    struct Paint {
+        bool isGradient = false;
+        Color color{0, 0, 0, 1};
+        Gradient gradient;
+    };
+    struct State {
+        Paint fill;
+        Paint stroke;
+        float alpha = 1.0f;
+        float lineWidth = 1.0f;
+        float fontSize = 10.0f;
+        FontWeight weight = FontWeight::Regular;
+        TextAlign align = TextAlign::Left;
+        TextBaseline baseline = TextBaseline::Alphabetic;
+        bool singular = false; // the transform maps everything to a line or a point
+    };
+
+    void ApplyMatrix(const cairo_matrix_t& matrix);
+    void SetSource(const Paint& paint);
+    bool CanDraw() const { return !state.singular; }
+    void ApplyFont();
+
+    cairo_surface_t* surface;
+    cairo_t* cr;
+    State state;
+    std::vector<State> saved;
+};
+
+} // namespace Platform

@@ -1,0 +1,192 @@
+#include "platform/backends/native/SdlBackend.h"
+
+#include "platform/backends/native/CairoCanvas.h"
+#include "platform/core/Log.h"
+#include "platform/render/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Platform {
+
+namespace {
+
+// What SDL_GetDisplayDPI reports is often missing or made up on desktops; a phone-like
+// density keeps density-independent sizes sane there.
+constexpr float kDefaultDpi = 96.0f;
+// A frame longer than this (a stall, a debugger) counts as this long.
+constexpr double kMaxFrameSeconds = 0.25;
+
+} // namespace
+
+SdlBackend::SdlBackend(Engine& engine_, Renderer& renderer_, SdlOptions options_)
+    : engine(engine_), renderer(renderer_), options(std::move(options_)) {}
+
+SdlBackend::~SdlBackend() {
+    End();
+    renderer.SetCanvas(nullptr);
+    canvas.reset();
+    if (texture) {
+        SDL_DestroyTexture(texture);
+    }
+    if (sdlRenderer) {
+        SDL_DestroyRenderer(sdlRenderer);
+    }
+    if (window) {
+        SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+}
+
+bool SdlBackend::Open() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Log::Error(std::string("The window cannot open: ") + SDL_GetError());
+        return false;
+    }
+    window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                              options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) {
+        Log::Error(std::string("The window cannot open: ") + SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
+    const Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+    sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | vsync);
+    if (!sdlRenderer) {
+        Log::Warning(std::string("No accelerated renderer (") + SDL_GetError() + "); drawing in software");
+        sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!sdlRenderer) {
+        Log::Error(std::string("The window cannot draw: ") + SDL_GetError());
+        return false;
+    }
+    SDL_StartTextInput();
+    UpdateScreen();
+    lastCounter = SDL_GetPerformanceCounter();
+    return true;
+}
+
+void SdlBackend::UpdateScreen() {
+    int windowW = 0, windowH = 0, pixelW = 0, pixelH = 0;
+    SDL_GetWindowSize(window, &windowW, &windowH);
+    SDL_GetRendererOutputSize(sdlRenderer, &pixelW, &pixelH);
+    input.SetGeometry(windowW, windowH, pixelW, pixelH);
+
+    Screen& screen = engine.GetScreen();
+    screen.width = pixelW;
+    screen.height = pixelH;
+    screen.safeArea = {0, 0, static_cast<float>(pixelW), static_cast<float>(pixelH)};
+    screen.orientation = pixelW > pixelH ? ScreenOrientation::LandscapeLeft : ScreenOrientation::Portrait;
+    float dpi = 0.0f;
+    const int display = SDL_GetWindowDisplayIndex(window);
+    if (display < 0 || SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) != 0 || !std::isfinite(dpi) ||
+        dpi < 50.0f) {
+        dpi = kDefaultDpi;
+    }
+    // SDL reports the density of window coordinates; drawable pixels may be denser.
+    screen.dpi = dpi * static_cast<float>(pixelW) / static_cast<float>(std::max(windowW, 1));
+    const Uint32 flags = SDL_GetWindowFlags(window);
+    screen.fullScreen = (flags & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void SdlBackend::HandleWindowEvent(const SDL_WindowEvent& event) {
+    switch (event.event) {
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+        engine.SetFocus(true);
+        break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        engine.SetFocus(false);
+        break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+        UpdateScreen();
+        break;
+    default:
+        break;
+    }
+}
+
+void SdlBackend::PollEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_QUIT) {
+            quitting = true;
+        } else if (event.type == SDL_WINDOWEVENT) {
+            HandleWindowEvent(event.window);
+        } else {
+            input.Translate(event, engine.GetInput());
+        }
+    }
+}
+
+bool SdlBackend::PrepareFrame() {
+    const Screen& screen = engine.GetScreen();
+    if (screen.width <= 0 || screen.height <= 0) {
+        renderer.SetCanvas(nullptr); // minimised
+        return false;
+    }
+    if (!canvas || canvas->Width() != screen.width || canvas->Height() != screen.height) {
+        renderer.SetCanvas(nullptr);
+        canvas = CairoCanvas::CreateOffscreen(screen.width, screen.height);
+        if (texture) {
+            SDL_DestroyTexture(texture);
+        }
+        // Cairo's ARGB32 is SDL's ARGB8888 in native byte order; frames are opaque, so the
+        // premultiplied pixels upload unchanged.
+        texture = SDL_CreateTexture(sdlRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, screen.width,
+                                    screen.height);
+        if (!texture) {
+            Log::Error(std::string("No frame texture: ") + SDL_GetError());
+        }
+    }
+    renderer.SetCanvas(canvas.get());
+    return texture != nullptr;
+}
+
+void SdlBackend::Present() {
+    cairo_surface_t* surface = canvas->Surface();
+    cairo_surface_flush(surface);
+    SDL_UpdateTexture(texture, nullptr, cairo_image_surface_get_data(surface), cairo_image_surface_get_stride(surface));
+    SDL_RenderClear(sdlRenderer);
+    SDL_RenderCopy(sdlRenderer, texture, nullptr, nullptr);
+    SDL_RenderPresent(sdlRenderer);
+}
+
+bool SdlBackend::RunFrame() {
+    if (ended || !window) {
+        return false;
+    }
+    PollEvents();
+    if (quitting) {
+        End();
+        return false;
+    }
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const double seconds = static_cast<double>(now - lastCounter) / static_cast<double>(SDL_GetPerformanceFrequency());
+    lastCounter = now;
+    const bool drawing = PrepareFrame();
+    engine.Tick(static_cast<float>(std::clamp(seconds, 0.0, kMaxFrameSeconds)));
+    if (drawing) {
+        Present();
+    }
+    if (engine.QuitRequested()) {
+        End();
+        return false;
+    }
+    return true;
+}
+
+int SdlBackend::Run() {
+    while (RunFrame()) {
+    }
+    return 0;
+}
+
+void SdlBackend::End() {
+    if (!ended && window) {
+        ended = true;
+        engine.NotifyQuit();
+    }
+}
+
+} // namespace Platform

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/render/Art.h"
+#include "platform/render/Canvas.h"
+#include "platform/render/Color.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+
+namespace Platform {
+
+// Rasterised artwork and tinted images, so that a frame only blends images whatever the
+// art's complexity. Entries unused for a while, or the least recently used ones beyond a
+// memory budget, are dropped at the end of a frame.
+class ArtCache {
+public:
+    // art drawn at width × height pixels (each at least 1), tinted when tint is not white.
+    // Made through target on the first request; nullptr when the canvas could not make it.
+    const Image* Get(Canvas& target, const Art& art, int width, int height, const Color& tint = {});
+    // image with its colours multiplied by tint, cached under key; image itself for white or
+    // where the canvas cannot tint.
+    const Image& Tinted(Canvas& target, const std::string& key, const Image& image, const Color& tint);
+
+    // Ages the entries; called once per drawn frame.
+    void EndFrame();
+    int Count() const { return static_cast<int>(entries.size()); }
+    size_t Bytes() const { return bytes; }
+    void Clear();
+
+    // Frames an entry survives unused, and the memory the cache aims to stay under.
+    static constexpr long MaxIdleFrames = 600;
+    static constexpr size_t ByteBudget = size_t{96} << 20;
+
+private:
+    using Key = std::tuple<std::string, int, int, uint32_t>;
+    struct Entry {
+        std::unique_ptr<Image> image; // nullptr: tinting is not supported, use the source
+        long lastUsed = 0;
+    };
+
+    const Image* Find(const Key& key);
+    const Image* Insert(const Key& key, std::unique_ptr<Image> image);
+    void Evict(std::map<Key, Entry>::iterator it);
+
+    std::map<Key, Entry> entries;
+    size_t bytes = 0;
+    long frame = 0;
+};
+
+} // namespace Platform

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "platform/core/EngineModule.h"
+#include "platform/render/ArtCache.h"
+#include "platform/render/DrawPass.h"
+#include "platform/render/SortingLayers.h"
+#include "platform/render/WorldPass.h"
+
+#include <vector>
+
+namespace Platform {
+
+class Canvas;
+class Engine;
+
+// Owns the frame's drawing. Each frame it takes the canvas the backend set, clears it to the
+// main camera's background and runs the registered passes in ascending Order() (equal orders
+// in the order they were added), each with the canvas state saved around it. The world pass
+// (sprites and world-space text through the main camera, order WorldDrawOrder) is built in.
+//
+//   auto& renderer = *engine.GetModule<Renderer>();
+//   renderer.AddPass(myPass);    // e.g. in OnEnable, with Order() InterfaceDrawOrder + n
+//   renderer.RemovePass(myPass); // in OnDisable, before the pass goes away
+class Renderer final : public EngineModule {
+public:
+    explicit Renderer(const Engine& engine);
+    ~Renderer() override;
+
+    // The canvas the following frames draw into; nullptr skips drawing (a headless run that
+    // takes no screenshot). The backend keeps it alive while it is set.
+    void SetCanvas(Canvas* canvas) { target = canvas; }
+    Canvas* GetCanvas() const { return target; }
+
+    // Passes are not owned. Adding a pass twice keeps one entry; removing an absent pass does
+    // nothing. A pass added or removed while a frame draws takes effect from the next pass on.
+    void AddPass(DrawPass& pass);
+    void RemovePass(DrawPass& pass);
+    bool HasPass(const DrawPass& pass) const;
+
+    SortingLayers& Layers() { return layers; }
+    // Rasterised artwork, shared by every pass.
+    ArtCache& Art() { return art; }
+    const WorldPass& World() const { return world; }
+
+    // Colour of the frame when the scene has no camera.
+    void SetClearColor(const Color& color) { clearColor = color; }
+
+    // Draws one frame into canvas now; Draw() does this with the canvas set.
+    void DrawFrame(Canvas& canvas);
+    long FramesDrawn() const { return framesDrawn; }
+
+    void Draw() override;
+
+private:
+    const Engine& engine;
+    SortingLayers layers;
+    ArtCache art;
+    WorldPass world;
+    std::vector<DrawPass*> passes; // in the order added
+    Canvas* target = nullptr;
+    Color clearColor{0, 0, 0, 1};
+    long framesDrawn = 0;
+};
+
+} // namespace Platform

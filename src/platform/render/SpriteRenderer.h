@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/math/Rect.h"
+#include "platform/render/Color.h"
+#include "platform/render/Drawable.h"
+#include "platform/render/Material.h"
+#include "platform/render/Sprite.h"
+
+#include <memory>
+#include <optional>
+
+namespace Platform {
+
+// Draws a sprite at its object's transform, tinted by a colour (alpha included), through its
+// own material.
+class SpriteRenderer : public Drawable {
+public:
+    const std::shared_ptr<const Sprite>& GetSprite() const { return sprite; }
+    void SetSprite(std::shared_ptr<const Sprite> value) { sprite = std::move(value); }
+
+    // Multiplies the sprite's colours; its alpha multiplies the opacity.
+    const Color& GetColor() const { return color; }
+    void SetColor(const Color& value) { color = value; }
+
+    // This renderer's own material: setting a property here affects no other renderer.
+    Material& GetMaterial() { return material; }
+    const Material& GetMaterial() const { return material; }
+    void SetMaterial(Material value) { material = std::move(value); }
+
+    // The drawn size in the object's local units before its scale: the sprite's size unless
+    // SetSize stretched it; zero without a sprite.
+    Vector2 Size() const;
+    void SetSize(Vector2 size) { stretchedSize = size; }
+    void ResetSize() { stretchedSize.reset(); }
+
+    // The drawn sprite's axis-aligned extent in world units.
+    Rect Bounds() const;
+
+    void DrawWorld(const WorldDrawContext& context) override;
+
+private:
+    // The sprite's rectangle in local units, y up, pivot at the origin.
+    Rect LocalRect() const;
+
+    std::shared_ptr<const Sprite> sprite;
+    Color color;
+    Material material;
+    std::optional<Vector2> stretchedSize;
+};
+
+} // namespace Platform

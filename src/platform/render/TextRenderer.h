@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/render/Canvas.h"
+#include "platform/render/Color.h"
+#include "platform/render/Drawable.h"
+
+#include <string>
+
+namespace Platform {
+
+// Text placed in the world: drawn at its object's transform in the app's font, sized in world
+// units. Lines split at '\n'; the block is aligned horizontally and vertically on the origin.
+class TextRenderer : public Drawable {
+public:
+    const std::string& GetText() const { return text; }
+    void SetText(std::string value) { text = std::move(value); }
+
+    // The height of the font's em square in world units.
+    float FontSize() const { return fontSize; }
+    void SetFontSize(float size) { fontSize = size; }
+    FontWeight Weight() const { return weight; }
+    void SetWeight(FontWeight value) { weight = value; }
+
+    TextAlign Alignment() const { return alignment; }
+    void SetAlignment(TextAlign value) { alignment = value; }
+    // Which line of the text block sits on the origin: Middle centres the block.
+    TextBaseline VerticalAlignment() const { return verticalAlignment; }
+    void SetVerticalAlignment(TextBaseline value) { verticalAlignment = value; }
+    // Distance between baselines as a multiple of the font size.
+    float LineSpacing() const { return lineSpacing; }
+    void SetLineSpacing(float value) { lineSpacing = value; }
+
+    const Color& GetColor() const { return color; }
+    void SetColor(const Color& value) { color = value; }
+
+    void DrawWorld(const WorldDrawContext& context) override;
+
+private:
+    std::string text;
+    float fontSize = 1.0f;
+    FontWeight weight = FontWeight::Regular;
+    TextAlign alignment = TextAlign::Center;
+    TextBaseline verticalAlignment = TextBaseline::Middle;
+    float lineSpacing = 1.2f;
+    Color color{0, 0, 0, 1};
+};
+
+} // namespace Platform

@@ -1,0 +1,50 @@
+#include "platform/render/WorldPass.h"
+
+#include "platform/core/Engine.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Canvas.h"
+#include "platform/render/Drawable.h"
+#include "platform/render/SceneWalk.h"
+#include "platform/render/SortingLayers.h"
+
+#include <algorithm>
+#include <tuple>
+
+namespace Platform {
+
+WorldPass::WorldPass(const Engine& engine_, SortingLayers& layers_, ArtCache& art_)
+    : engine(engine_), layers(layers_), art(art_) {}
+
+void WorldPass::Draw(Canvas& canvas) {
+    items.clear();
+    drawn.clear();
+    Camera* camera = nullptr;
+    VisitActiveObjects(engine, [&](GameObject& object) {
+        for (const auto& component : object.Components()) {
+            if (!component->IsActiveAndEnabled()) {
+                continue;
+            }
+            if (auto* drawable = dynamic_cast<Drawable*>(component.get())) {
+                items.push_back({layers.Order(drawable->SortingLayerName()), drawable->SortingOrder(),
+                                 static_cast<int>(items.size()), drawable});
+            } else if (auto* c = dynamic_cast<Camera*>(component.get()); c && !camera) {
+                camera = c;
+            }
+        }
+    });
+    if (!camera) {
+        return;
+    }
+    std::sort(items.begin(), items.end(), [](const Item& x, const Item& y) {
+        return std::tie(x.layer, x.order, x.sceneIndex) < std::tie(y.layer, y.order, y.sceneIndex);
+    });
+    const WorldDrawContext context{canvas, art, camera->WorldToCanvas(canvas.Width(), canvas.Height())};
+    for (const Item& item : items) {
+        canvas.Save();
+        item.drawable->DrawWorld(context);
+        canvas.Restore();
+        drawn.push_back(item.drawable);
+    }
+}
+
+} // namespace Platform

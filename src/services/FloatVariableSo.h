@@ -1,0 +1,5 @@
+#pragma once
+
+#include "services/VariableSo.h"
+
+class FloatVariableSo : public VariableSo<float> {};

@@ -1,0 +1,5 @@
+#pragma once
+
+#include "services/VariableSo.h"
+
+class IntVariableSo : public VariableSo<int> {};

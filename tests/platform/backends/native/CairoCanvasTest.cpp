@@ -1,0 +1,164 @@
+#include "platform/backends/native/CairoCanvas.h"
+#include "platform/backends/native/CairoFonts.h"
+#include "platform/core/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace Platform {
+namespace {
+
+constexpr Color Red = Color::Hex(0xFF0000);
+constexpr Color Clear{0, 0, 0, 0};
+
+void ExpectColor(const Color& actual, const Color& expected, float tolerance = 0.02f) {
+    EXPECT_NEAR(actual.r, expected.r, tolerance);
+    EXPECT_NEAR(actual.g, expected.g, tolerance);
+    EXPECT_NEAR(actual.b, expected.b, tolerance);
+    EXPECT_NEAR(actual.a, expected.a, tolerance);
+}
+
+class CairoCanvasTest : public ::testing::Test {
+protected:
+    // Whether a plain fill still reaches the pixels after whatever went before.
+    void ExpectStillDraws() {
+        canvas->ResetTransform();
+        canvas->SetGlobalAlpha(1);
+        canvas->SetFillColor(Red);
+        canvas->FillRect(0, 0, 4, 4);
+        ExpectColor(canvas->ReadPixel(1, 1), Red);
+    }
+
+    std::unique_ptr<CairoCanvas> canvas = CairoCanvas::CreateOffscreen(20, 20);
+};
+
+TEST_F(CairoCanvasTest, BadArgumentsAreIgnoredInsteadOfStoppingAllDrawing) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    canvas->Save();
+    canvas->Scale(0, 0); // a collapsed sprite
+    canvas->FillRect(0, 0, 10, 10);
+    canvas->Restore();
+    canvas->Translate(nan, 1);
+    canvas->SetTransform(inf, 0, 0, 1, 0, 0);
+    canvas->Rotate(nan);
+    canvas->BeginPath();
+    canvas->MoveTo(nan, 0);
+    canvas->LineTo(0, inf);
+    canvas->Arc(5, 5, -1, 0, 1);
+    canvas->Fill();
+    canvas->SetFont(-3);
+    canvas->FillText("\xFF\xFE broken \xC3", 2, 10); // invalid UTF-8
+    canvas->MeasureText("\xE2\x82");
+    canvas->Restore(); // unmatched
+    canvas->Restore();
+    ExpectColor(canvas->ReadPixel(15, 15), Clear);
+    ExpectStillDraws();
+}
+
+TEST_F(CairoCanvasTest, FillAndStrokeKeepThePathUntilBeginPath) {
+    canvas->SetFillColor(Red);
+    canvas->BeginPath();
+    canvas->Rect(0, 0, 10, 10);
+    canvas->Fill();
+    canvas->SetFillColor(Color::Hex(0x00FF00));
+    canvas->Fill(); // the same path again, as in the HTML canvas
+    ExpectColor(canvas->ReadPixel(5, 5), Color::Hex(0x00FF00));
+    canvas->BeginPath();
+    canvas->Rect(12, 12, 4, 4);
+    canvas->SetFillColor(Red);
+    canvas->Fill();
+    ExpectColor(canvas->ReadPixel(5, 5), Color::Hex(0x00FF00));
+    ExpectColor(canvas->ReadPixel(14, 14), Red);
+}
+
+TEST_F(CairoCanvasTest, GlobalAlphaAndClipAreRestored) {
+    canvas->Save();
+    canvas->SetGlobalAlpha(0.5f);
+    canvas->BeginPath();
+    canvas->Rect(0, 0, 10, 20);
+    canvas->Clip();
+    canvas->SetFillColor(Red);
+    canvas->FillRect(0, 0, 20, 20);
+    canvas->Restore();
+    ExpectColor(canvas->ReadPixel(5, 5), Red.WithAlpha(0.5f));
+    ExpectColor(canvas->ReadPixel(15, 5), Clear);
+    EXPECT_EQ(canvas->GlobalAlpha(), 1.0f);
+    canvas->FillRect(10, 0, 10, 20); // the fill colour was part of the saved state too
+    ExpectColor(canvas->ReadPixel(15, 5), Color::Hex(0x000000));
+}
+
+TEST_F(CairoCanvasTest, ClearIgnoresTransformAlphaAndClip) {
+    canvas->Translate(50, 50);
+    canvas->SetGlobalAlpha(0.1f);
+    canvas->BeginPath();
+    canvas->Rect(0, 0, 1, 1);
+    canvas->Clip();
+    canvas->Clear(Color::Hex(0x0000FF));
+    ExpectColor(canvas->ReadPixel(0, 0), Color::Hex(0x0000FF));
+    ExpectColor(canvas->ReadPixel(19, 19), Color::Hex(0x0000FF));
+}
+
+TEST_F(CairoCanvasTest, ImagesDrawWholeOrInPartsUnderTheTransform) {
+    // Left half red, right half green.
+    const auto image = canvas->CreateImage(10, 10, [](Canvas& c) {
+        c.SetFillColor(Red);
+        c.FillRect(0, 0, 5, 10);
+        c.SetFillColor(Color::Hex(0x00FF00));
+        c.FillRect(5, 0, 5, 10);
+    });
+    canvas->DrawImage(*image, 0, 0, 20, 10); // stretched twice as wide
+    ExpectColor(canvas->ReadPixel(4, 5), Red);
+    ExpectColor(canvas->ReadPixel(15, 5), Color::Hex(0x00FF00));
+    canvas->Clear(Clear);
+    canvas->DrawImageRegion(*image, 5, 0, 5, 10, 0, 10, 10, 10); // the green half only
+    ExpectColor(canvas->ReadPixel(1, 15), Color::Hex(0x00FF00));
+    ExpectColor(canvas->ReadPixel(12, 15), Clear);
+    canvas->Clear(Clear);
+    canvas->Translate(20, 0);
+    canvas->Rotate(static_cast<float>(M_PI / 2)); // image x now runs down, y runs left
+    canvas->DrawImage(*image, 0, 0, 10, 10);
+    ExpectColor(canvas->ReadPixel(15, 2), Red);
+    ExpectColor(canvas->ReadPixel(15, 8), Color::Hex(0x00FF00));
+}
+
+TEST_F(CairoCanvasTest, TintMultipliesColoursAndKeepsAlpha) {
+    const auto image = canvas->CreateImage(2, 2, [](Canvas& c) {
+        c.SetFillColor(Color{1, 1, 1, 0.5f});
+        c.FillRect(0, 0, 2, 2);
+    });
+    const auto tinted = canvas->CreateTintedImage(*image, Color{1, 0.5f, 0, 1});
+    ASSERT_NE(tinted, nullptr);
+    canvas->DrawImage(*tinted, 0, 0, 2, 2);
+    ExpectColor(canvas->ReadPixel(1, 1), Color{1, 0.5f, 0, 0.5f});
+}
+
+TEST_F(CairoCanvasTest, TextUsesTheAppFontFamilyAndMeasuresItsAdvance) {
+    EXPECT_EQ(CairoFonts::Family(), "Inter"); // installed by scripts/install-deps
+    canvas->SetFont(10);
+    const float one = canvas->MeasureText("M");
+    EXPECT_GT(one, 5.0f);
+    EXPECT_NEAR(canvas->MeasureText("MMMM"), 4 * one, 0.01f);
+    canvas->SetFont(20, FontWeight::Bold);
+    EXPECT_GT(canvas->MeasureText("M"), 2 * one);
+    EXPECT_EQ(canvas->MeasureText(""), 0.0f);
+}
+
+TEST_F(CairoCanvasTest, GradientsFollowTheirStops) {
+    canvas->SetFillGradient(Gradient::Linear(0, 0, 20, 0, {{0, Red}, {1, Color::Hex(0x0000FF)}}));
+    canvas->FillRect(0, 0, 20, 20);
+    ExpectColor(canvas->ReadPixel(0, 5), Red, 0.06f);
+    ExpectColor(canvas->ReadPixel(19, 5), Color::Hex(0x0000FF), 0.06f);
+    ExpectColor(canvas->ReadPixel(10, 5), Color{0.5f, 0, 0.5f, 1}, 0.06f);
+}
+
+TEST_F(CairoCanvasTest, UnwritablePngIsReportedNotClaimed) {
+    LogCapture log;
+    EXPECT_FALSE(canvas->WritePng("/nonexistent-folder/frame.png"));
+    EXPECT_TRUE(log.Contains("Could not write the picture /nonexistent-folder/frame.png"));
+}
+
+} // namespace
+} // namespace Platform
