@@ -1,5 +1,6 @@
 #include "app/Scenes.h"
 
+#include "app/demo/ControlsDemo.h"
 #include "app/demo/RenderDemo.h"
 #include "platform/core/Log.h"
 
@@ -13,7 +14,11 @@ bool BuildScene(Platform::Engine& engine, const std::string& demo) {
         Demo::BuildRenderDemo(engine);
         return true;
     }
-    Platform::Log::Error("Unknown demo \"" + demo + "\"; known: render");
+    if (demo == "controls") {
+        Demo::ControlsDemo::Build(engine);
+        return true;
+    }
+    Platform::Log::Error("Unknown demo \"" + demo + "\"; known: render, controls");
     return false;
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
 
 namespace Platform {
@@ -23,25 +21,14 @@ public:
     requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(other.Get()) {}
 
     T* Get() const { return ptr.lock().get(); }
-    T* operator->() const { return NonNull(); }
-    T& operator*() const { return *NonNull(); }
+    T* operator->() const { return Get(); }
+    T& operator*() const { return *Get(); }
     explicit operator bool() const { return !ptr.expired(); }
 
     bool operator==(const Ref& o) const { return Get() == o.Get(); }
     bool operator==(const T* o) const { return Get() == o; }
 
 private:
-    // Reaching through an empty handle is a programming error: it stops here, said, rather than
-    // dereferencing null (and the optimiser knows the result is never null).
-    T* NonNull() const {
-        T* target = Get();
-        if (!target) [[unlikely]] {
-            std::fputs("Reached through an empty Ref\n", stderr);
-            std::abort();
-        }
-        return target;
-    }
-
     std::weak_ptr<T> ptr;
 };
 
