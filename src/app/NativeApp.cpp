@@ -2,6 +2,7 @@
 
 #include "app/Scenes.h"
 #include "app/level/PhoneTiltControl.h"
+#include "platform/backends/native/IioAccelerometer.h"
 #include "platform/backends/native/SdlBackend.h"
 #include "platform/backends/native/SqliteSettingsStore.h"
 #include "platform/render/Renderer.h"
@@ -17,15 +18,18 @@ int RunNative(const Options& options) {
     if (!backend.Open()) {
         return 1;
     }
-    // No accelerometer on this machine: a phone in software, tilted by dragging and the keys.
+    // Without an accelerometer, a phone in software that dragging and the keys tilt.
+    const std::unique_ptr<Platform::IioAccelerometer> sensor = Platform::IioAccelerometer::Find();
     Platform::SimulatedPhone phone(100.0f, 0.0004f);
-    backend.SetSource(&phone);
-    engine.Build([&] {
-        Platform::GameObject& tilt = engine.CreateObject("SimulatedPhone");
-        tilt.AddComponent<PhoneTiltControl>().phone = &phone;
-        engine.KeepOnSceneLoad(tilt);
-    });
-    if (!BuildScene(engine, options.demo, {.simulatedSensor = true})) {
+    backend.SetSource(sensor ? static_cast<Platform::AccelerometerSource*>(sensor.get()) : &phone);
+    if (!sensor) {
+        engine.Build([&] {
+            Platform::GameObject& tilt = engine.CreateObject("SimulatedPhone");
+            tilt.AddComponent<PhoneTiltControl>().phone = &phone;
+            engine.KeepOnSceneLoad(tilt);
+        });
+    }
+    if (!BuildScene(engine, options.demo, {.simulatedSensor = !sensor})) {
         return 2;
     }
     return backend.Run();

@@ -1,12 +1,16 @@
 #include "app/demo/ControlsDemo.h"
 
 #include "platform/backends/headless/HeadlessBackend.h"
+#include "platform/backends/native/CairoCanvas.h"
 #include "platform/core/Engine.h"
+#include "platform/render/Renderer.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/TextBase.h"
+#include "platform/ui/Theme.h"
+#include "platform/ui/Toggle.h"
 
 #include <gtest/gtest.h>
 
@@ -64,6 +68,11 @@ TEST_F(ControlsDemoTest, RowsReportTapsUnlessTheListIsLockedOrCovered) {
     Tap("Cover");
     Tap("Row 3");
     EXPECT_EQ(Status(), "Row 2 tapped");
+    const Vector2 start = CenterOf("Row 3");
+    Pointer(PointerPhase::Down, start);
+    Pointer(PointerPhase::Move, start + Vector2{0, 300});
+    Pointer(PointerPhase::Up, start + Vector2{0, 300});
+    EXPECT_EQ(demo->list->VerticalNormalizedPosition(), 1.0f) << "the cover stops drags too";
     Tap("Cover");
     Tap("Row 3");
     EXPECT_EQ(Status(), "Row 3 tapped");
@@ -94,4 +103,26 @@ TEST_F(ControlsDemoTest, TheSliderShowsItsValueAndTheNoteFieldTakesText) {
     backend.Step();
     EXPECT_EQ(demo->noteText->GetText(), "Note: Kitchen shelf");
     EXPECT_TRUE(engine.GetInput().KeyboardRequested());
+}
+
+TEST_F(ControlsDemoTest, TheScreenIsDrawnThroughTheCanvasWithEachControlsState) {
+    auto& renderer = engine.AddModule<Renderer>(engine);
+    backend.AttachRenderer(renderer, HeadlessBackend::DrawMode::EveryFrame);
+    const GameObject& mark = *engine.Find("Lock")->Find("Checkmark");
+    const Vector2 centre = UI::RectTransform::Of(const_cast<GameObject&>(mark)).ScreenRect().Center();
+    // Just off the tick's stroke, inside the box; the canvas runs from the top-left corner.
+    const int x = static_cast<int>(centre.x) - 12;
+    const int y = engine.GetScreen().height - static_cast<int>(centre.y) - 12;
+    backend.Step();
+    const Color before = backend.FrameCanvas()->ReadPixel(x, y);
+
+    Tap("Lock");
+    backend.RunFor(0.2); // the checkmark fades in
+    const Color after = backend.FrameCanvas()->ReadPixel(x, y);
+
+    const Color accent = UI::Theme::Default().Accent;
+    EXPECT_GT(before.r, 0.9f) << "an empty white box";
+    EXPECT_NEAR(after.r, accent.r, 0.02f);
+    EXPECT_NEAR(after.g, accent.g, 0.02f);
+    EXPECT_NEAR(after.b, accent.b, 0.02f);
 }

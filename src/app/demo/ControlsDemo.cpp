@@ -47,8 +47,11 @@ GameObject& Row(GameObject& column, const char* name) {
 void SetWidth(Component& c, float width) { RectTransform::Of(c.GetGameObject()).SetSizeDelta({width, 0}); }
 
 void BuildList(ControlsDemo& demo, GameObject& column) {
-    ScrollRect& list = DefaultControls::CreateScrollView(column, "List");
-    SetHeight(list, 760);
+    // The cover lies over the list, not in it, so that it stops drags as well as taps.
+    GameObject& area = column.AddChild("List Area");
+    RectTransform::Of(area).SetSizeDelta({0, 1100});
+    ScrollRect& list = DefaultControls::CreateScrollView(area, "List");
+    RectTransform::Of(list.GetGameObject()).Stretch();
     demo.list = &list;
     demo.listGroup = &list.GetGameObject().AddComponent<CanvasGroup>();
     for (int i = 1; i <= kRows; ++i) {
@@ -57,11 +60,11 @@ void BuildList(ControlsDemo& demo, GameObject& column) {
         SetHeight(row, Theme::Default().ControlHeight);
         row.OnClick.Add(&demo, [&demo, i] { demo.RowTapped(i); });
     }
-    // Catches the pointer over the list while the cover toggle is on.
-    GameObject& cover = list.GetGameObject().AddChild("Cover");
+    GameObject& cover = area.AddChild("List Cover");
     RectTransform::Of(cover).Stretch();
     auto& image = cover.AddComponent<UI::Image>();
     image.SetColor(Theme::Default().Text);
+    image.CornerRadius = Theme::Default().CornerRadius * 0.5f;
     image.RaycastTarget = false;
     image.CrossFadeAlpha(0.0f, 0.0f);
     demo.listCover = &image;

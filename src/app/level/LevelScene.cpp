@@ -74,7 +74,7 @@ void BuildLevelScene(Engine& engine, const LevelSceneOptions& options) {
     // The instrument sits a little above the screen's middle (the left anchor's height) and
     // leaves the bottom of tall screens to the thumb.
     GameObject& largeRound = vials.Round(left, {5.0f, 1.2f}, LevelSizes::LargeRoundVial, "LargeRound");
-    GameObject& readoutRow = vials.ReadoutRow(left, {5.0f, -5.6f});
+    GameObject& readoutRow = vials.ReadoutRow(left, {5.0f, -6.5f});
     GameObject& horizontal = vials.Tube(left, {5.0f, 6.4f}, AngleType::Horizontal);
     GameObject& round = vials.Round(left, {4.05f, -0.8f}, LevelSizes::RoundVial, "Round");
     GameObject& vertical = vials.Tube(left, {8.85f, -0.8f}, AngleType::Vertical);

@@ -184,7 +184,8 @@ GameObject& VialBuilder::ReadoutRow(GameObject& anchor, Vector2 at) const {
         AddLevelDisplay(text, type);
         GameObject& icon = row.AddChild(upright ? "VerticalIcon" : "HorizontalIcon");
         icon.SetLocalPosition({x, 1.0f, 0});
-        icon.SetLocalScale({0.22f, 0.22f, 1});
+        const float iconScale = upright ? 0.16f : 0.2f;
+        icon.SetLocalScale({iconScale, iconScale, 1});
         icon.SetLocalEulerAngles({0, 0, upright ? 90.0f : 0.0f});
         AddSprite(icon, upright ? sprites.uprightTube : sprites.tube, "Readouts");
     }

@@ -83,7 +83,7 @@ std::optional<int> ParseCommandLine(int argc, char** argv, Options& options) {
             throw CLI::ValidationError("--screenshot", problem);
         }
     });
-    cli.add_option("--demo", options.demo, "Show a demo scene instead of the app: render");
+    cli.add_option("--demo", options.demo, "Show a demo scene instead of the app: render, controls");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

@@ -1,5 +1,7 @@
 #include "platform/ui/CanvasGroup.h"
 
+#include "platform/ui/ComponentLookup.h"
+
 #include "platform/core/GameObject.h"
 
 namespace Platform::UI {
@@ -11,11 +13,11 @@ namespace {
 template <typename T, typename Combine>
 T Inherited(const GameObject& object, T fromParent, T CanvasGroup::*field, Combine combine) {
     T value = fromParent;
-    for (const CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
-        if (group->Enabled()) {
-            value = group->IgnoreParentGroups ? group->*field : combine(value, group->*field);
+    ForEachExact<CanvasGroup>(object, [&](const CanvasGroup& group) {
+        if (group.Enabled()) {
+            value = group.IgnoreParentGroups ? group.*field : combine(value, group.*field);
         }
-    }
+    });
     return value;
 }
 
@@ -31,16 +33,16 @@ bool CanvasGroup::InheritedBlocksRaycasts(const GameObject& object, bool parents
 
 bool CanvasGroup::AllowsInteraction(const GameObject& object) {
     for (const GameObject* o = &object; o; o = o->Parent()) {
-        for (const CanvasGroup* group : o->GetComponents<CanvasGroup>()) {
-            if (!group->Enabled()) {
-                continue;
+        bool allowed = true;
+        bool last = false;
+        ForEachExact<CanvasGroup>(*o, [&](const CanvasGroup& group) {
+            if (group.Enabled() && !last) {
+                allowed = allowed && group.Interactable;
+                last = !allowed || group.IgnoreParentGroups;
             }
-            if (!group->Interactable) {
-                return false;
-            }
-            if (group->IgnoreParentGroups) {
-                return true;
-            }
+        });
+        if (last) {
+            return allowed;
         }
     }
     return true;

@@ -1,5 +1,7 @@
 #include "platform/ui/CanvasPainter.h"
 
+#include "platform/ui/ComponentLookup.h"
+
 #include "platform/core/GameObject.h"
 #include "platform/render/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -13,7 +15,7 @@ namespace Platform::UI {
 namespace {
 
 bool HasMask(const GameObject& object) {
-    const auto* mask = object.GetComponent<RectMask>();
+    const auto* mask = ExactComponent<RectMask>(object);
     return mask && mask->Enabled();
 }
 
@@ -44,7 +46,7 @@ void CanvasPainter::PaintObject(GameObject& object, const Matrix& parentWorld, f
         return; // nothing under a transparent group shows
     }
     const Matrix world = parentWorld * Matrix::TRS(object.LocalPosition(), object.LocalRotation(), object.LocalScale());
-    const RectTransform* rect = object.GetComponent<RectTransform>();
+    const RectTransform* rect = ExactComponent<RectTransform>(object);
     if (!rect) {
         PaintChildren(object, world, alpha, clip);
         return;

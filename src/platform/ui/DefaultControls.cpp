@@ -163,7 +163,7 @@ Slider& DefaultControls::CreateSlider(GameObject& parent, std::string name, cons
 
 ScrollRect& DefaultControls::CreateScrollView(GameObject& parent, std::string name, const Theme& theme) {
     GameObject& object = CreateChild(parent, std::move(name), {800, 900});
-    AddSurface(object, theme, theme.Background, 0.0f).OutlineWidth = 0.0f;
+    AddSurface(object, theme, theme.Background, theme.CornerRadius * 0.5f);
     auto& scroll = object.AddComponent<ScrollRect>();
     scroll.Horizontal = false;
 

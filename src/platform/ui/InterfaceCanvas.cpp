@@ -2,6 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/render/Renderer.h"
 #include "platform/ui/CanvasPainter.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/LayoutRebuilder.h"
@@ -40,6 +41,9 @@ void InterfaceCanvas::Refresh() {
     rect.SetSizeDelta({width / scale, height / scale});
     rect.SetAnchoredPosition({width * 0.5f, height * 0.5f});
     LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
+    if (IsActiveAndEnabled()) {
+        JoinRenderer();
+    }
 }
 
 void InterfaceCanvas::Draw(Canvas& canvas) { CanvasPainter::Paint(canvas, GetGameObject()); }
@@ -52,11 +56,22 @@ void InterfaceCanvas::OnEnable() {
     } else {
         Log::Warning("Interface canvas \"" + GetGameObject().Name() + "\" has no event system: no input, no layout");
     }
+    JoinRenderer();
+}
+
+// A renderer added to the engine after the scene was built is joined at the next refresh.
+void InterfaceCanvas::JoinRenderer() {
+    if (auto* renderer = GetEngine().GetModule<Renderer>(); renderer && !renderer->HasPass(*this)) {
+        renderer->AddPass(*this);
+    }
 }
 
 void InterfaceCanvas::OnDisable() {
     if (EventSystem* system = EventSystem::Of(GetEngine())) {
         system->Unregister(*this);
+    }
+    if (auto* renderer = GetEngine().GetModule<Renderer>()) {
+        renderer->RemovePass(*this);
     }
 }
 

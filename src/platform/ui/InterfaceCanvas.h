@@ -8,8 +8,9 @@ namespace Platform::UI {
 
 // The root of an interface: a scene root object whose rectangle covers the screen, scaled so
 // that the interface is laid out in reference pixels. Everything under it is in screen pixels
-// in the world (origin bottom-left, y up). It is a draw pass of its own, drawn after the world
-// in ascending SortOrder, and the event system sends pointer input to it front-most first.
+// in the world (origin bottom-left, y up). While enabled it is a pass of the engine's renderer,
+// drawn after the world in ascending SortOrder onto the screen's canvas, and the event system
+// sends pointer input to it front-most first.
 class InterfaceCanvas final : public UIBehaviour, public DrawPass {
 public:
     enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
@@ -38,6 +39,8 @@ protected:
     void OnDisable() override;
 
 private:
+    void JoinRenderer();
+
     mutable bool reportedBadReference = false;
 };
 

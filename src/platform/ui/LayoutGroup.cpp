@@ -1,5 +1,7 @@
 #include "platform/ui/LayoutGroup.h"
 
+#include "platform/ui/ComponentLookup.h"
+
 #include "platform/core/GameObject.h"
 
 #include <vector>
@@ -12,7 +14,7 @@ std::vector<RectTransform*> LaidOutChildren(const GameObject& object) {
     std::vector<RectTransform*> out;
     for (int i = 0; i < object.ChildCount(); ++i) {
         GameObject& child = object.Child(i);
-        if (auto* rect = child.GetComponent<RectTransform>(); rect && child.ActiveSelf()) {
+        if (auto* rect = ExactComponent<RectTransform>(child); rect && child.ActiveSelf()) {
             out.push_back(rect);
         }
     }

@@ -38,10 +38,11 @@ public:
     // After it: the container's size when it fits, then the children's positions.
     void ArrangeAlong();
 
-protected:
+private:
+    friend class VerticalLayoutGroup;
+    friend class HorizontalLayoutGroup;
     explicit LayoutGroup(Axis axis_) : axis(axis_) {}
 
-private:
     Axis axis;
 };
 

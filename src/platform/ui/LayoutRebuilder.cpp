@@ -1,5 +1,7 @@
 #include "platform/ui/LayoutRebuilder.h"
 
+#include "platform/ui/ComponentLookup.h"
+
 #include "platform/core/GameObject.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
@@ -8,8 +10,12 @@ namespace Platform::UI {
 
 namespace {
 
+// The pass asks every object; the two containers are found by their exact types, cheaply.
 LayoutGroup* EnabledGroup(const GameObject& object) {
-    auto* group = object.GetComponent<LayoutGroup>();
+    LayoutGroup* group = ExactComponent<VerticalLayoutGroup>(object);
+    if (!group) {
+        group = ExactComponent<HorizontalLayoutGroup>(object);
+    }
     return group && group->Enabled() && object.ActiveInHierarchy() ? group : nullptr;
 }
 
@@ -23,7 +29,7 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) {
         group->ArrangeAcross();
     }
     for (int i = 0; i < object.ChildCount(); ++i) {
-        if (auto* child = object.Child(i).GetComponent<RectTransform>()) {
+        if (auto* child = ExactComponent<RectTransform>(object.Child(i))) {
             ForceRebuildLayoutImmediate(*child);
         }
     }

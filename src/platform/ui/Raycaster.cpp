@@ -1,9 +1,12 @@
 #include "platform/ui/Raycaster.h"
 
+#include "platform/ui/ComponentLookup.h"
+
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/InterfaceCanvas.h"
 #include "platform/ui/RectMask.h"
+#include "platform/ui/RectMath.h"
 #include "platform/ui/RectTransform.h"
 
 #include <algorithm>
@@ -26,26 +29,29 @@ RaycastResult Raycaster::Raycast(const std::vector<InterfaceCanvas*>& canvases, 
     std::stable_sort(order.begin(), order.end(),
                      [](const InterfaceCanvas* a, const InterfaceCanvas* b) { return a->SortOrder > b->SortOrder; });
     for (InterfaceCanvas* canvas : order) {
-        if (GameObject* hit = HitIn(canvas->GetGameObject(), screen, true)) {
+        GameObject& root = canvas->GetGameObject();
+        const Matrix parentWorld = root.Parent() ? root.Parent()->LocalToWorld() : Matrix{};
+        if (GameObject* hit = HitIn(root, screen, true, parentWorld)) {
             return {hit, screen};
         }
     }
     return {};
 }
 
-GameObject* Raycaster::HitIn(GameObject& object, Vector2 screen, bool parentsBlock) {
+GameObject* Raycaster::HitIn(GameObject& object, Vector2 screen, bool parentsBlock, const Matrix& parentWorld) {
     if (!object.ActiveSelf()) {
         return nullptr;
     }
     const bool blocks = CanvasGroup::InheritedBlocksRaycasts(object, parentsBlock);
-    const RectTransform* rect = object.GetComponent<RectTransform>();
-    const bool inside = rect && rect->ContainsScreenPoint(screen);
-    const auto* mask = object.GetComponent<RectMask>();
+    const Matrix world = parentWorld * Matrix::TRS(object.LocalPosition(), object.LocalRotation(), object.LocalScale());
+    const RectTransform* rect = ExactComponent<RectTransform>(object);
+    const bool inside = rect && ContainsPoint(world, rect->GetRect(), screen);
+    const auto* mask = ExactComponent<RectMask>(object);
     if (mask && mask->Enabled() && !inside) {
         return nullptr;
     }
     for (int i = object.ChildCount() - 1; i >= 0; --i) {
-        if (GameObject* hit = HitIn(object.Child(i), screen, blocks)) {
+        if (GameObject* hit = HitIn(object.Child(i), screen, blocks, world)) {
             return hit;
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/math/Matrix.h"
 #include "platform/math/Vector.h"
 #include "platform/ui/PointerEventData.h"
 
@@ -18,7 +19,7 @@ public:
     static RaycastResult Raycast(const std::vector<InterfaceCanvas*>& canvases, Vector2 screen);
 
 private:
-    static GameObject* HitIn(GameObject& object, Vector2 screen, bool parentsBlock);
+    static GameObject* HitIn(GameObject& object, Vector2 screen, bool parentsBlock, const Matrix& parentWorld);
 };
 
 } // namespace Platform::UI

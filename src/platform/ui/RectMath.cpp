@@ -18,6 +18,16 @@ Rect WorldBounds(const Matrix& world, const Rect& local) {
     return {minX, minY, maxX - minX, maxY - minY};
 }
 
+bool ContainsPoint(const Matrix& world, const Rect& local, Vector2 point) {
+    const Rect bounds = WorldBounds(world, local);
+    if (bounds.width <= 0.0f || bounds.height <= 0.0f || point.x < bounds.XMin() || point.x > bounds.XMax() ||
+        point.y < bounds.YMin() || point.y > bounds.YMax()) {
+        return false;
+    }
+    const Vector2 p = world.Inverse().MultiplyPoint({point.x, point.y, 0}).XY();
+    return p.x >= local.XMin() && p.x <= local.XMax() && p.y >= local.YMin() && p.y <= local.YMax();
+}
+
 Rect Intersection(const Rect& a, const Rect& b) {
     const float x0 = std::max(a.XMin(), b.XMin());
     const float y0 = std::max(a.YMin(), b.YMin());

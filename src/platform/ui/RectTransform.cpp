@@ -1,5 +1,7 @@
 #include "platform/ui/RectTransform.h"
 
+#include "platform/ui/ComponentLookup.h"
+
 #include "platform/core/GameObject.h"
 #include "platform/ui/RectMath.h"
 #include "platform/ui/UIBehaviour.h"
@@ -15,15 +17,22 @@ Vector2 Mul(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
 } // namespace
 
 RectTransform& RectTransform::Of(GameObject& object) {
-    if (auto* existing = object.GetComponent<RectTransform>()) {
+    if (auto* existing = ExactComponent<RectTransform>(object)) {
         return *existing;
     }
     return object.AddComponent<RectTransform>();
 }
 
+// Sizes are computed up the hierarchy every time they are read, so the parent's rectangle is
+// remembered; it is looked up again when the object moved or the rectangle is gone.
 RectTransform* RectTransform::ParentRect() const {
-    GameObject* parent = GetGameObject().Parent();
-    return parent ? parent->GetComponent<RectTransform>() : nullptr;
+    const GameObject* parent = GetGameObject().Parent();
+    if (parent != parentObject || (parent && !parentRect)) {
+        parentObject = parent;
+        parentRectPointer = parent ? ExactComponent<RectTransform>(*parent) : nullptr;
+        parentRect = parentRectPointer;
+    }
+    return parentRectPointer;
 }
 
 void RectTransform::SetAnchorMin(Vector2 value) { SetAnchors(value, anchorMax); }
@@ -145,7 +154,7 @@ void RectTransform::Propagate() {
     }
     GameObject& object = GetGameObject();
     for (int i = 0; i < object.ChildCount(); ++i) {
-        if (auto* child = object.Child(i).GetComponent<RectTransform>()) {
+        if (auto* child = ExactComponent<RectTransform>(object.Child(i))) {
             child->Propagate();
         }
     }
@@ -173,13 +182,7 @@ Vector2 RectTransform::ScreenToLocal(Vector2 screen) const {
 }
 
 bool RectTransform::ContainsScreenPoint(Vector2 screen) const {
-    const Rect bounds = ScreenRect();
-    if (bounds.width <= 0.0f || bounds.height <= 0.0f) {
-        return false; // scaled to nothing, or empty: it has no inside
-    }
-    const Rect r = GetRect();
-    const Vector2 p = ScreenToLocal(screen);
-    return p.x >= r.XMin() && p.x <= r.XMax() && p.y >= r.YMin() && p.y <= r.YMax();
+    return ContainsPoint(GetGameObject().LocalToWorld(), GetRect(), screen);
 }
 
 } // namespace Platform::UI

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/Ref.h"
 #include "platform/math/Rect.h"
 #include "platform/math/Vector.h"
 
@@ -84,6 +85,10 @@ private:
     // the first placement, so a local position set before the rectangle is its anchored one.
     Vector2 placedReference;
     Rect lastRect;
+    // The handle tells that the parent's rectangle still exists; the pointer is what it was.
+    mutable const GameObject* parentObject = nullptr;
+    mutable Ref<RectTransform> parentRect;
+    mutable RectTransform* parentRectPointer = nullptr;
 };
 
 } // namespace Platform::UI

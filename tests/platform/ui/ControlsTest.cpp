@@ -19,16 +19,7 @@ protected:
     Slider& SquareSlider(Slider::Direction direction) {
         Slider* slider = nullptr;
         engine.Build([&] {
-            GameObject& object = root->AddChild("slider");
-            RectTransform::Of(object).SetSizeDelta({400, 400});
-            object.AddComponent<UI::Image>();
-            slider = &object.AddComponent<Slider>();
-            GameObject& area = object.AddChild("area");
-            RectTransform::Of(area).Stretch();
-            GameObject& handle = area.AddChild("handle");
-            RectTransform& handleRect = RectTransform::Of(handle);
-            handleRect.SetSizeDelta({20, 20});
-            slider->HandleRect = &handleRect;
+            slider = &UiTest::BareSlider<Slider>(*root, {400, 400}, 20);
             slider->SetDirection(direction);
         });
         return *slider;

@@ -210,16 +210,18 @@ TEST_F(EventSystemTest, GroupsAndCoversDecideWhatThePointerReaches) {
     GameObject& cover = Target(*root, "cover", {540, 960}, 2000);
     CanvasGroup* group = nullptr;
     engine.Build([&] { group = &cover.AddComponent<CanvasGroup>(); });
+    UI::Image* coverImage = cover.GetComponent<UI::Image>();
+    ASSERT_NE(coverImage, nullptr);
     const Vector2 at = Center(*button);
 
     Tap(at);
     EXPECT_EQ(clicks, 0) << "an opaque cover catches the pointer";
 
-    cover.GetComponent<UI::Image>()->RaycastTarget = false;
+    coverImage->RaycastTarget = false;
     Tap(at);
     EXPECT_EQ(clicks, 1) << "a cover that lets the pointer through";
 
-    cover.GetComponent<UI::Image>()->RaycastTarget = true;
+    coverImage->RaycastTarget = true;
     group->BlocksRaycasts = false;
     Tap(at);
     EXPECT_EQ(clicks, 2) << "a group that does not block raycasts";

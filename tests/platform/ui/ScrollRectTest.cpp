@@ -126,16 +126,8 @@ TEST_F(ScrollRectTest, ADisabledScrollViewTakesNoDragAndStops) {
 TEST_F(ScrollRectTest, ASwipeOverAControlThatDeclinesDragsScrollsTheView) {
     SwipeSlider* slider = nullptr;
     engine.Build([&] {
-        GameObject& object = scroll->Content->GetGameObject().AddChild("slider");
-        object.SetSiblingIndex(0);
-        RectTransform::Of(object).SetSizeDelta({0, 100});
-        object.AddComponent<UI::Image>();
-        slider = &object.AddComponent<SwipeSlider>();
-        GameObject& area = object.AddChild("area");
-        RectTransform::Of(area).Stretch();
-        RectTransform& handle = RectTransform::Of(area.AddChild("handle"));
-        handle.SetSizeDelta({40, 40});
-        slider->HandleRect = &handle;
+        slider = &UiTest::BareSlider<SwipeSlider>(scroll->Content->GetGameObject(), {0, 100}, 40);
+        slider->GetGameObject().SetSiblingIndex(0);
     });
     Frame();
     scroll->Inertia = false;

@@ -89,15 +89,7 @@ protected:
     SlideGestureTest() {
         engine.Build([&] {
             scroll = &DefaultControls::CreateScrollView(*root, "settings");
-            GameObject& object = scroll->Content->GetGameObject().AddChild("slider");
-            RectTransform::Of(object).SetSizeDelta({0, 100});
-            object.AddComponent<UI::Image>();
-            slider = &object.AddComponent<SwipeAwareSlider>();
-            GameObject& area = object.AddChild("area");
-            RectTransform::Of(area).Stretch();
-            RectTransform& handle = RectTransform::Of(area.AddChild("handle"));
-            handle.SetSizeDelta({40, 40});
-            slider->HandleRect = &handle;
+            slider = &UiTest::BareSlider<SwipeAwareSlider>(scroll->Content->GetGameObject(), {0, 100}, 40);
             for (int i = 0; i < 20; ++i) {
                 RectTransform::Of(scroll->Content->GetGameObject().AddChild("row")).SetSizeDelta({0, 100});
             }

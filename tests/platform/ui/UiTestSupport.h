@@ -4,6 +4,7 @@
 #include "platform/render/Canvas.h"
 #include "platform/ui/DefaultControls.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/InterfaceCanvas.h"
 #include "platform/ui/RectTransform.h"
 
@@ -96,6 +97,22 @@ private:
     int height;
     std::vector<State> stack;
 };
+
+// A slider of type T under parent, catching the pointer over its rectangle of size, with a
+// square handle of handleSize that moves over the whole rectangle. Call inside Engine::Build.
+template <typename T>
+T& BareSlider(Platform::GameObject& parent, Platform::Vector2 size, float handleSize) {
+    Platform::GameObject& object = parent.AddChild("slider");
+    Platform::UI::RectTransform::Of(object).SetSizeDelta(size);
+    object.AddComponent<Platform::UI::Image>();
+    T& slider = object.AddComponent<T>();
+    Platform::GameObject& area = object.AddChild("area");
+    Platform::UI::RectTransform::Of(area).Stretch();
+    Platform::UI::RectTransform& handle = Platform::UI::RectTransform::Of(area.AddChild("handle"));
+    handle.SetSizeDelta({handleSize, handleSize});
+    slider.HandleRect = &handle;
+    return slider;
+}
 
 // An engine with an event system and one canvas of 1080 × 1920 reference pixels on a screen of
 // the same size, and a finger that acts one frame at a time.

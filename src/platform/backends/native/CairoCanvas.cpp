@@ -29,7 +29,11 @@ std::string ValidUtf8(std::string_view text) {
     size_t i = 0;
     while (i < text.size()) {
         const auto lead = static_cast<unsigned char>(text[i]);
-        const size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+        const size_t length = lead < 0x80           ? 1
+                              : (lead >> 5) == 0x6  ? 2
+                              : (lead >> 4) == 0xE  ? 3
+                              : (lead >> 3) == 0x1E ? 4
+                                                    : 0;
         bool ok = length > 0 && i + length <= text.size();
         for (size_t k = 1; ok && k < length; ++k) {
             ok = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
@@ -62,6 +66,21 @@ cairo_pattern_t* CreatePattern(const Gradient& g, float alpha) {
                                           stop.color.b, stop.color.a * alpha);
     }
     return pattern;
+}
+
+// For a transform that only scales, mirrors and turns by quarter turns (up to rounding), the
+// CairoImage orientation whose copy it draws as a positive scale; -1 for any other transform.
+int AxisAlignedOrientation(const cairo_matrix_t& m) {
+    constexpr double tolerance = 1e-4;
+    const double size = std::max({std::abs(m.xx), std::abs(m.yx), std::abs(m.xy), std::abs(m.yy)});
+    if (std::abs(m.xy) <= tolerance * size && std::abs(m.yx) <= tolerance * size) {
+        return (m.xx < 0 ? 1 : 0) | (m.yy < 0 ? 2 : 0);
+    }
+    if (std::abs(m.xx) <= tolerance * size && std::abs(m.yy) <= tolerance * size) {
+        // Device x follows image y and device y image x.
+        return 4 | (m.yx < 0 ? 1 : 0) | (m.xy < 0 ? 2 : 0);
+    }
+    return -1;
 }
 
 const CairoImage* AsCairo(const Image& image) {
@@ -336,25 +355,44 @@ void CairoCanvas::DrawImage(const Image& image, float x, float y, float w, float
     DrawImageRegion(image, 0, 0, static_cast<float>(image.Width()), static_cast<float>(image.Height()), x, y, w, h);
 }
 
-void CairoCanvas::DrawImageRegion(const Image& image, float sx, float sy, float sw, float sh, float x, float y,
-                                  float w, float h) {
+void CairoCanvas::DrawImageRegion(const Image& image, float sx, float sy, float sw, float sh, float x, float y, float w,
+                                  float h) {
     const CairoImage* source = AsCairo(image);
     if (!source || !CanDraw() || !Finite(sx, sy, sw, sh, x, y, w, h) || sw <= 0 || sh <= 0 || w == 0 || h == 0 ||
         state.alpha <= 0) {
         return;
     }
-    const bool wholeImage = sx == 0 && sy == 0 && sw == static_cast<float>(image.Width()) &&
-                            sh == static_cast<float>(image.Height());
     cairo_save(cr);
     cairo_translate(cr, x, y);
     cairo_scale(cr, w / sw, h / sh);
     cairo_translate(cr, -sx, -sy);
-    cairo_set_source_surface(cr, source->Surface(), 0, 0);
+    cairo_matrix_t placement; // image pixels to device pixels
+    cairo_get_matrix(cr, &placement);
+    const int orientation = AxisAlignedOrientation(placement);
+    cairo_surface_t* pixels = source->Surface();
+    double x0 = sx, y0 = sy, x1 = static_cast<double>(sx) + static_cast<double>(sw),
+           y1 = static_cast<double>(sy) + static_cast<double>(sh);
+    if (orientation >= 0) {
+        // Drawn from a copy turned so that the blit is a plain positive scale: pixman's fast path.
+        const cairo_matrix_t toVariant = source->VariantMatrix(orientation);
+        cairo_matrix_t fromVariant = toVariant;
+        cairo_matrix_invert(&fromVariant);
+        cairo_matrix_t straight;
+        cairo_matrix_multiply(&straight, &fromVariant, &placement);
+        straight.xy = straight.yx = 0;
+        cairo_set_matrix(cr, &straight);
+        pixels = source->Variant(orientation);
+        cairo_matrix_transform_point(&toVariant, &x0, &y0);
+        cairo_matrix_transform_point(&toVariant, &x1, &y1);
+    }
+    cairo_set_source_surface(cr, pixels, 0, 0);
     // Artwork is rasterised near the size it is shown at, so bilinear sampling is enough.
     cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+    const bool wholeImage =
+        sx == 0 && sy == 0 && sw == static_cast<float>(image.Width()) && sh == static_cast<float>(image.Height());
     if (!wholeImage) {
         cairo_new_path(cr);
-        cairo_rectangle(cr, sx, sy, sw, sh);
+        cairo_rectangle(cr, std::min(x0, x1), std::min(y0, y1), std::abs(x1 - x0), std::abs(y1 - y0));
         cairo_clip(cr);
     }
     cairo_paint_with_alpha(cr, state.alpha);

@@ -4,6 +4,8 @@
 
 #include <cairo.h>
 
+#include <array>
+
 namespace Platform {
 
 // Pixels in a Cairo image surface (premultiplied ARGB32), drawable on any CairoCanvas.
@@ -11,7 +13,7 @@ class CairoImage final : public Image {
 public:
     // Takes ownership of surface.
     explicit CairoImage(cairo_surface_t* owned) : surface(owned) {}
-    ~CairoImage() override { cairo_surface_destroy(surface); }
+    ~CairoImage() override;
     CairoImage(const CairoImage&) = delete;
     CairoImage& operator=(const CairoImage&) = delete;
 
@@ -19,8 +21,16 @@ public:
     int Height() const override { return cairo_image_surface_get_height(surface); }
     cairo_surface_t* Surface() const { return surface; }
 
+    // The pixels mirrored and turned by quarter turns: bit 0 mirrors x, bit 1 mirrors y, bit 2
+    // swaps the axes (applied last). Pixman blits flipped or turned images far slower than
+    // plainly scaled ones, so such draws use a copy made once.
+    cairo_surface_t* Variant(int orientation) const;
+    // Maps this image's pixel coordinates to those of Variant(orientation).
+    cairo_matrix_t VariantMatrix(int orientation) const;
+
 private:
     cairo_surface_t* surface;
+    mutable std::array<cairo_surface_t*, 8> variants{};
 };
 
 } // namespace Platform

@@ -124,6 +124,53 @@ TEST_F(CairoCanvasTest, ImagesDrawWholeOrInPartsUnderTheTransform) {
     ExpectColor(canvas->ReadPixel(15, 8), Color::Hex(0x00FF00));
 }
 
+TEST_F(CairoCanvasTest, MirroredAndQuarterTurnedImagesLandWhereTheTransformSays) {
+    // Four quadrants of different colours in an image 8 wide and 6 high.
+    const Color quadrant[2][2] = {{Red, Color::Hex(0x00FF00)}, {Color::Hex(0x0000FF), Color::Hex(0xFFFF00)}};
+    const auto image = canvas->CreateImage(8, 6, [&](Canvas& c) {
+        for (int row = 0; row < 2; ++row) {
+            for (int col = 0; col < 2; ++col) {
+                c.SetFillColor(quadrant[row][col]);
+                c.FillRect(4.0f * static_cast<float>(col), 3.0f * static_cast<float>(row), 4, 3);
+            }
+        }
+    });
+    struct Case {
+        float a, b, c, d; // the linear part, centred on the canvas
+    };
+    const Case cases[] = {
+        {1, 0, 0, 1},
+        {-1, 0, 0, 1},
+        {1, 0, 0, -1},
+        {-1, 0, 0, -1}, // plain and mirrored
+        {0, 1, -1, 0},
+        {0, -1, 1, 0},
+        {0, 1, 1, 0},
+        {0, -1, -1, 0}, // quarter turns, mirrored too
+        {2, 0, 0, -1.5f},
+        {0, 1.5f, 2, 0},         // with scale
+        {-1, 1e-6f, -1e-6f, -1}, // a half turn from a rotation
+    };
+    canvas = CairoCanvas::CreateOffscreen(40, 40);
+    for (const Case& k : cases) {
+        canvas->Clear(Clear);
+        canvas->SetTransform(k.a, k.b, k.c, k.d, 20, 20);
+        canvas->DrawImage(*image, 0, 0, 8, 6);
+        // Map a point well inside each quadrant and check the colour found there.
+        for (int row = 0; row < 2; ++row) {
+            for (int col = 0; col < 2; ++col) {
+                const float u = 2.0f + 4.0f * static_cast<float>(col);
+                const float v = 1.5f + 3.0f * static_cast<float>(row);
+                const int x = static_cast<int>(std::floor(k.a * u + k.c * v + 20));
+                const int y = static_cast<int>(std::floor(k.b * u + k.d * v + 20));
+                SCOPED_TRACE(::testing::Message()
+                             << k.a << " " << k.b << " " << k.c << " " << k.d << " at " << x << "," << y);
+                ExpectColor(canvas->ReadPixel(x, y), quadrant[row][col], 0.05f);
+            }
+        }
+    }
+}
+
 TEST_F(CairoCanvasTest, TintMultipliesColoursAndKeepsAlpha) {
     const auto image = canvas->CreateImage(2, 2, [](Canvas& c) {
         c.SetFillColor(Color{1, 1, 1, 0.5f});

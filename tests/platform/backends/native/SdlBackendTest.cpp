@@ -22,7 +22,7 @@ protected:
 // SDL's dummy video driver gives a real window and software renderer without a display.
 class SdlBackendTest : public ::testing::Test {
 protected:
-    SdlBackendTest() { SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy"); }
+    SdlBackendTest() { SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE); }
 };
 
 TEST_F(SdlBackendTest, DrawsFramesAtTheWindowSizeAndEndsOnQuit) {

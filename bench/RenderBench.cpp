@@ -1,0 +1,124 @@
+// One frame's drawing of a scene of 50 sprites and 10 text labels on a 1080 × 2400 screen.
+#include "platform/backends/native/CairoCanvas.h"
+#include "platform/core/Engine.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/TextRenderer.h"
+
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+using namespace Platform;
+
+constexpr int kWidth = 1080;
+constexpr int kHeight = 2400;
+
+// A glossy disc made of `rings` gradient-filled paths: its cost to rasterise grows with rings.
+Art Disc(int rings) {
+    return {"bench.disc." + std::to_string(rings), [rings](Canvas& c, float w, float h) {
+                for (int i = 0; i < rings; ++i) {
+                    const float f = 1.0f - static_cast<float>(i) / static_cast<float>(rings);
+                    c.SetFillGradient(
+                        Gradient::Radial(w * 0.4f, h * 0.35f, 0, w * 0.5f, h * 0.5f, w * 0.5f * f,
+                                         {{0, Color::Hex(0xF4FFE0, 0.3f)}, {1, Color::Hex(0x5E8C1F, 0.3f)}}));
+                    c.BeginPath();
+                    c.Ellipse(w * 0.5f, h * 0.5f, w * 0.5f * f, h * 0.5f * f);
+                    c.Fill();
+                }
+            }};
+}
+
+struct Scene {
+    Engine engine;
+    Renderer& renderer = engine.AddModule<Renderer>(engine);
+
+    // rotated: every sprite at its own angle; otherwise half of them mirrored or turned by
+    // quarter turns, as the level's bubbles and tubes are.
+    Scene(int rings, bool rotated) {
+        engine.GetScreen().width = kWidth;
+        engine.GetScreen().height = kHeight;
+        const auto disc = Sprite::FromArt(Disc(rings), {1.5f, 1.5f});
+        engine.Build([&] {
+            engine.CreateObject("Camera").AddComponent<Camera>().SetOrthographicSize(5.0f / 0.45f);
+            for (int i = 0; i < 50; ++i) {
+                GameObject& o = engine.CreateObject("Sprite " + std::to_string(i));
+                const auto f = static_cast<float>(i);
+                o.SetLocalPosition({std::fmod(f * 1.7f, 9.0f) - 4.5f, std::fmod(f * 2.3f, 20.0f) - 10.0f, 0});
+                o.SetLocalEulerAngles({0, 0, rotated ? f * 17.0f : static_cast<float>(i % 4) * 90.0f});
+                o.SetLocalScale({1.0f + 0.05f * static_cast<float>(i % 5), 1.0f, 1});
+                auto& r = o.AddComponent<SpriteRenderer>();
+                r.SetSprite(disc);
+                r.SetColor(Color{1, 1, 1, 0.5f + 0.01f * f});
+                r.SetSortingOrder(i % 3);
+            }
+            for (int i = 0; i < 10; ++i) {
+                GameObject& o = engine.CreateObject("Label " + std::to_string(i));
+                o.SetLocalPosition({0, 9.0f - 2.0f * static_cast<float>(i), 0});
+                auto& t = o.AddComponent<TextRenderer>();
+                t.SetText("12." + std::to_string(i) + "° level");
+                t.SetFontSize(0.8f);
+                t.SetColor(Color::Hex(0xFFFFFF));
+            }
+        });
+    }
+};
+
+// The Cairo software path, as headless screenshots and the native window draw. Arguments:
+// rings of the art (1 or 200: the frame costs the same, since only the first frame draws the
+// art) and whether the sprites turn freely.
+void BM_CairoFrame(benchmark::State& state) {
+    Scene scene(static_cast<int>(state.range(0)), state.range(1) != 0);
+    auto canvas = CairoCanvas::CreateOffscreen(kWidth, kHeight);
+    scene.renderer.DrawFrame(*canvas); // rasterises the art once
+    for (auto _ : state) {
+        scene.renderer.DrawFrame(*canvas);
+        cairo_surface_flush(canvas->Surface());
+    }
+    state.counters["art_rasters"] = scene.renderer.Art().Count();
+}
+BENCHMARK(BM_CairoFrame)->ArgsProduct({{1, 200}, {0, 1}})->Unit(benchmark::kMillisecond);
+
+// The first frame, which rasterises every size of the art.
+void BM_CairoFirstFrame(benchmark::State& state) {
+    Scene scene(static_cast<int>(state.range(0)), false);
+    auto canvas = CairoCanvas::CreateOffscreen(kWidth, kHeight);
+    for (auto _ : state) {
+        scene.renderer.Art().Clear();
+        scene.renderer.DrawFrame(*canvas);
+    }
+}
+BENCHMARK(BM_CairoFirstFrame)->Arg(1)->Arg(200)->Unit(benchmark::kMillisecond);
+
+// The native window's frame: Cairo draws, the frame goes up as a streaming texture and is
+// copied to the output. SDL's software renderer on a plain surface stands in for the window,
+// since this machine has no GPU.
+void BM_CairoFrameThroughSdlTexture(benchmark::State& state) {
+    Scene scene(1, state.range(0) != 0);
+    auto canvas = CairoCanvas::CreateOffscreen(kWidth, kHeight);
+    SDL_Surface* output = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(output);
+    SDL_Texture* texture =
+        SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kWidth, kHeight);
+    scene.renderer.DrawFrame(*canvas);
+    for (auto _ : state) {
+        scene.renderer.DrawFrame(*canvas);
+        cairo_surface_t* surface = canvas->Surface();
+        cairo_surface_flush(surface);
+        SDL_UpdateTexture(texture, nullptr, cairo_image_surface_get_data(surface),
+                          cairo_image_surface_get_stride(surface));
+        SDL_RenderCopy(sdl, texture, nullptr, nullptr);
+        SDL_RenderPresent(sdl);
+    }
+    SDL_DestroyTexture(texture);
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(output);
+}
+BENCHMARK(BM_CairoFrameThroughSdlTexture)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
