@@ -48,22 +48,23 @@ void Board(Canvas& c, float w, float h) {
     c.FillRect(0, 0, w, h);
 }
 
-void RoundVial(Canvas& c, float w, float h) {
+void RoundVial(Canvas& c, float w, float h, float ring) {
     const float s = std::min(w, h), r = s / 2;
     Bezel(c, 0, 0, s, s, true);
-    const float inner = r * 0.9f;
+    const float inner = r * (1 - RoundWall);
     Circle(c, r, r, inner);
     c.SetFillGradient(
         Gradient::Radial(r * 0.8f, r * 0.7f, inner * 0.05f, r, r, inner,
                          {{0, Palette::LiquidLight}, {0.7f, Palette::LiquidMid}, {1, Palette::LiquidDark}}));
     c.Fill();
-    // Level rings and a fine cross.
+    // The level ring just around a centred bubble, one at twice its size, a fine cross.
     c.SetStrokeColor(Palette::Marking);
-    for (float ring : {0.2f, 0.47f}) {
-        c.SetLineWidth(s * (ring < 0.3f ? 0.012f : 0.006f));
-        Circle(c, r, r, inner * ring);
-        c.Stroke();
-    }
+    c.SetLineWidth(s * 0.012f);
+    Circle(c, r, r, inner * ring);
+    c.Stroke();
+    c.SetLineWidth(s * 0.006f);
+    Circle(c, r, r, inner * ring * 2);
+    c.Stroke();
     c.SetLineWidth(s * 0.004f);
     c.BeginPath();
     c.MoveTo(r - inner, r);
@@ -75,7 +76,7 @@ void RoundVial(Canvas& c, float w, float h) {
 }
 
 void RoundVialGlass(Canvas& c, float w, float h) {
-    const float s = std::min(w, h), r = s / 2, inner = r * 0.9f;
+    const float s = std::min(w, h), r = s / 2, inner = r * (1 - RoundWall);
     // A faint shadow under the rim and a bright crescent top-left, over the bubble.
     c.Save();
     Circle(c, r, r, inner);
@@ -83,17 +84,22 @@ void RoundVialGlass(Canvas& c, float w, float h) {
     c.SetFillGradient(Gradient::Radial(r, r, inner * 0.8f, r, r, inner,
                                        {{0, Color::Hex(0x000000, 0)}, {1, Color::Hex(0x000000, 0.35f)}}));
     c.FillRect(0, 0, s, s);
+    // The window's reflection: a soft band along the upper-left rim.
+    c.Save();
+    c.Translate(r - inner * 0.5f, r - inner * 0.5f);
+    c.Rotate(-Pi / 4);
     c.BeginPath();
-    c.Ellipse(r * 0.72f, r * 0.5f, inner * 0.55f, inner * 0.22f);
+    c.Ellipse(0, 0, inner * 0.52f, inner * 0.13f);
     c.SetFillGradient(
-        Gradient::Linear(0, r * 0.28f, 0, r * 0.72f, {{0, Palette::Glass}, {1, Color::Hex(0xffffff, 0)}}));
+        Gradient::Linear(0, -inner * 0.13f, 0, inner * 0.13f, {{0, Palette::Glass}, {1, Color::Hex(0xffffff, 0.05f)}}));
     c.Fill();
+    c.Restore();
     c.Restore();
 }
 
 void TubeVial(Canvas& c, float w, float h) {
     Bezel(c, 0, 0, w, h, false);
-    const float inset = h * 0.1f;
+    const float inset = h * TubeWall;
     const float x = inset, y = inset, iw = w - 2 * inset, ih = h - 2 * inset;
     c.Save();
     c.BeginPath();
@@ -118,7 +124,7 @@ void TubeVial(Canvas& c, float w, float h) {
 }
 
 void TubeVialGlass(Canvas& c, float w, float h) {
-    const float inset = h * 0.1f, ih = h - 2 * inset;
+    const float inset = h * TubeWall, ih = h - 2 * inset;
     c.BeginPath();
     Capsule(c, inset + ih * 0.4f, inset + ih * 0.1f, w - 2 * inset - ih * 0.8f, ih * 0.18f);
     c.SetFillColor(Palette::Glass.WithAlpha(0.5f));

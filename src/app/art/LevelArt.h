@@ -8,10 +8,16 @@ class Canvas;
 // of w × h pixels; the renderer rasterises it once per size.
 namespace App::Artwork {
 
+// How far the glass reaches in from a vial's outline, as a fraction of its radius (round)
+// or of its thickness (tube); the spirit is drawn inside it.
+inline constexpr float RoundWall = 0.1f;
+inline constexpr float TubeWall = 0.1f;
+
 // Full-screen instrument body behind everything.
 void Board(Platform::Canvas& c, float w, float h);
-// Round surface vial: bezel, spirit, rings for level. Square canvas.
-void RoundVial(Platform::Canvas& c, float w, float h);
+// Round surface vial: bezel, spirit, a fine cross and the level ring, whose radius is ring
+// times the spirit's (the bubble's own size, so a level bubble sits just inside it).
+void RoundVial(Platform::Canvas& c, float w, float h, float ring);
 // The round vial's glass, drawn over the bubble.
 void RoundVialGlass(Platform::Canvas& c, float w, float h);
 // Horizontal tube vial with its two level marks; a vertical tube is the same turned.

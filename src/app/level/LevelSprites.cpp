@@ -20,6 +20,14 @@ std::shared_ptr<const Sprite> MakeBubble(const char* id, bool level, Vector2 siz
     return Sprite::FromArt(Art{id, [level](Canvas& c, float w, float h) { Artwork::Bubble(c, w, h, level); }}, size);
 }
 
+// A round vial whose level ring sits just around a centred bubble.
+std::shared_ptr<const Sprite> RoundVialArt(const char* id, float diameter) {
+    const float spiritRadius = diameter / 2 * (1 - LevelSizes::RoundWall);
+    const float ring = (LevelSizes::RoundBubble / 2 + 0.07f) / spiritRadius;
+    return Sprite::FromArt(Art{id, [ring](Canvas& c, float w, float h) { Artwork::RoundVial(c, w, h, ring); }},
+                           {diameter, diameter});
+}
+
 } // namespace
 
 LevelSprites LevelSprites::Make() {
@@ -30,9 +38,9 @@ LevelSprites LevelSprites::Make() {
     s.tubeGlass = FromArt("tube-glass", Artwork::TubeVialGlass, S::Tube);
     s.uprightTube = FromArt("upright-tube", Artwork::TubeVial, S::UprightTube);
     s.uprightTubeGlass = FromArt("upright-tube-glass", Artwork::TubeVialGlass, S::UprightTube);
-    s.roundVial = FromArt("round-vial", Artwork::RoundVial, {S::RoundVial, S::RoundVial});
+    s.roundVial = RoundVialArt("round-vial", S::RoundVial);
     s.roundVialGlass = FromArt("round-vial-glass", Artwork::RoundVialGlass, {S::RoundVial, S::RoundVial});
-    s.largeRoundVial = FromArt("round-vial", Artwork::RoundVial, {S::LargeRoundVial, S::LargeRoundVial});
+    s.largeRoundVial = RoundVialArt("large-round-vial", S::LargeRoundVial);
     s.largeRoundVialGlass =
         FromArt("round-vial-glass", Artwork::RoundVialGlass, {S::LargeRoundVial, S::LargeRoundVial});
     s.tubeBubble = MakeBubble("tube-bubble", false, S::TubeBubble);

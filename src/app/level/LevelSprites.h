@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/art/LevelArt.h"
 #include "platform/math/Vector.h"
 
 #include <memory>
@@ -19,6 +20,8 @@ struct LevelSizes {
     static constexpr Platform::Vector2 TubeBubble{1.9f, 1.0f};
     static constexpr float RoundBubble = 1.25f;
     static constexpr float Readout = 0.95f; // font size of a readout
+    static constexpr float RoundWall = Artwork::RoundWall;
+    static constexpr float TubeWall = Artwork::TubeWall;
 };
 
 // The level's artwork as sprites, made once per scene.

@@ -30,9 +30,6 @@ constexpr float kTubeBubbleDrag = 11.0f;
 constexpr float kRoundBubbleDrag = 6.0f;
 constexpr float kTubeBubbleRadius = 0.45f;
 constexpr float kRoundBubbleRadius = 0.6f;
-// How far the glass of a vial reaches in from its outline, as a fraction of its thickness.
-constexpr float kTubeWall = 0.1f;
-constexpr float kRoundWall = 0.1f;
 
 SpriteRenderer& AddSprite(GameObject& object, std::shared_ptr<const Sprite> sprite, const char* layer, int order = 0) {
     auto& renderer = object.AddComponent<SpriteRenderer>();
@@ -96,8 +93,8 @@ GameObject& VialBuilder::Tube(GameObject& anchor, Vector2 at, AngleType type) co
     vial.SetLocalEulerAngles({0, 0, upright ? 90.0f : 0.0f});
     AddSprite(vial, upright ? sprites.uprightTube : sprites.tube, "Vials");
     AddSprite(vial.AddChild("Glass"), upright ? sprites.uprightTubeGlass : sprites.tubeGlass, "Glass");
-    const float innerHalfLength = size.x / 2 - kTubeWall * size.y;
-    const float innerHalfHeight = size.y / 2 - kTubeWall * size.y;
+    const float innerHalfLength = size.x / 2 - LevelSizes::TubeWall * size.y;
+    const float innerHalfHeight = size.y / 2 - LevelSizes::TubeWall * size.y;
     const float travel = innerHalfLength - LevelSizes::TubeBubble.x / 2;
     const float wallX = travel + kTubeBubbleRadius;
     AddWalls(
@@ -144,7 +141,7 @@ GameObject& VialBuilder::Round(GameObject& anchor, Vector2 at, float diameter, c
     GameObject& vial = group.AddChild("Vial");
     AddSprite(vial, large ? sprites.largeRoundVial : sprites.roundVial, "Vials");
     AddSprite(vial.AddChild("Glass"), large ? sprites.largeRoundVialGlass : sprites.roundVialGlass, "Glass");
-    const float innerRadius = diameter / 2 * (1 - kRoundWall);
+    const float innerRadius = diameter / 2 * (1 - LevelSizes::RoundWall);
     AddWalls(vial, CircleOutline(innerRadius));
 
     GameObject& bubble = vial.AddChild("Bubble");
