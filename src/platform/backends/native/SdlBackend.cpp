@@ -130,20 +130,25 @@ void SdlBackend::PollEvents() {
 
 void SdlBackend::ChoosePath() {
     path = RenderPath::Software;
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(sdlRenderer, &info);
+    const std::string name = info.name ? info.name : "unknown";
     if (options.renderPath == RenderPath::Software || SoftwareRenderRequested()) {
-        Log::Message("Drawing frames in software");
+        Log::Message("Drawing frames in software, as asked");
+        return;
+    }
+    if (options.renderPath == RenderPath::Automatic && (info.flags & SDL_RENDERER_ACCELERATED) == 0) {
+        Log::Message("SDL's " + name + " renderer is not accelerated; drawing frames in software");
         return;
     }
     const Screen& screen = engine.GetScreen();
     gpuCanvas = SdlCanvas::Create(sdlRenderer, screen.width, screen.height);
     if (!gpuCanvas) {
-        Log::Warning("The renderer cannot blit the frame's images; drawing frames in software");
+        Log::Warning("SDL's " + name + " renderer cannot blit the frame's images; drawing frames in software");
         return;
     }
     path = RenderPath::Gpu;
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(sdlRenderer, &info);
-    Log::Message(std::string("Blitting images with SDL's ") + (info.name ? info.name : "unknown") + " renderer");
+    Log::Message("Blitting images with SDL's " + name + " renderer");
 }
 
 bool SdlBackend::PrepareFrame() {

@@ -19,6 +19,9 @@ class SdlCanvas;
 
 // How the window's frames are drawn.
 enum class RenderPath {
+    // Gpu where SDL's renderer is accelerated, otherwise Software: SDL's own software
+    // renderer blits slower than Cairo composites.
+    Automatic,
     // The SDL renderer blits the images (on the GPU where there is one); Cairo draws the rest.
     Gpu,
     // Cairo draws the whole frame in software, which is uploaded as one texture.
@@ -33,7 +36,7 @@ struct SdlOptions {
     bool vsync = true;
     // Software is also chosen by the environment variable SPIRIT_SOFTWARE_RENDER=1, and
     // whenever the GPU path cannot start.
-    RenderPath renderPath = RenderPath::Gpu;
+    RenderPath renderPath = RenderPath::Automatic;
 };
 
 // The native window. Implements for the engine:
@@ -63,7 +66,7 @@ public:
     // RunFrame until the app ends; the process exit status.
     int Run();
 
-    // The path in use once open.
+    // The path in use once open: Gpu or Software.
     RenderPath Path() const { return path; }
     // On the software path, the last presented frame as drawn (for checks and screenshots);
     // nullptr before the first and on the GPU path.

@@ -20,10 +20,13 @@ protected:
 };
 
 // SDL's dummy video driver gives a real window and software renderer without a display.
-class SdlBackendTest : public ::testing::TestWithParam<RenderPath> {
+class SdlWindowTest : public ::testing::Test {
 protected:
-    SdlBackendTest() { SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE); }
+    SdlWindowTest() { SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE); }
 };
+
+// Each test on both drawing paths.
+class SdlBackendTest : public SdlWindowTest, public ::testing::WithParamInterface<RenderPath> {};
 
 INSTANTIATE_TEST_SUITE_P(Paths, SdlBackendTest, ::testing::Values(RenderPath::Gpu, RenderPath::Software),
                          [](const auto& param) { return param.param == RenderPath::Gpu ? "Gpu" : "Software"; });
@@ -58,6 +61,14 @@ TEST_P(SdlBackendTest, DrawsFramesAtTheWindowSizeAndEndsOnQuit) {
     EXPECT_FALSE(backend.RunFrame());
     EXPECT_FALSE(backend.RunFrame());
     EXPECT_EQ(events->quits, 1);
+}
+
+TEST_F(SdlWindowTest, AutomaticPathDrawsInSoftwareWithoutAnAcceleratedRenderer) {
+    Engine engine;
+    auto& renderer = engine.AddModule<Renderer>(engine);
+    SdlBackend backend(engine, renderer, SdlOptions{"test", 100, 100, false});
+    ASSERT_TRUE(backend.Open());
+    EXPECT_EQ(backend.Path(), RenderPath::Software); // the dummy driver has only SDL's software renderer
 }
 
 TEST_P(SdlBackendTest, AppAskingToQuitEndsTheLoopAfterItsFrame) {
