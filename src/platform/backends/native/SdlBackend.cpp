@@ -161,8 +161,11 @@ bool SdlBackend::PrepareFrame() {
         return PrepareSoftwareFrame(screen);
     }
     if (!gpuCanvas->Resize(screen.width, screen.height)) {
+        Log::Warning("No overlay at the new frame size; drawing frames in software");
         renderer.SetCanvas(nullptr);
-        return false;
+        gpuCanvas.reset(); // its images stay drawable: Cairo draws them
+        path = RenderPath::Software;
+        return PrepareSoftwareFrame(screen);
     }
     renderer.SetCanvas(gpuCanvas.get());
     return true;

@@ -29,8 +29,6 @@ public:
     bool Resize(int width, int height);
     // Blends what the overlay still holds: the frame is complete for SDL_RenderPresent.
     void Finish();
-    // Whether images are blended as premultiplied pixels (false on SDL's software renderer).
-    bool Premultiplied() const { return host->premultiplied; }
 
     int Width() const override { return overlay->Width(); }
     int Height() const override { return overlay->Height(); }
