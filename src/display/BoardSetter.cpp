@@ -41,8 +41,10 @@ void BoardSetter::Update() {
 
 void BoardSetter::UpdateBorders() {
     OnBeforeChangePosition.Fire();
-    if (Camera* camera = Cam()) {
-        const Screen& screen = GetEngine().GetScreen();
+    const Screen& screen = GetEngine().GetScreen();
+    // A screen without area (a minimised window) has no edges to follow.
+    Camera* camera = screen.width > 0 && screen.height > 0 ? Cam() : nullptr;
+    if (camera) {
         lastCameraSize = camera->OrthographicSize();
         left = camera->ScreenToWorldPoint({0, static_cast<float>(screen.height) * 0.5f, 0});
         left.z = 0;

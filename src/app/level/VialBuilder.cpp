@@ -26,7 +26,7 @@ namespace {
 // Bubbles are light bodies in a thick liquid: a small mass makes the tilt forces move them
 // within a fraction of a second, the drag settles them without ringing.
 constexpr float kBubbleMass = 0.001f;
-constexpr float kTubeBubbleDrag = 8.0f;
+constexpr float kTubeBubbleDrag = 11.0f;
 constexpr float kRoundBubbleDrag = 6.0f;
 constexpr float kTubeBubbleRadius = 0.45f;
 constexpr float kRoundBubbleRadius = 0.6f;

@@ -53,11 +53,12 @@ void Trace::Write(const Platform::Engine& engine) {
     for (const auto& root : engine.Roots()) {
         CollectTexts(*root, texts);
     }
-    const nlohmann::json line{{"t", engine.GetTime().UnscaledTime()},
-                              {"frame", engine.GetTime().FrameCount()},
-                              {"angles", angles},
-                              {"texts", texts},
-                              {"layout", LayoutManager::LayoutIndex()}};
+    const nlohmann::json line{
+        {"t", engine.GetTime().UnscaledTime()},
+        {"frame", engine.GetTime().FrameCount()},
+        {"angles", angles},
+        {"texts", texts},
+        {"layout", LayoutManager::Instance ? nlohmann::json(LayoutManager::LayoutIndex()) : nlohmann::json(nullptr)}};
     out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
 }
 

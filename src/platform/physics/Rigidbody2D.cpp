@@ -115,6 +115,11 @@ Vector2 Rigidbody2D::Position() const {
 
 void Rigidbody2D::PullFromObject() {
     const Vector2 p = GetGameObject().Position().XY();
+    if (!IsFinite(p)) {
+        // Inside Box2D such a body would overlap every other one and spread to them for good.
+        Log::Warning("Rigidbody2D on " + GetGameObject().Name() + " kept its place: its object's is not finite");
+        return;
+    }
     const bool moved = std::fabs(p.x - lastWritten.x) > 1e-6f || std::fabs(p.y - lastWritten.y) > 1e-6f;
     if (moved || bodyType != BodyType::Dynamic) {
         body->SetTransform({p.x, p.y}, WorldAngle(GetGameObject()));

@@ -78,3 +78,13 @@ TEST_F(PhysicsTest, NonFiniteForceIsIgnored) {
     EXPECT_TRUE(IsFinite(ball->Position()));
     EXPECT_TRUE(log.Contains("not a finite number"));
 }
+
+TEST_F(PhysicsTest, AnObjectMovedToANonFinitePlaceLeavesItsBodyWhereItWas) {
+    LogCapture log;
+    engine.Find("wall")->SetPosition({std::nanf(""), 0, 0});
+    pusher->force = {30, 20};
+    Run(1.0f);
+    EXPECT_TRUE(IsFinite(ball->Position()));
+    EXPECT_LE(ball->Position().x, 0.76f) << "the wall still holds the ball";
+    EXPECT_TRUE(log.Contains("Rigidbody2D on wall kept its place"));
+}

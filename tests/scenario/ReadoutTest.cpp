@@ -1,0 +1,77 @@
+#include "LevelApp.h"
+
+#include "display/BubbleColor.h"
+#include "level/sensing/CaseName.h"
+#include "platform/render/SpriteRenderer.h"
+#include "sensing/LevelManager.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+using namespace Platform;
+
+namespace {
+
+struct ReadoutCase {
+    const char* name;
+    Vector3 gravity;
+    const char* horizontal;
+    const char* vertical;
+    const char* center;
+    bool horizontalLevel;
+    bool verticalLevel;
+    bool centerLevel;
+};
+
+void PrintTo(const ReadoutCase& c, std::ostream* out) { *out << c.name; }
+
+// Whether the bubble of a vial group shows its level image; fails the test when it shows neither.
+bool ShowsLevel(const LevelApp& app, const char* group) {
+    const auto* color = app.Bubble(group).GetComponent<BubbleColor>();
+    EXPECT_NE(color->isLevelSprite, color->isNotLevelSprite) << group;
+    const auto& shown = color->spriteRenderer->GetSprite();
+    EXPECT_TRUE(shown == color->isLevelSprite || shown == color->isNotLevelSprite) << group;
+    return shown == color->isLevelSprite;
+}
+
+class Readouts : public ::testing::TestWithParam<ReadoutCase> {};
+
+} // namespace
+
+TEST_P(Readouts, ShowThePoseAndTheBubblesTurnLevelOnlyWhenLevel) {
+    const ReadoutCase& c = GetParam();
+    LevelApp app(c.gravity);
+    app.Start(0.5);
+    EXPECT_EQ(app.Readout("HorizontalVial", "HorizontalReadout"), c.horizontal);
+    EXPECT_EQ(app.Readout("VerticalVial", "VerticalReadout"), c.vertical);
+    EXPECT_EQ(app.Readout("RoundVial", "CenterReadout"), c.center);
+    EXPECT_EQ(ShowsLevel(app, "HorizontalVial"), c.horizontalLevel);
+    EXPECT_EQ(ShowsLevel(app, "VerticalVial"), c.verticalLevel);
+    EXPECT_EQ(ShowsLevel(app, "RoundVial"), c.centerLevel);
+    EXPECT_EQ(app.Object("RoundVial", "DownhillArrow").ActiveSelf(), !c.centerLevel)
+        << "the downhill arrow shows only while the phone is tilted";
+}
+
+// Level means within 0.11 degrees; a tenth of a degree still is, a fifth no longer.
+INSTANTIATE_TEST_SUITE_P(
+    Pose, Readouts,
+    ::testing::Values(
+        ReadoutCase{"Flat", {0, 0, -1}, "0.0°", "0.0°", "0.0°", true, true, true},
+        ReadoutCase{"TopRaised30", {0, -0.5f, -0.8660254f}, "0.0°", "30.0°", "30.0°", true, false, false},
+        ReadoutCase{"RightRaised30", {-0.5f, 0, -0.8660254f}, "30.0°", "0.0°", "30.0°", false, true, false},
+        ReadoutCase{"LeftRaisedTenth", {0.00174533f, 0, -0.9999985f}, "0.1°", "0.0°", "0.1°", true, true, true},
+        ReadoutCase{"LeftRaisedFifth", {0.00349065f, 0, -0.9999939f}, "0.2°", "0.0°", "0.2°", false, true, false}),
+    CaseName());
+
+// Only degrees carry a unit sign.
+TEST(ReadoutUnits, TheReadoutsFollowAChangeOfUnitAndFormatAtOnce) {
+    LevelApp app({0, -0.5f, -0.8660254f});
+    app.Start(0.5);
+    LevelManager::SetSlopeUnit(SlopeUnit::Percent);
+    LevelManager::SetDisplayFormat("F2");
+    app.Step();
+    EXPECT_EQ(app.Readout("VerticalVial", "VerticalReadout"), "57.74");
+    EXPECT_EQ(app.Readout("RoundVial", "CenterReadout"), "57.74");
+    EXPECT_EQ(app.Readout("HorizontalVial", "HorizontalReadout"), "0.00");
+}
