@@ -1,5 +1,6 @@
 // One frame's drawing of a scene of 50 sprites and 10 text labels on a 1080 × 2400 screen.
 #include "platform/backends/native/CairoCanvas.h"
+#include "platform/backends/native/SdlCanvas.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
@@ -120,5 +121,58 @@ void BM_CairoFrameThroughSdlTexture(benchmark::State& state) {
     SDL_FreeSurface(output);
 }
 BENCHMARK(BM_CairoFrameThroughSdlTexture)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// Runs the scene's frames on an SdlCanvas over sdl, as the window's GPU path does.
+void RunBlitFrames(benchmark::State& state, SDL_Renderer* sdl, bool rotated) {
+    Scene scene(1, rotated);
+    auto canvas = SdlCanvas::Create(sdl, kWidth, kHeight);
+    if (!canvas) {
+        state.SkipWithError("the renderer cannot hold the frame");
+        return;
+    }
+    scene.renderer.DrawFrame(*canvas); // rasterises and uploads the art once
+    canvas->Finish();
+    for (auto _ : state) {
+        scene.renderer.DrawFrame(*canvas);
+        canvas->Finish();
+        SDL_RenderPresent(sdl);
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(sdl, &info);
+    state.SetLabel(info.name ? info.name : "");
+}
+
+// The window's GPU path with SDL's software renderer on a plain surface: what a machine
+// without a GPU gets. Images are blitted by SDL's triangle rasteriser, unfiltered.
+void BM_BlitFrameSoftwareRenderer(benchmark::State& state) {
+    SDL_Surface* output = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(output);
+    RunBlitFrames(state, sdl, state.range(0) != 0);
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(output);
+}
+BENCHMARK(BM_BlitFrameSoftwareRenderer)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The GPU path in a hidden window with the first accelerated renderer SDL finds (OpenGL under
+// a display); skipped where there is none.
+void BM_BlitFrameAcceleratedRenderer(benchmark::State& state) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        state.SkipWithError("no video");
+        return;
+    }
+    SDL_Window* window = SDL_CreateWindow("bench", 0, 0, kWidth, kHeight, SDL_WINDOW_HIDDEN);
+    SDL_Renderer* sdl = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+    if (sdl) {
+        RunBlitFrames(state, sdl, state.range(0) != 0);
+        SDL_DestroyRenderer(sdl);
+    } else {
+        state.SkipWithError("no accelerated renderer");
+    }
+    if (window) {
+        SDL_DestroyWindow(window);
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+BENCHMARK(BM_BlitFrameAcceleratedRenderer)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

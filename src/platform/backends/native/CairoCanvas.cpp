@@ -321,24 +321,72 @@ void CairoCanvas::SetSource(const Paint& paint) {
 }
 
 void CairoCanvas::Fill() {
-    if (CanDraw()) {
-        SetSource(state.fill);
-        cairo_fill_preserve(cr);
+    if (!CanDraw()) {
+        return;
+    }
+    SetSource(state.fill);
+    cairo_fill_preserve(cr);
+    if (touched.Tracking()) {
+        double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        cairo_path_extents(cr, &x0, &y0, &x1, &y1); // cheap, and holds the fill
+        touched.Add(cr, x0, y0, x1, y1);
     }
 }
 
 void CairoCanvas::Stroke() {
-    if (CanDraw()) {
-        SetSource(state.stroke);
-        cairo_set_line_width(cr, state.lineWidth);
-        cairo_stroke_preserve(cr);
+    if (!CanDraw()) {
+        return;
+    }
+    SetSource(state.stroke);
+    cairo_set_line_width(cr, state.lineWidth);
+    cairo_stroke_preserve(cr);
+    if (touched.Tracking()) {
+        double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        cairo_stroke_extents(cr, &x0, &y0, &x1, &y1);
+        touched.Add(cr, x0, y0, x1, y1);
     }
 }
 
 void CairoCanvas::Clip() {
     if (CanDraw()) {
         cairo_clip_preserve(cr);
+        state.clipped = true;
     }
+}
+
+std::optional<Affine> CairoCanvas::DrawingTransform() const {
+    if (state.singular) {
+        return std::nullopt;
+    }
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    return Affine{static_cast<float>(m.xx), static_cast<float>(m.yx), static_cast<float>(m.xy),
+                  static_cast<float>(m.yy), static_cast<float>(m.x0), static_cast<float>(m.y0)};
+}
+
+DeviceClip CairoCanvas::CurrentDeviceClip() const {
+    if (!state.clipped) {
+        return {};
+    }
+    // Cairo lists the clip as rectangles only when it is a union of whole pixels.
+    cairo_matrix_t current;
+    cairo_get_matrix(cr, &current);
+    cairo_identity_matrix(cr);
+    cairo_rectangle_list_t* list = cairo_copy_clip_rectangle_list(cr);
+    cairo_set_matrix(cr, &current);
+    DeviceClip clip{DeviceClip::Kind::Complex};
+    if (list->status == CAIRO_STATUS_SUCCESS && list->num_rectangles <= 1) {
+        clip.kind = DeviceClip::Kind::Rectangle;
+        if (list->num_rectangles == 1) {
+            const cairo_rectangle_t& r = list->rectangles[0];
+            clip.x = static_cast<int>(std::lround(r.x));
+            clip.y = static_cast<int>(std::lround(r.y));
+            clip.width = static_cast<int>(std::lround(r.width));
+            clip.height = static_cast<int>(std::lround(r.height));
+        }
+    }
+    cairo_rectangle_list_destroy(list);
+    return clip;
 }
 
 void CairoCanvas::Clear(const Color& color) {
@@ -397,6 +445,9 @@ void CairoCanvas::DrawImageRegion(const Image& image, float sx, float sy, float 
     }
     cairo_paint_with_alpha(cr, state.alpha);
     cairo_restore(cr);
+    if (touched.Tracking()) {
+        touched.Add(cr, std::min(x, x + w), std::min(y, y + h), std::max(x, x + w), std::max(y, y + h));
+    }
 }
 
 void CairoCanvas::ApplyFont() {
@@ -460,6 +511,10 @@ void CairoCanvas::FillText(std::string_view utf8, float x, float y) {
     SetSource(state.fill);
     cairo_show_glyphs(cr, glyphs, count);
     cairo_glyph_free(glyphs);
+    if (touched.Tracking()) {
+        const double left = dx + text_extents.x_bearing, top = dy + text_extents.y_bearing;
+        touched.Add(cr, left, top, left + text_extents.width, top + text_extents.height);
+    }
 }
 
 float CairoCanvas::MeasureText(std::string_view utf8) {
@@ -473,47 +528,12 @@ float CairoCanvas::MeasureText(std::string_view utf8) {
 }
 
 std::unique_ptr<Image> CairoCanvas::CreateImage(int w, int h, const std::function<void(Canvas&)>& draw) {
-    if (w <= 0 || h <= 0) {
-        Log::Warning("An image of " + std::to_string(w) + " x " + std::to_string(h) + " pixels is drawn as 1 x 1");
-    }
-    cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(w, 1), std::max(h, 1));
-    {
-        CairoCanvas canvas(target);
-        if (draw) {
-            draw(canvas);
-        }
-    }
-    cairo_surface_flush(target);
-    return std::make_unique<CairoImage>(target);
+    return std::make_unique<CairoImage>(CairoImage::Rasterise(w, h, draw));
 }
 
 std::unique_ptr<Image> CairoCanvas::CreateTintedImage(const Image& image, const Color& tint) {
     const CairoImage* source = AsCairo(image);
-    if (!source) {
-        return nullptr;
-    }
-    const int w = image.Width();
-    const int h = image.Height();
-    cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-    cairo_surface_flush(source->Surface());
-    const unsigned char* from = cairo_image_surface_get_data(source->Surface());
-    unsigned char* to = cairo_image_surface_get_data(target);
-    const int fromStride = cairo_image_surface_get_stride(source->Surface());
-    const int toStride = cairo_image_surface_get_stride(target);
-    // Premultiplied channels times the tint stay premultiplied, so this is exact.
-    const auto factor = [](float c) { return static_cast<uint32_t>(std::lround(std::clamp(c, 0.0f, 1.0f) * 256)); };
-    const uint32_t fr = factor(tint.r), fg = factor(tint.g), fb = factor(tint.b);
-    for (int y = 0; y < h; ++y) {
-        const auto* in = reinterpret_cast<const uint32_t*>(from + y * fromStride);
-        auto* out = reinterpret_cast<uint32_t*>(to + y * toStride);
-        for (int x = 0; x < w; ++x) {
-            const uint32_t p = in[x];
-            out[x] = (p & 0xFF000000u) | ((((p >> 16) & 0xFF) * fr >> 8) << 16) | ((((p >> 8) & 0xFF) * fg >> 8) << 8) |
-                     ((p & 0xFF) * fb >> 8);
-        }
-    }
-    cairo_surface_mark_dirty(target);
-    return std::make_unique<CairoImage>(target);
+    return source ? std::make_unique<CairoImage>(source->TintedPixels(tint)) : nullptr;
 }
 
 } // namespace Platform

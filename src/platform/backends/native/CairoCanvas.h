@@ -1,14 +1,29 @@
 #pragma once
 
+#include "platform/backends/native/CairoTouchedArea.h"
+#include "platform/math/Rect.h"
+#include "platform/render/Affine.h"
 #include "platform/render/Canvas.h"
 
 #include <cairo.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace Platform {
+
+// The clip in device pixels, as far as one rectangle can say it.
+struct DeviceClip {
+    enum class Kind {
+        None,      // nothing clipped
+        Rectangle, // exactly the pixels of rectangle (which may be empty)
+        Complex,   // any other shape, or a rectangle with fractional edges
+    };
+    Kind kind = Kind::None;
+    int x = 0, y = 0, width = 0, height = 0;
+};
 
 // The Canvas drawn by Cairo: the native window's frame, headless screenshots and rasterised
 // artwork. Like the HTML canvas it ignores non-finite arguments and draws nothing under a
@@ -28,6 +43,14 @@ public:
     bool WritePng(const std::string& path);
     // The straight (not premultiplied) colour of one pixel, for tests and screenshots.
     Color ReadPixel(int x, int y);
+
+    // The current transform; none while it is singular and nothing draws.
+    std::optional<Affine> DrawingTransform() const;
+    DeviceClip CurrentDeviceClip() const;
+    // With tracking on, Fill, Stroke, FillText and the image draws grow a device-pixel box
+    // that holds every pixel they may have changed; TakeTouchedArea hands it over and empties it.
+    void TrackTouchedArea(bool on) { touched.SetTracking(on); }
+    Platform::Rect TakeTouchedArea() { return touched.Take(); }
 
     int Width() const override;
     int Height() const override;
@@ -95,6 +118,7 @@ private:
         TextAlign align = TextAlign::Left;
         TextBaseline baseline = TextBaseline::Alphabetic;
         bool singular = false; // the transform maps everything to a line or a point
+        bool clipped = false;
     };
 
     void ApplyMatrix(const cairo_matrix_t& matrix);
@@ -106,6 +130,7 @@ private:
     cairo_t* cr;
     State state;
     std::vector<State> saved;
+    CairoTouchedArea touched;
 };
 
 } // namespace Platform

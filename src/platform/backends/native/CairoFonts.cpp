@@ -85,11 +85,10 @@ cairo_font_face_t* Face(FontWeight weight) {
     cairo_font_face_t*& face = table.faces[static_cast<size_t>(weight)];
     if (!face) {
         FcPattern* match = Match(Family().c_str(), FcWeight(weight));
-        face = match ? cairo_ft_font_face_create_for_pattern(match) : cairo_toy_font_face_create(
-                                                                          "sans-serif", CAIRO_FONT_SLANT_NORMAL,
-                                                                          weight == FontWeight::Bold
-                                                                              ? CAIRO_FONT_WEIGHT_BOLD
-                                                                              : CAIRO_FONT_WEIGHT_NORMAL);
+        face = match ? cairo_ft_font_face_create_for_pattern(match)
+                     : cairo_toy_font_face_create("sans-serif", CAIRO_FONT_SLANT_NORMAL,
+                                                  weight == FontWeight::Bold ? CAIRO_FONT_WEIGHT_BOLD
+                                                                             : CAIRO_FONT_WEIGHT_NORMAL);
         if (match) {
             FcPatternDestroy(match);
         }

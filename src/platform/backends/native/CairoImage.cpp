@@ -1,6 +1,53 @@
 #include "platform/backends/native/CairoImage.h"
 
+#include "platform/backends/native/CairoCanvas.h"
+#include "platform/core/Log.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
 namespace Platform {
+
+cairo_surface_t* CairoImage::Rasterise(int w, int h, const std::function<void(Canvas&)>& draw) {
+    if (w <= 0 || h <= 0) {
+        Log::Warning("An image of " + std::to_string(w) + " x " + std::to_string(h) + " pixels is drawn as 1 x 1");
+    }
+    cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(w, 1), std::max(h, 1));
+    {
+        CairoCanvas canvas(target);
+        if (draw) {
+            draw(canvas);
+        }
+    }
+    cairo_surface_flush(target);
+    return target;
+}
+
+cairo_surface_t* CairoImage::TintedPixels(const Color& tint) const {
+    const int w = Width();
+    const int h = Height();
+    cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_surface_flush(surface);
+    const unsigned char* from = cairo_image_surface_get_data(surface);
+    unsigned char* to = cairo_image_surface_get_data(target);
+    const int fromStride = cairo_image_surface_get_stride(surface);
+    const int toStride = cairo_image_surface_get_stride(target);
+    // Premultiplied channels times the tint stay premultiplied, so this is exact.
+    const auto factor = [](float c) { return static_cast<uint32_t>(std::lround(std::clamp(c, 0.0f, 1.0f) * 256)); };
+    const uint32_t fr = factor(tint.r), fg = factor(tint.g), fb = factor(tint.b);
+    for (int y = 0; y < h; ++y) {
+        const auto* in = reinterpret_cast<const uint32_t*>(from + y * fromStride);
+        auto* out = reinterpret_cast<uint32_t*>(to + y * toStride);
+        for (int x = 0; x < w; ++x) {
+            const uint32_t p = in[x];
+            out[x] = (p & 0xFF000000u) | ((((p >> 16) & 0xFF) * fr >> 8) << 16) | ((((p >> 8) & 0xFF) * fg >> 8) << 8) |
+                     ((p & 0xFF) * fb >> 8);
+        }
+    }
+    cairo_surface_mark_dirty(target);
+    return target;
+}
 
 CairoImage::~CairoImage() {
     for (cairo_surface_t* variant : variants) {

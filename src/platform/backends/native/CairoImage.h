@@ -5,11 +5,12 @@
 #include <cairo.h>
 
 #include <array>
+#include <functional>
 
 namespace Platform {
 
 // Pixels in a Cairo image surface (premultiplied ARGB32), drawable on any CairoCanvas.
-class CairoImage final : public Image {
+class CairoImage : public Image {
 public:
     // Takes ownership of surface.
     explicit CairoImage(cairo_surface_t* owned) : surface(owned) {}
@@ -20,6 +21,11 @@ public:
     int Width() const override { return cairo_image_surface_get_width(surface); }
     int Height() const override { return cairo_image_surface_get_height(surface); }
     cairo_surface_t* Surface() const { return surface; }
+
+    // Art drawn on a fresh transparent canvas of w × h pixels (at least 1 × 1), and these pixels
+    // with every colour multiplied by tint's; the caller owns the new surface.
+    static cairo_surface_t* Rasterise(int w, int h, const std::function<void(Canvas&)>& draw);
+    cairo_surface_t* TintedPixels(const Color& tint) const;
 
     // The pixels mirrored and turned by quarter turns: bit 0 mirrors x, bit 1 mirrors y, bit 2
     // swaps the axes (applied last). Pixman blits flipped or turned images far slower than

@@ -1,11 +1,14 @@
 #include "platform/backends/native/SdlBackend.h"
 
 #include "platform/backends/native/CairoCanvas.h"
+#include "platform/backends/native/SdlCanvas.h"
 #include "platform/core/Log.h"
 #include "platform/render/Renderer.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <string_view>
 
 namespace Platform {
 
@@ -17,6 +20,11 @@ constexpr float kDefaultDpi = 96.0f;
 // A frame longer than this (a stall, a debugger) counts as this long.
 constexpr double kMaxFrameSeconds = 0.25;
 
+bool SoftwareRenderRequested() {
+    const char* value = std::getenv("SPIRIT_SOFTWARE_RENDER");
+    return value && std::string_view(value) != "" && std::string_view(value) != "0";
+}
+
 } // namespace
 
 SdlBackend::SdlBackend(Engine& engine_, Renderer& renderer_, SdlOptions options_)
@@ -26,6 +34,7 @@ SdlBackend::~SdlBackend() {
     End();
     renderer.SetCanvas(nullptr);
     canvas.reset();
+    gpuCanvas.reset(); // its textures go with the renderer
     if (texture) {
         SDL_DestroyTexture(texture);
     }
@@ -62,6 +71,7 @@ bool SdlBackend::Open() {
     }
     SDL_StartTextInput();
     UpdateScreen();
+    ChoosePath();
     lastCounter = SDL_GetPerformanceCounter();
     return true;
 }
@@ -118,12 +128,50 @@ void SdlBackend::PollEvents() {
     }
 }
 
+void SdlBackend::ChoosePath() {
+    path = RenderPath::Software;
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(sdlRenderer, &info);
+    const std::string name = info.name ? info.name : "unknown";
+    if (options.renderPath == RenderPath::Software || SoftwareRenderRequested()) {
+        Log::Message("Drawing frames in software, as asked");
+        return;
+    }
+    if (options.renderPath == RenderPath::Automatic && (info.flags & SDL_RENDERER_ACCELERATED) == 0) {
+        Log::Message("SDL's " + name + " renderer is not accelerated; drawing frames in software");
+        return;
+    }
+    const Screen& screen = engine.GetScreen();
+    gpuCanvas = SdlCanvas::Create(sdlRenderer, screen.width, screen.height);
+    if (!gpuCanvas) {
+        Log::Warning("SDL's " + name + " renderer cannot blit the frame's images; drawing frames in software");
+        return;
+    }
+    path = RenderPath::Gpu;
+    Log::Message("Blitting images with SDL's " + name + " renderer");
+}
+
 bool SdlBackend::PrepareFrame() {
     const Screen& screen = engine.GetScreen();
     if (screen.width <= 0 || screen.height <= 0) {
         renderer.SetCanvas(nullptr); // minimised
         return false;
     }
+    if (path == RenderPath::Software) {
+        return PrepareSoftwareFrame(screen);
+    }
+    if (!gpuCanvas->Resize(screen.width, screen.height)) {
+        Log::Warning("No overlay at the new frame size; drawing frames in software");
+        renderer.SetCanvas(nullptr);
+        gpuCanvas.reset(); // its images stay drawable: Cairo draws them
+        path = RenderPath::Software;
+        return PrepareSoftwareFrame(screen);
+    }
+    renderer.SetCanvas(gpuCanvas.get());
+    return true;
+}
+
+bool SdlBackend::PrepareSoftwareFrame(const Screen& screen) {
     if (!canvas || canvas->Width() != screen.width || canvas->Height() != screen.height) {
         renderer.SetCanvas(nullptr);
         canvas = CairoCanvas::CreateOffscreen(screen.width, screen.height);
@@ -143,6 +191,11 @@ bool SdlBackend::PrepareFrame() {
 }
 
 void SdlBackend::Present() {
+    if (path == RenderPath::Gpu) {
+        gpuCanvas->Finish();
+        SDL_RenderPresent(sdlRenderer);
+        return;
+    }
     cairo_surface_t* surface = canvas->Surface();
     cairo_surface_flush(surface);
     SDL_UpdateTexture(texture, nullptr, cairo_image_surface_get_data(surface), cairo_image_surface_get_stride(surface));
@@ -181,6 +234,19 @@ bool SdlBackend::RunFrame() {
         return false;
     }
     return true;
+}
+
+Color SdlBackend::ReadFramePixel(int x, int y) {
+    if (path == RenderPath::Software) {
+        return canvas ? canvas->ReadPixel(x, y) : Color{0, 0, 0, 0};
+    }
+    Uint32 argb = 0;
+    const SDL_Rect pixel{x, y, 1, 1};
+    if (SDL_RenderReadPixels(sdlRenderer, &pixel, SDL_PIXELFORMAT_ARGB8888, &argb, 4) != 0) {
+        return {0, 0, 0, 0};
+    }
+    const auto channel = [&](int shift) { return static_cast<float>((argb >> shift) & 0xFF) / 255.0f; };
+    return {channel(16), channel(8), channel(0), 1.0f}; // the window is opaque
 }
 
 int SdlBackend::Run() {

@@ -2,6 +2,7 @@
 
 #include "platform/backends/native/SdlInput.h"
 #include "platform/core/Engine.h"
+#include "platform/render/Color.h"
 #include "platform/sensors/AccelerometerSource.h"
 
 #include <SDL.h>
@@ -14,6 +15,18 @@ namespace Platform {
 
 class CairoCanvas;
 class Renderer;
+class SdlCanvas;
+
+// How the window's frames are drawn.
+enum class RenderPath {
+    // Gpu where SDL's renderer is accelerated, otherwise Software: SDL's own software
+    // renderer blits slower than Cairo composites.
+    Automatic,
+    // The SDL renderer blits the images (on the GPU where there is one); Cairo draws the rest.
+    Gpu,
+    // Cairo draws the whole frame in software, which is uploaded as one texture.
+    Software,
+};
 
 struct SdlOptions {
     std::string title = "Spirit level";
@@ -21,6 +34,9 @@ struct SdlOptions {
     int width = 540;
     int height = 1200;
     bool vsync = true;
+    // Software is also chosen by the environment variable SPIRIT_SOFTWARE_RENDER=1, and
+    // whenever the GPU path cannot start.
+    RenderPath renderPath = RenderPath::Automatic;
 };
 
 // The native window. Implements for the engine:
@@ -28,8 +44,9 @@ struct SdlOptions {
 //    the orientation (landscape when wider than high) and a safe area of the whole window;
 //  - mouse (left button) and touch as pointers, keys (Escape is Key::Back), text input;
 //  - focus changes (Engine::SetFocus) and quitting (Engine::NotifyQuit);
-//  - drawing: the renderer draws each frame with Cairo into a surface of the drawable's size,
-//    which is uploaded to a streaming texture and presented (with vsync when asked).
+//  - drawing (presented with vsync when asked): on the GPU path into an SdlCanvas; on the
+//    software path with Cairo into a surface of the drawable's size, which is uploaded to a
+//    streaming texture.
 // One call of RunFrame is one displayed frame, so a browser's animation frame could drive the
 // same body.
 class SdlBackend {
@@ -49,14 +66,23 @@ public:
     // RunFrame until the app ends; the process exit status.
     int Run();
 
-    // The last presented frame as drawn (for checks and screenshots); nullptr before the first.
+    // The path in use once open: Gpu or Software.
+    RenderPath Path() const { return path; }
+    // On the software path, the last presented frame as drawn (for checks and screenshots);
+    // nullptr before the first and on the GPU path.
     CairoCanvas* FrameCanvas() const { return canvas.get(); }
+    // One pixel of the last presented frame, for checks. On the GPU path it is read back from
+    // the renderer, which keeps the frame after presenting only on some drivers (the software
+    // renderer does).
+    Color ReadFramePixel(int x, int y);
 
 private:
     void PollEvents();
     void HandleWindowEvent(const SDL_WindowEvent& event);
     void UpdateScreen();
+    void ChoosePath();
     bool PrepareFrame();
+    bool PrepareSoftwareFrame(const Screen& screen);
     void Present();
     void End();
 
@@ -67,7 +93,9 @@ private:
     SDL_Window* window = nullptr;
     SDL_Renderer* sdlRenderer = nullptr;
     SDL_Texture* texture = nullptr;
+    RenderPath path = RenderPath::Software;
     std::unique_ptr<CairoCanvas> canvas;
+    std::unique_ptr<SdlCanvas> gpuCanvas;
     AccelerometerSource* source = nullptr;
     std::vector<AccelerationSample> samples;
     Uint64 lastCounter = 0;

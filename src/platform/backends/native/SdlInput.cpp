@@ -101,7 +101,7 @@ bool SdlInput::Translate(const SDL_Event& event, Input& input) {
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
         const int id = PointerIdFor(event.tfinger.fingerId);
-        const PointerPhase phase = event.type == SDL_FINGERDOWN   ? PointerPhase::Down
+        const PointerPhase phase = event.type == SDL_FINGERDOWN ? PointerPhase::Down
                                    : event.type == SDL_FINGERUP ? PointerPhase::Up
                                                                 : PointerPhase::Move;
         if (event.type == SDL_FINGERUP) {

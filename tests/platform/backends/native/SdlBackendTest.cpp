@@ -1,5 +1,5 @@
-#include "platform/backends/native/CairoCanvas.h"
 #include "platform/backends/native/SdlBackend.h"
+#include "platform/backends/native/CairoCanvas.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 
@@ -20,12 +20,18 @@ protected:
 };
 
 // SDL's dummy video driver gives a real window and software renderer without a display.
-class SdlBackendTest : public ::testing::Test {
+class SdlWindowTest : public ::testing::Test {
 protected:
-    SdlBackendTest() { SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE); }
+    SdlWindowTest() { SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE); }
 };
 
-TEST_F(SdlBackendTest, DrawsFramesAtTheWindowSizeAndEndsOnQuit) {
+// Each test on both drawing paths.
+class SdlBackendTest : public SdlWindowTest, public ::testing::WithParamInterface<RenderPath> {};
+
+INSTANTIATE_TEST_SUITE_P(Paths, SdlBackendTest, ::testing::Values(RenderPath::Gpu, RenderPath::Software),
+                         [](const auto& param) { return param.param == RenderPath::Gpu ? "Gpu" : "Software"; });
+
+TEST_P(SdlBackendTest, DrawsFramesAtTheWindowSizeAndEndsOnQuit) {
     Engine engine;
     auto& renderer = engine.AddModule<Renderer>(engine);
     AppEvents* events = nullptr;
@@ -34,8 +40,9 @@ TEST_F(SdlBackendTest, DrawsFramesAtTheWindowSizeAndEndsOnQuit) {
         object.AddComponent<Camera>().SetBackgroundColor(Color::Hex(0x336699));
         events = &object.AddComponent<AppEvents>();
     });
-    SdlBackend backend(engine, renderer, SdlOptions{"test", 270, 600, false});
+    SdlBackend backend(engine, renderer, SdlOptions{"test", 270, 600, false, GetParam()});
     ASSERT_TRUE(backend.Open());
+    EXPECT_EQ(backend.Path(), GetParam());
     EXPECT_EQ(engine.GetScreen().width, 270);
     EXPECT_EQ(engine.GetScreen().height, 600);
     EXPECT_EQ(engine.GetScreen().orientation, ScreenOrientation::Portrait);
@@ -43,8 +50,9 @@ TEST_F(SdlBackendTest, DrawsFramesAtTheWindowSizeAndEndsOnQuit) {
 
     EXPECT_TRUE(backend.RunFrame());
     EXPECT_EQ(renderer.FramesDrawn(), 1);
-    ASSERT_NE(backend.FrameCanvas(), nullptr);
-    const Color pixel = backend.FrameCanvas()->ReadPixel(10, 10);
+    EXPECT_EQ(backend.FrameCanvas() != nullptr, GetParam() == RenderPath::Software);
+    const Color pixel = backend.ReadFramePixel(10, 10);
+    EXPECT_NEAR(pixel.r, 0x33 / 255.0f, 0.01f);
     EXPECT_NEAR(pixel.b, 0x99 / 255.0f, 0.01f);
 
     SDL_Event quit{};
@@ -55,10 +63,18 @@ TEST_F(SdlBackendTest, DrawsFramesAtTheWindowSizeAndEndsOnQuit) {
     EXPECT_EQ(events->quits, 1);
 }
 
-TEST_F(SdlBackendTest, AppAskingToQuitEndsTheLoopAfterItsFrame) {
+TEST_F(SdlWindowTest, AutomaticPathDrawsInSoftwareWithoutAnAcceleratedRenderer) {
     Engine engine;
     auto& renderer = engine.AddModule<Renderer>(engine);
     SdlBackend backend(engine, renderer, SdlOptions{"test", 100, 100, false});
+    ASSERT_TRUE(backend.Open());
+    EXPECT_EQ(backend.Path(), RenderPath::Software); // the dummy driver has only SDL's software renderer
+}
+
+TEST_P(SdlBackendTest, AppAskingToQuitEndsTheLoopAfterItsFrame) {
+    Engine engine;
+    auto& renderer = engine.AddModule<Renderer>(engine);
+    SdlBackend backend(engine, renderer, SdlOptions{"test", 100, 100, false, GetParam()});
     ASSERT_TRUE(backend.Open());
     engine.Quit();
     EXPECT_EQ(backend.Run(), 0);

@@ -87,9 +87,12 @@ TEST_F(SdlInputTest, TouchesGetSmallIdsAndTheirMouseCopiesAreDropped) {
 
 TEST_F(SdlInputTest, KeysAndText) {
     const std::pair<SDL_Keycode, Key> keys[] = {
-        {SDLK_ESCAPE, Key::Back}, {SDLK_AC_BACK, Key::Back}, {SDLK_LEFT, Key::Left},     {SDLK_RIGHT, Key::Right},
-        {SDLK_UP, Key::Up},       {SDLK_DOWN, Key::Down},    {SDLK_RETURN, Key::Enter},  {SDLK_BACKSPACE, Key::Backspace},
-        {SDLK_r, Key::R},         {SDLK_l, Key::L},          {SDLK_SPACE, Key::Space},
+        {SDLK_ESCAPE, Key::Back},  {SDLK_AC_BACK, Key::Back},
+        {SDLK_LEFT, Key::Left},    {SDLK_RIGHT, Key::Right},
+        {SDLK_UP, Key::Up},        {SDLK_DOWN, Key::Down},
+        {SDLK_RETURN, Key::Enter}, {SDLK_BACKSPACE, Key::Backspace},
+        {SDLK_r, Key::R},          {SDLK_l, Key::L},
+        {SDLK_SPACE, Key::Space},
     };
     for (const auto& [code, key] : keys) {
         Input one;
