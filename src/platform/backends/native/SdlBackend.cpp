@@ -69,7 +69,7 @@ bool SdlBackend::Open() {
         Log::Error(std::string("The window cannot draw: ") + SDL_GetError());
         return false;
     }
-    SDL_StartTextInput();
+    SDL_StopTextInput(); // until a text field asks for the keyboard
     UpdateScreen();
     ChoosePath();
     lastCounter = SDL_GetPerformanceCounter();
@@ -115,7 +115,24 @@ void SdlBackend::HandleWindowEvent(const SDL_WindowEvent& event) {
     }
 }
 
+void SdlBackend::FollowKeyboardRequest() {
+    Input& state = engine.GetInput();
+    if (state.KeyboardRequested() != textInputActive) {
+        textInputActive = state.KeyboardRequested();
+        if (textInputActive) {
+            SDL_StartTextInput();
+        } else {
+            SDL_StopTextInput();
+        }
+    }
+    // A desktop has no on-screen keyboard that the user could close: there it counts as shown
+    // while text is asked for.
+    const bool onScreen = SDL_HasScreenKeyboardSupport() == SDL_TRUE;
+    state.SetKeyboardVisible(onScreen ? SDL_IsScreenKeyboardShown(window) == SDL_TRUE : textInputActive);
+}
+
 void SdlBackend::PollEvents() {
+    FollowKeyboardRequest();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) {

@@ -78,6 +78,8 @@ public:
 
 private:
     void PollEvents();
+    // Starts and stops text input as text fields ask, and reports the keyboard's visibility.
+    void FollowKeyboardRequest();
     void HandleWindowEvent(const SDL_WindowEvent& event);
     void UpdateScreen();
     void ChoosePath();
@@ -100,6 +102,7 @@ private:
     std::vector<AccelerationSample> samples;
     Uint64 lastCounter = 0;
     bool quitting = false;
+    bool textInputActive = false;
     bool ended = false;
 };
 
