@@ -2,7 +2,7 @@
 
 #include "platform/render/Canvas.h"
 #include "platform/ui/RichTextMarkup.h"
-#include "platform/ui/Utf8.h"
+#include "platform/core/Utf8.h"
 
 namespace Platform::UI {
 

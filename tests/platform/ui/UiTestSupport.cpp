@@ -1,6 +1,6 @@
 #include "UiTestSupport.h"
 
-#include "platform/ui/Utf8.h"
+#include "platform/core/Utf8.h"
 
 #include <sstream>
 
@@ -9,7 +9,7 @@ namespace UiTest {
 using namespace Platform;
 
 float RecordingCanvas::MeasureText(std::string_view text) {
-    return static_cast<float>(UI::Utf8::Length(text)) * fontSize * 0.5f;
+    return static_cast<float>(Utf8::Length(text)) * fontSize * 0.5f;
 }
 
 std::vector<std::string> RecordingCanvas::Only(const std::string& prefix) const {

@@ -3,6 +3,7 @@
 #include "platform/backends/native/CairoFonts.h"
 #include "platform/backends/native/CairoImage.h"
 #include "platform/core/Log.h"
+#include "platform/core/Utf8.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,41 +21,6 @@ bool Finite(T... values) {
 bool Invertible(const cairo_matrix_t& m) {
     const double det = m.xx * m.yy - m.yx * m.xy;
     return Finite(m.xx, m.yx, m.xy, m.yy, m.x0, m.y0) && std::isfinite(det) && det != 0.0;
-}
-
-// Cairo stops drawing for good after it sees invalid UTF-8, so bad bytes become U+FFFD first.
-std::string ValidUtf8(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    size_t i = 0;
-    while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const size_t length = lead < 0x80           ? 1
-                              : (lead >> 5) == 0x6  ? 2
-                              : (lead >> 4) == 0xE  ? 3
-                              : (lead >> 3) == 0x1E ? 4
-                                                    : 0;
-        bool ok = length > 0 && i + length <= text.size();
-        for (size_t k = 1; ok && k < length; ++k) {
-            ok = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
-        }
-        if (ok && length > 1) {
-            uint32_t cp = lead & (0xFF >> (length + 1));
-            for (size_t k = 1; k < length; ++k) {
-                cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-            }
-            constexpr uint32_t kMinimum[] = {0, 0, 0x80, 0x800, 0x10000};
-            ok = cp >= kMinimum[length] && cp <= 0x10FFFF && (cp < 0xD800 || cp > 0xDFFF);
-        }
-        if (ok) {
-            out.append(text.substr(i, length));
-            i += length;
-        } else {
-            out.append("\xEF\xBF\xBD");
-            ++i;
-        }
-    }
-    return out;
 }
 
 cairo_pattern_t* CreatePattern(const Gradient& g, float alpha) {
@@ -471,7 +437,8 @@ void CairoCanvas::FillText(std::string_view utf8, float x, float y) {
     if (!CanDraw() || !Finite(x, y) || utf8.empty()) {
         return;
     }
-    const std::string text = ValidUtf8(utf8);
+    // Cairo stops drawing for good after it sees invalid UTF-8, so bad bytes become U+FFFD first.
+    const std::string text = Utf8::Sanitize(utf8).text;
     cairo_scaled_font_t* font = cairo_get_scaled_font(cr);
     cairo_glyph_t* glyphs = nullptr;
     int count = 0;
@@ -521,7 +488,8 @@ float CairoCanvas::MeasureText(std::string_view utf8) {
     if (utf8.empty()) {
         return 0;
     }
-    const std::string text = ValidUtf8(utf8);
+    // Cairo stops drawing for good after it sees invalid UTF-8, so bad bytes become U+FFFD first.
+    const std::string text = Utf8::Sanitize(utf8).text;
     cairo_text_extents_t extents;
     cairo_text_extents(cr, text.c_str(), &extents);
     return static_cast<float>(extents.x_advance);

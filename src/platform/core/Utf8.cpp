@@ -1,9 +1,9 @@
-#include "platform/ui/Utf8.h"
+#include "platform/core/Utf8.h"
 
 #include <algorithm>
 #include <cstdint>
 
-namespace Platform::UI::Utf8 {
+namespace Platform::Utf8 {
 
 namespace {
 
@@ -38,6 +38,28 @@ size_t SequenceLength(std::string_view text, size_t i) {
     }
     const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
     return code < min || code > 0x10FFFF || surrogate ? 0 : length;
+}
+
+Sanitized Clean(std::string_view text, bool dropControls) {
+    Sanitized result;
+    std::string& out = result.text;
+    out.reserve(text.size());
+    size_t i = 0;
+    while (i < text.size()) {
+        const size_t length = SequenceLength(text, i);
+        if (length == 0) {
+            out += "\xEF\xBF\xBD";
+            result.malformed = true;
+            ++i;
+            continue;
+        }
+        const auto lead = static_cast<unsigned char>(text[i]);
+        if (!dropControls || length > 1 || (lead >= 0x20 && lead != 0x7F)) {
+            out.append(text.substr(i, length));
+        }
+        i += length;
+    }
+    return result;
 }
 
 } // namespace
@@ -80,26 +102,8 @@ size_t OffsetOf(std::string_view text, size_t count) {
     return offset;
 }
 
-Sanitized SanitizeLine(std::string_view text) {
-    Sanitized result;
-    std::string& out = result.text;
-    out.reserve(text.size());
-    size_t i = 0;
-    while (i < text.size()) {
-        const size_t length = SequenceLength(text, i);
-        if (length == 0) {
-            out += "\xEF\xBF\xBD";
-            result.malformed = true;
-            ++i;
-            continue;
-        }
-        const auto lead = static_cast<unsigned char>(text[i]);
-        if (length > 1 || (lead >= 0x20 && lead != 0x7F)) {
-            out.append(text.substr(i, length));
-        }
-        i += length;
-    }
-    return result;
-}
+Sanitized Sanitize(std::string_view text) { return Clean(text, false); }
 
-} // namespace Platform::UI::Utf8
+Sanitized SanitizeLine(std::string_view text) { return Clean(text, true); }
+
+} // namespace Platform::Utf8

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace Platform::UI::Utf8 {
+namespace Platform::Utf8 {
 
 // Byte offsets of code point boundaries; text is assumed valid (see Sanitize).
 size_t Next(std::string_view text, size_t offset);
@@ -17,8 +17,9 @@ struct Sanitized {
     bool malformed = false; // a sequence was replaced
 };
 
-// Valid UTF-8 for one line: a malformed sequence becomes U+FFFD, a control character (line
-// feeds and tabs included) is dropped.
+// Valid UTF-8: a malformed sequence becomes U+FFFD.
+Sanitized Sanitize(std::string_view text);
+// The same for one line: a control character (line feeds and tabs included) is dropped too.
 Sanitized SanitizeLine(std::string_view text);
 
-} // namespace Platform::UI::Utf8
+} // namespace Platform::Utf8
