@@ -27,11 +27,11 @@ bool Component::IsActiveAndEnabled() const { return enableDelivered; }
 void Component::Destroy() { GetEngine().RequestDestroy(*this); }
 
 Component::RoutineId Component::StartRoutine(Routine routine) {
-    return GetEngine().AddRoutine(*this, std::move(routine));
+    return GetEngine().routines.Start(*this, std::move(routine));
 }
 
-void Component::StopRoutine(RoutineId id) { GetEngine().StopRoutines(*this, id); }
+void Component::StopRoutine(RoutineId id) { GetEngine().routines.Stop(*this, id); }
 
-void Component::StopAllRoutines() { GetEngine().StopRoutines(*this, 0); }
+void Component::StopAllRoutines() { GetEngine().routines.Stop(*this, 0); }
 
 } // namespace Platform

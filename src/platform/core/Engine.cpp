@@ -41,7 +41,7 @@ void Engine::Tick(float realSeconds) {
     }
     RunFixedSteps();
     StartAndUpdate();
-    ResumeRoutines(false);
+    routines.Resume(false);
     for (const auto& m : modules) {
         m->Update();
     }
@@ -52,7 +52,7 @@ void Engine::Tick(float realSeconds) {
     for (const auto& m : modules) {
         m->Draw();
     }
-    ResumeRoutines(true);
+    routines.Resume(true);
     FlushDestroyed();
     PerformSceneLoad();
     input.EndFrame();
@@ -240,7 +240,7 @@ void Engine::Deactivate(Component& c) {
         return;
     }
     c.enableDelivered = false;
-    StopRoutines(c, 0);
+    routines.Stop(c, 0);
     c.OnDisable();
 }
 
@@ -262,7 +262,7 @@ void Engine::RequestDestroy(Component& component) {
 
 void Engine::DestroyNow(Component& c) {
     Deactivate(c);
-    StopRoutines(c, 0);
+    routines.Stop(c, 0);
     if (c.awake) {
         c.awake = false;
         c.OnDestroy();
@@ -303,42 +303,6 @@ void Engine::FlushDestroyed() {
         }
     }
     std::erase_if(awakeComponents, [](const auto& w) { return w.expired(); });
-}
-
-Component::RoutineId Engine::AddRoutine(Component& owner, Routine routine) {
-    if (!owner.enableDelivered) {
-        Log::Warning("A routine cannot start on a component that is disabled or inactive");
-        return 0;
-    }
-    const Component::RoutineId id = nextRoutineId++;
-    routine.Resume(time.GameTime(), time.UnscaledTime(), time.FrameCount(), false);
-    if (!routine.Done()) {
-        routines.push_back(
-            std::make_unique<RoutineEntry>(RoutineEntry{owner.weak_from_this(), id, std::move(routine)}));
-    }
-    return id;
-}
-
-void Engine::StopRoutines(const Component& owner, Component::RoutineId id) {
-    for (const auto& entry : routines) {
-        if (entry->owner.lock().get() == &owner && (id == 0 || entry->id == id)) {
-            entry->stopped = true; // freed after the current pass, never resumed
-        }
-    }
-}
-
-void Engine::ResumeRoutines(bool endOfFrame) {
-    const size_t count = routines.size();
-    for (size_t i = 0; i < count; ++i) {
-        RoutineEntry* entry = routines[i].get();
-        if (entry->stopped || entry->owner.expired()) {
-            continue;
-        }
-        if (entry->routine.Ready(time.GameTime(), time.UnscaledTime(), time.FrameCount(), endOfFrame)) {
-            entry->routine.Resume(time.GameTime(), time.UnscaledTime(), time.FrameCount(), endOfFrame);
-        }
-    }
-    std::erase_if(routines, [](const auto& e) { return e->stopped || e->owner.expired() || e->routine.Done(); });
 }
 
 } // namespace Platform

@@ -4,7 +4,7 @@
 #include "platform/core/EngineModule.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Input.h"
-#include "platform/core/Routine.h"
+#include "platform/core/RoutineScheduler.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Time.h"
 #include "platform/store/SettingsStore.h"
@@ -84,13 +84,6 @@ private:
     friend class GameObject;
     friend class Component;
 
-    struct RoutineEntry {
-        std::weak_ptr<Component> owner;
-        Component::RoutineId id;
-        Routine routine;
-        bool stopped = false;
-    };
-
     void ComponentAdded(Component& component);
     void ActivationChanged(GameObject& object, bool active);
     void Activate(Component& component);
@@ -106,11 +99,8 @@ private:
     void StartAndUpdate();
     void RunFixedSteps();
 
-    Component::RoutineId AddRoutine(Component& owner, Routine routine);
-    void StopRoutines(const Component& owner, Component::RoutineId id);
-    void ResumeRoutines(bool endOfFrame);
-
     Time time;
+    RoutineScheduler routines{time};
     Input input;
     Screen screen;
     std::unique_ptr<SettingsStore> settings;
@@ -122,11 +112,9 @@ private:
     std::vector<std::weak_ptr<Component>> toWake;          // created inside Build()
     std::vector<std::weak_ptr<GameObject>> objectsToDestroy;
     std::vector<std::weak_ptr<Component>> componentsToDestroy;
-    std::vector<std::unique_ptr<RoutineEntry>> routines;
     SceneBuilder pendingScene;
     int buildDepth = 0;
     double fixedAccumulator = 0.0;
-    Component::RoutineId nextRoutineId = 1;
     bool quitRequested = false;
 };
 
