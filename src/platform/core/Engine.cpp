@@ -1,6 +1,5 @@
 #include "platform/core/Engine.h"
 
-#include "platform/core/Log.h"
 #include "platform/store/MemorySettingsStore.h"
 
 #include <algorithm>
