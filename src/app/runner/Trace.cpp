@@ -4,6 +4,7 @@
 #include "display/LevelDisplayRound.h"
 #include "platform/core/Engine.h"
 #include "platform/render/TextRenderer.h"
+#include "sensing/AccelerometerQueue.h"
 #include "sensing/LevelManager.h"
 
 #include <nlohmann/json.hpp>
@@ -47,7 +48,8 @@ Trace::Trace(const std::string& path) : out(path) {}
 void Trace::Write(const Platform::Engine& engine) {
     nlohmann::json angles = nlohmann::json::object();
     for (const AngleType type : {AngleType::Vertical, AngleType::Horizontal, AngleType::Center}) {
-        angles[AngleName(type)] = LevelManager::Angle(type, true);
+        angles[AngleName(type)] =
+            AccelerometerQueue::Instance ? nlohmann::json(LevelManager::Angle(type, true)) : nlohmann::json(nullptr);
     }
     nlohmann::json texts = nlohmann::json::object();
     for (const auto& root : engine.Roots()) {
