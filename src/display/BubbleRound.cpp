@@ -1,11 +1,9 @@
 #include "display/BubbleRound.h"
 
-#include "display/BoardSetter.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/math/MathUtil.h"
 #include "platform/physics/Rigidbody2D.h"
-#include "platform/tween/TweenModule.h"
 #include "sensing/AccelerometerQueue.h"
 
 #include <algorithm>
@@ -13,29 +11,9 @@
 
 using namespace Platform;
 
-void BubbleRound::Awake() {
-    body = GetGameObject().GetComponent<Rigidbody2D>();
-    // Forces start half a second after creation, once the averaged readings have settled.
-    TweenModule::Of(GetEngine())
-        .DelayedCall(
-            0.5f, [this] { Activate(); }, TimeMode::Real, this);
-}
-
-void BubbleRound::Activate() {
+void BubbleRound::OnActivate() {
     GetGameObject().SetLocalPosition({0, 0, 0});
-    startPos = GetGameObject().Parent()->Position().XY();
-    active = true;
-    if (BoardSetter::Instance) {
-        BoardSetter::Instance->OnAfterChangePosition.Add({this, 0}, [this] { AfterChangePosition(); });
-        BoardSetter::Instance->OnBeforeChangePosition.Add({this, 1}, [this] { BeforeChangePosition(); });
-    }
-}
-
-void BubbleRound::BeforeChangePosition() { localPosition = GetGameObject().LocalPosition().XY(); }
-
-void BubbleRound::AfterChangePosition() {
-    GetGameObject().SetLocalPosition({localPosition.x, localPosition.y, 0});
-    startPos = GetGameObject().Parent()->Position().XY();
+    FollowParent();
 }
 
 void BubbleRound::FixedUpdate() {
@@ -43,7 +21,7 @@ void BubbleRound::FixedUpdate() {
         return;
     }
     const Vector3 g = AccelerometerQueue::curAcc(true, true);
-    const Vector2 d = GetGameObject().Position().XY() - startPos;
+    const Vector2 d = Offset();
     const float e = d.Magnitude();
 
     const float a = g.XY().Magnitude();
@@ -71,19 +49,11 @@ void BubbleRound::FixedUpdate() {
     }
 }
 
-void BubbleRound::ResetToCentre() {
-    GetGameObject().SetLocalPosition({0, 0, 0});
-    startPos = GetGameObject().Parent()->Position().XY();
-    if (!IsFinite(body->Velocity())) {
-        body->SetVelocity({0, 0}); // otherwise the next step throws it out again
-    }
-}
-
 void BubbleRound::Update() {
     if (!active) {
         return;
     }
-    const Vector2 d = GetGameObject().Position().XY() - startPos;
+    const Vector2 d = Offset();
     const float theta = Angle(Vector2{0, 1}, d);
     GetGameObject().SetEulerAngles({0, 0, -theta * Sign(d.x)});
     if (sprite) {

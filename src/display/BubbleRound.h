@@ -1,17 +1,15 @@
 #pragma once
 
-#include "platform/core/Component.h"
-#include "platform/math/Vector.h"
+#include "display/Bubble.h"
 
 namespace Platform {
 class GameObject;
-class Rigidbody2D;
-} // namespace Platform
+}
 
 // The round surface bubble: pushed away from gravity, pulled back to its vial's centre by a
 // cubic spring, slowed by drag, stretched with the tilt and turned so its flat side faces the
 // rim. Put back to the centre when it escapes its range.
-class BubbleRound : public Platform::Component {
+class BubbleRound : public Bubble {
 public:
     float antiForce = -6.0f;      // cubic spring coefficient
     float constAntiForce = -2.0f; // quadratic spring coefficient
@@ -20,21 +18,8 @@ public:
     float maxRange = 2.0f;        // world units from the rest point before a reset
     Platform::GameObject* sprite = nullptr;
 
-    void BeforeChangePosition();
-    void AfterChangePosition();
-
 protected:
-    void Awake() override;
+    void OnActivate() override;
     void FixedUpdate() override;
     void Update() override;
-
-private:
-    void Activate();
-    void ResetToCentre();
-
-    Platform::Rigidbody2D* body = nullptr;
-    const float maxSkale = 1.2f;
-    Platform::Vector2 startPos;
-    Platform::Vector2 localPosition;
-    bool active = false;
 };
