@@ -6,7 +6,7 @@
 
 namespace Platform {
 
-SimulatedPhone::SimulatedPhone(float rateHz, float noiseG) : period(1.0 / static_cast<double>(rateHz)), noise(noiseG) {}
+SimulatedPhone::SimulatedPhone(float rateHz, float noiseG) : steady(Gravity(), rateHz), noise(noiseG) {}
 
 void SimulatedPhone::SetTilt(float pitchDegrees, float rollDegrees) {
     pitch = Clamp(pitchDegrees, -90.0f, 90.0f);
@@ -21,19 +21,19 @@ Vector3 SimulatedPhone::Gravity() const {
 }
 
 void SimulatedPhone::Advance(double seconds, std::vector<AccelerationSample>& out) {
-    pending += seconds;
-    while (pending + 1e-9 >= period) {
-        pending -= period;
-        Vector3 g = Gravity();
-        if (noise > 0.0f) {
-            // A small linear congruential generator: repeatable, and enough for jitter.
-            const auto next = [this] {
-                seed = seed * 1664525u + 1013904223u;
-                return (static_cast<float>(seed >> 8) / 16777216.0f - 0.5f) * 2.0f;
-            };
-            g += Vector3{next(), next(), next()} * noise;
-        }
-        out.push_back({g, static_cast<float>(period)});
+    const size_t first = out.size();
+    steady.SetGravity(Gravity());
+    steady.Advance(seconds, out);
+    if (noise <= 0.0f) {
+        return;
+    }
+    // A small linear congruential generator: repeatable, and enough for jitter.
+    const auto next = [this] {
+        seed = seed * 1664525u + 1013904223u;
+        return (static_cast<float>(seed >> 8) / 16777216.0f - 0.5f) * 2.0f;
+    };
+    for (size_t i = first; i < out.size(); ++i) {
+        out[i].acceleration += Vector3{next(), next(), next()} * noise;
     }
 }
 

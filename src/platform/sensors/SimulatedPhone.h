@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/sensors/AccelerometerSource.h"
+#include "platform/sensors/ConstantSource.h"
 
 namespace Platform {
 
@@ -24,8 +24,7 @@ public:
 private:
     float pitch = 0.0f;
     float roll = 0.0f;
-    double period;
-    double pending = 0.0;
+    ConstantSource steady; // the pose's samples at the rate, before noise
     float noise;
     unsigned seed = 12345u;
 };
