@@ -150,8 +150,7 @@ void HeadlessRunner::Apply(const ScriptAction& action) {
         }
         break;
     case Kind::Tap:
-        Touch(action.argument, true);
-        state->releaseNextFrame.push_back(action.argument);
+        Tap(action.argument);
         break;
     case Kind::Press:
         Touch(action.argument, true);
@@ -172,10 +171,14 @@ void HeadlessRunner::Apply(const ScriptAction& action) {
         state->engine.Quit();
         break;
     case Kind::Layout:
-        Touch("layoutButton", true);
-        state->releaseNextFrame.push_back("layoutButton");
+        Tap("layoutButton");
         break;
     }
+}
+
+void HeadlessRunner::Tap(const std::string& control) {
+    Touch(control, true);
+    state->releaseNextFrame.push_back(control); // the finger lifts in the next frame
 }
 
 void HeadlessRunner::Touch(const std::string& control, bool down) {

@@ -25,6 +25,7 @@ private:
     bool Prepare(std::string& error);
     void BeforeFrame(double now);
     void Apply(const ScriptAction& action);
+    void Tap(const std::string& control);
     void Touch(const std::string& control, bool down);
     double RunSeconds() const;
 
