@@ -13,10 +13,9 @@ using Platform::Gradient;
 Platform::Art GlassDisc() {
     return {"demo.glass-disc", [](Canvas& c, float w, float h) {
                 const float r = std::min(w, h) * 0.5f;
-                c.SetFillGradient(Gradient::Radial(w * 0.4f, h * 0.35f, r * 0.05f, w * 0.5f, h * 0.5f, r,
-                                                   {{0.0f, Color::Hex(0xF4FFE0)},
-                                                    {0.6f, Color::Hex(0xB8E05A)},
-                                                    {1.0f, Color::Hex(0x5E8C1F)}}));
+                c.SetFillGradient(Gradient::Radial(
+                    w * 0.4f, h * 0.35f, r * 0.05f, w * 0.5f, h * 0.5f, r,
+                    {{0.0f, Color::Hex(0xF4FFE0)}, {0.6f, Color::Hex(0xB8E05A)}, {1.0f, Color::Hex(0x5E8C1F)}}));
                 c.BeginPath();
                 c.Ellipse(w * 0.5f, h * 0.5f, w * 0.5f - 1, h * 0.5f - 1);
                 c.Fill();
@@ -52,8 +51,8 @@ Platform::Art Vial() {
 
 Platform::Art Highlight() {
     return {"demo.highlight", [](Canvas& c, float w, float h) {
-                c.SetFillGradient(Gradient::Linear(0, 0, 0, h,
-                                                   {{0.0f, Color::Hex(0xFFFFFF, 0.9f)}, {1.0f, Color::Hex(0xFFFFFF, 0.0f)}}));
+                c.SetFillGradient(Gradient::Linear(
+                    0, 0, 0, h, {{0.0f, Color::Hex(0xFFFFFF, 0.9f)}, {1.0f, Color::Hex(0xFFFFFF, 0.0f)}}));
                 c.BeginPath();
                 c.Ellipse(w * 0.5f, h * 0.5f, w * 0.5f, h * 0.5f);
                 c.Fill();

@@ -18,8 +18,8 @@ using namespace Platform;
 
 namespace {
 
-SpriteRenderer& AddSprite(GameObject& object, std::shared_ptr<const Sprite> sprite, const std::string& layer,
-                          int order, Color color = {}) {
+SpriteRenderer& AddSprite(GameObject& object, std::shared_ptr<const Sprite> sprite, const std::string& layer, int order,
+                          Color color = {}) {
     auto& renderer = object.AddComponent<SpriteRenderer>();
     renderer.SetSprite(std::move(sprite));
     renderer.SetSortingLayerName(layer);

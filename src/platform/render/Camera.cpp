@@ -55,8 +55,8 @@ Affine Camera::WorldToCanvas(int canvasWidth, int canvasHeight) const {
     }
     const float ppu = PixelsPerUnit();
     const Affine screenFromView{ppu, 0, 0, ppu, w * 0.5f, h * 0.5f};
-    const Affine canvasFromScreen{static_cast<float>(canvasWidth) / w, 0, 0, -static_cast<float>(canvasHeight) / h, 0,
-                                  static_cast<float>(canvasHeight)};
+    const Affine canvasFromScreen{static_cast<float>(canvasWidth) / w,   0, 0,
+                                  -static_cast<float>(canvasHeight) / h, 0, static_cast<float>(canvasHeight)};
     return canvasFromScreen * screenFromView * CameraToWorld().Inverse();
 }
 

@@ -35,7 +35,7 @@ public:
     Sprite(Art art, std::shared_ptr<const Image> image, Vector2 size, Vector2 pivot);
 
 private:
-    Art art;                             // for an image sprite: only a unique id
+    Art art;                            // for an image sprite: only a unique id
     std::shared_ptr<const Image> image; // nullptr for art
     Vector2 size;
     Vector2 pivot;

@@ -2,11 +2,11 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/Utf8.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextBase.h"
-#include "platform/core/Utf8.h"
 
 #include <algorithm>
 #include <cmath>

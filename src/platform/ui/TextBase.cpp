@@ -1,8 +1,8 @@
 #include "platform/ui/TextBase.h"
 
+#include "platform/core/Utf8.h"
 #include "platform/render/Canvas.h"
 #include "platform/ui/RichTextMarkup.h"
-#include "platform/core/Utf8.h"
 
 namespace Platform::UI {
 

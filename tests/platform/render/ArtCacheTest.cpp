@@ -1,5 +1,5 @@
-#include "platform/backends/native/CairoCanvas.h"
 #include "platform/render/ArtCache.h"
+#include "platform/backends/native/CairoCanvas.h"
 
 #include <gtest/gtest.h>
 

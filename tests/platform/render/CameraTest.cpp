@@ -1,5 +1,5 @@
-#include "platform/core/Engine.h"
 #include "platform/render/Camera.h"
+#include "platform/core/Engine.h"
 
 #include <gtest/gtest.h>
 
@@ -29,11 +29,11 @@ TEST_F(CameraTest, PortraitPhoneShowsTenUnitsAcross) {
         Vector3 world;
     };
     const Case cases[] = {
-        {{540, 1200, 0}, {0, 0, 0}},           // centre
-        {{0, 1200, 0}, {-5, 0, 0}},            // left edge, half height
-        {{1080, 1200, 0}, {5, 0, 0}},          // right edge
-        {{540, 2400, 0}, {0, 11.111f, 0}},     // top edge
-        {{0, 0, 0}, {-5, -11.111f, 0}},        // bottom-left corner
+        {{540, 1200, 0}, {0, 0, 0}},             // centre
+        {{0, 1200, 0}, {-5, 0, 0}},              // left edge, half height
+        {{1080, 1200, 0}, {5, 0, 0}},            // right edge
+        {{540, 2400, 0}, {0, 11.111f, 0}},       // top edge
+        {{0, 0, 0}, {-5, -11.111f, 0}},          // bottom-left corner
         {{540 + 108, 1200 + 216, 3}, {1, 2, 3}}, // depth carries into world z
     };
     for (const Case& c : cases) {

@@ -1,6 +1,6 @@
 #include "platform/core/LogCapture.h"
-#include "platform/render/TextRenderer.h"
 #include "platform/render/RenderFixture.h"
+#include "platform/render/TextRenderer.h"
 
 #include <vector>
 
@@ -30,7 +30,7 @@ TEST_F(DrawOrderTest, LayerThenOrderInLayerThenSceneOrder) {
         int order;
     };
     const Item items[] = {
-        {"front-0", "Front", 0}, {"default-5", "Default", 5}, {"back-9", "Back", 9},
+        {"front-0", "Front", 0},      {"default-5", "Default", 5},  {"back-9", "Back", 9},
         {"default-1a", "Default", 1}, {"default-1b", "Default", 1}, {"front--3", "Front", -3},
     };
     for (const Item& item : items) {
@@ -38,8 +38,8 @@ TEST_F(DrawOrderTest, LayerThenOrderInLayerThenSceneOrder) {
         r.SetSortingLayerName(item.layer);
         r.SetSortingOrder(item.order);
     }
-    EXPECT_EQ(DrawnNames(), (std::vector<std::string>{"back-9", "default-1a", "default-1b", "default-5", "front--3",
-                                                       "front-0"}));
+    EXPECT_EQ(DrawnNames(),
+              (std::vector<std::string>{"back-9", "default-1a", "default-1b", "default-5", "front--3", "front-0"}));
 }
 
 TEST_F(DrawOrderTest, SceneOrderIsHierarchyOrderAndFollowsSiblingChanges) {

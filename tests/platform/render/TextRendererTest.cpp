@@ -1,5 +1,5 @@
-#include "platform/render/RenderFixture.h"
 #include "platform/render/TextRenderer.h"
+#include "platform/render/RenderFixture.h"
 
 namespace Platform {
 namespace {

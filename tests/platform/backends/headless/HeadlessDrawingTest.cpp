@@ -27,12 +27,12 @@ protected:
             camera.SetBackgroundColor(Color::Hex(0x000000));
             GameObject& square = engine.CreateObject("Red square");
             square.SetLocalPosition({2, -3, 0});
-            square.AddComponent<SpriteRenderer>().SetSprite(Sprite::FromArt(
-                {"red", [](Canvas& c, float w, float h) {
-                     c.SetFillColor(Color::Hex(0xFF0000));
-                     c.FillRect(0, 0, w, h);
-                 }},
-                {2, 2}));
+            square.AddComponent<SpriteRenderer>().SetSprite(Sprite::FromArt({"red",
+                                                                             [](Canvas& c, float w, float h) {
+                                                                                 c.SetFillColor(Color::Hex(0xFF0000));
+                                                                                 c.FillRect(0, 0, w, h);
+                                                                             }},
+                                                                            {2, 2}));
         });
         std::filesystem::create_directories(folder);
     }
