@@ -15,10 +15,11 @@ using Platform::Vector3;
 constexpr std::string_view kCalcTimeKey = "CalcTime";
 constexpr float kDefaultCalcTime = 0.4f;
 
-// A non-finite reading would poison the mean for a whole window; a non-finite or negative
-// deltaTime would break the trimming and let the window grow without bound.
+// A non-finite or absurd reading would poison (or overflow) the mean for a whole window; a
+// non-finite or negative deltaTime would break the trimming and let the window grow without bound.
 bool IsUsable(const Platform::AccelerationSample& sample) {
-    return Platform::IsFinite(sample.acceleration) && std::isfinite(sample.deltaTime) && sample.deltaTime >= 0.0f;
+    return Platform::IsPlausibleAcceleration(sample.acceleration) && std::isfinite(sample.deltaTime) &&
+           sample.deltaTime >= 0.0f;
 }
 
 // The calibration turns by (-c.x, c.y, ±c.z); the z angle keeps its sign only when it was
@@ -92,8 +93,10 @@ void AccelerometerQueue::appendSamples(std::span<const Platform::AccelerationSam
         if (IsUsable(sample)) {
             events.push_back(sample);
         } else if (!reportedBadSample) {
-            Platform::Log::Warning("AccelerometerQueue: dropped an accelerometer sample with a non-finite reading or "
-                                   "an invalid deltaTime; later ones are dropped without a message");
+            Platform::Log::Warning(
+                "AccelerometerQueue: dropped an accelerometer sample with a non-finite or implausible "
+                "(beyond 1000 g) reading or an invalid deltaTime; later ones are dropped without a "
+                "message");
             reportedBadSample = true;
         }
     }

@@ -34,7 +34,7 @@ protected:
     void Update() override;
 
 private:
-    // Appends the frame's samples, dropping those with a non-finite reading or a non-finite or
+    // Appends the frame's samples, dropping those with a non-finite or implausible reading or a non-finite or
     // negative deltaTime.
     void appendSamples(std::span<const Platform::AccelerationSample> samples);
     // Drops the oldest samples while the window, t seconds long, exceeds calcTime; the newest

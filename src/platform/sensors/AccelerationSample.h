@@ -2,6 +2,8 @@
 
 #include "platform/math/Vector.h"
 
+#include <cmath>
+
 namespace Platform {
 
 // One accelerometer reading in the device frame: x to the right edge, y to the top edge, z out
@@ -10,5 +12,15 @@ struct AccelerationSample {
     Vector3 acceleration;
     float deltaTime = 0.0f; // seconds since the previous sample
 };
+
+// No accelerometer survives 1000 g; a larger reading is a fault or junk input, and a few of
+// them would overflow a window's sum.
+inline constexpr float kMaxPlausibleAcceleration = 1000.0f;
+
+// Finite and within kMaxPlausibleAcceleration on every axis.
+inline bool IsPlausibleAcceleration(const Vector3& g) {
+    return IsFinite(g) && std::fabs(g.x) <= kMaxPlausibleAcceleration && std::fabs(g.y) <= kMaxPlausibleAcceleration &&
+           std::fabs(g.z) <= kMaxPlausibleAcceleration;
+}
 
 } // namespace Platform

@@ -19,8 +19,10 @@ namespace {
 
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 constexpr float kInf = std::numeric_limits<float>::infinity();
-const char* const kDroppedSample = "AccelerometerQueue: dropped an accelerometer sample with a non-finite reading or "
-                                   "an invalid deltaTime; later ones are dropped without a message";
+const char* const kDroppedSample =
+    "AccelerometerQueue: dropped an accelerometer sample with a non-finite or implausible "
+    "(beyond 1000 g) reading or an invalid deltaTime; later ones are dropped without a "
+    "message";
 
 // Samples along x, so that the mean is easy to follow: {x, deltaTime}.
 struct WindowFrame {
@@ -162,6 +164,8 @@ TEST_P(QueueBadSample, IsDroppedWithOneWarning) {
 INSTANTIATE_TEST_SUITE_P(Cases, QueueBadSample,
                          ::testing::Values(BadSampleCase{"NaNReading", {{kNaN, 0, -1}, 0.01f}},
                                            BadSampleCase{"InfiniteReading", {{0, -kInf, 0}, 0.01f}},
+                                           BadSampleCase{"HugeReading", {{0, 0, 3e38f}, 0.01f}},
+                                           BadSampleCase{"JustBeyond1000g", {{-1000.5f, 0, 0}, 0.01f}},
                                            BadSampleCase{"NaNDeltaTime", {{0, 0, -1}, kNaN}},
                                            BadSampleCase{"InfiniteDeltaTime", {{0, 0, -1}, kInf}},
                                            BadSampleCase{"NegativeDeltaTime", {{0, 0, -1}, -0.01f}}),
