@@ -3,13 +3,20 @@
 #include "platform/store/MemorySettingsStore.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
+#include <algorithm>
+#include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
+#include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 using namespace Platform;
 namespace fs = std::filesystem;
@@ -36,6 +43,109 @@ protected:
         return std::make_unique<MemorySettingsStore>();
     }
     TempDir dir;
+};
+
+constexpr fs::perms kReadOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+constexpr fs::perms kSearchable = fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
+
+std::string Contents(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The moved-aside databases in dir, without their -wal and -shm companions.
+std::vector<fs::path> AsideFiles(const fs::path& dir) {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with("settings.db.damaged-") && !name.ends_with("-wal") && !name.ends_with("-shm")) {
+            found.push_back(entry.path());
+        }
+    }
+    return found;
+}
+
+// SQL run on the file as another program would, outside the store.
+void RawSql(const fs::path& file, const std::string& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    char* error = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
+    sqlite3_free(error);
+    sqlite3_close(db);
+}
+
+// Runs checks as a user that file permissions bind: root writes to read-only files, so as
+// root they run in a child process that has become nobody.
+void AsUnprivileged(const std::function<void()>& checks) {
+    if (geteuid() != 0) {
+        checks();
+        return;
+    }
+    std::fflush(stdout);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const uid_t nobody = 65534;
+        if (setgid(nobody) != 0 || setuid(nobody) != 0) {
+            _exit(2);
+        }
+        checks();
+        std::fflush(stdout);
+        _exit(::testing::Test::HasFailure() ? 1 : 0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the checks failed as an unprivileged user (see above)";
+}
+
+// Another process that holds the database's lock, taken with `begin`, until Release().
+class LockHolder {
+public:
+    LockHolder(const fs::path& file, const char* begin) {
+        int ready[2];
+        if (pipe(ready) != 0 || pipe(release) != 0) {
+            ADD_FAILURE() << "no pipe";
+            return;
+        }
+        child = fork();
+        if (child == 0) {
+            close(ready[0]);
+            close(release[1]);
+            sqlite3* db = nullptr;
+            const char locked = sqlite3_open(file.c_str(), &db) == SQLITE_OK &&
+                                sqlite3_exec(db, begin, nullptr, nullptr, nullptr) == SQLITE_OK;
+            char ignored;
+            if (write(ready[1], &locked, 1) != 1 || read(release[0], &ignored, 1) < 0) {
+                _exit(1);
+            }
+            sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+            sqlite3_close(db);
+            _exit(0);
+        }
+        close(ready[1]);
+        close(release[0]);
+        char locked = 0;
+        EXPECT_EQ(read(ready[0], &locked, 1), 1);
+        EXPECT_TRUE(locked) << "the other process could not take the lock";
+        close(ready[0]);
+    }
+    ~LockHolder() { Release(); }
+    LockHolder(const LockHolder&) = delete;
+    LockHolder& operator=(const LockHolder&) = delete;
+
+    void Release() {
+        if (child > 0) {
+            close(release[1]);
+            waitpid(child, nullptr, 0);
+            child = -1;
+        }
+    }
+
+private:
+    pid_t child = -1;
+    int release[2] = {-1, -1};
 };
 
 } // namespace
@@ -85,30 +195,205 @@ TEST(SqliteSettingsStore, ValuesSurviveReopeningBitForBit) {
     EXPECT_FALSE(again.HasKey("gone"));
 }
 
-TEST(SqliteSettingsStore, DamagedFileIsMovedAsideNotOverwritten) {
+TEST(SqliteSettingsStore, DamagedFilesAreMovedAsideNeverOverwritten) {
     TempDir dir;
     const fs::path file = dir.path / "settings.db";
-    const std::string garbage(4096, '\x5a');
-    std::ofstream(file, std::ios::binary) << garbage;
+    // Two in a row, within the same second: the second copy must not replace the first.
+    const std::string garbage[] = {std::string(4096, '\x5a'), std::string(8192, '\x3c')};
+    for (const std::string& junk : garbage) {
+        std::ofstream(file, std::ios::binary) << junk;
+        LogCapture log;
+        SqliteSettingsStore store(file);
+        EXPECT_TRUE(store.IsDurable());
+        EXPECT_TRUE(log.Contains("is damaged"));
+        EXPECT_TRUE(store.SetInt("fresh", 1));
+    }
+    std::vector<std::string> kept;
+    for (const fs::path& aside : AsideFiles(dir.path)) {
+        kept.push_back(Contents(aside));
+    }
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(kept, (std::vector<std::string>{garbage[1], garbage[0]}));
+}
+
+namespace {
+
+struct ForeignCase {
+    const char* name;
+    const char* sql;
+};
+
+class SqliteForeignFile : public ::testing::TestWithParam<ForeignCase> {};
+
+} // namespace
+
+// A database that is not a settings database is kept exactly as it was: no journal switch,
+// no table of ours added to it.
+TEST_P(SqliteForeignFile, IsMovedAsideUntouched) {
+    TempDir dir;
+    const fs::path file = dir.path / "settings.db";
+    RawSql(file, GetParam().sql);
+    const std::string before = Contents(file);
 
     LogCapture log;
     SqliteSettingsStore store(file);
     EXPECT_TRUE(store.IsDurable());
-    EXPECT_TRUE(log.Contains("is damaged"));
-    EXPECT_TRUE(store.SetInt("fresh", 1));
-
-    int asideCount = 0;
-    for (const auto& entry : fs::directory_iterator(dir.path)) {
-        const std::string name = entry.path().filename().string();
-        if (name.starts_with("settings.db.damaged-") && !name.ends_with("-wal") && !name.ends_with("-shm")) {
-            ++asideCount;
-            std::ifstream in(entry.path(), std::ios::binary);
-            const std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-            EXPECT_EQ(kept, garbage);
-        }
-    }
-    EXPECT_EQ(asideCount, 1);
+    EXPECT_TRUE(log.Contains("not a settings database"));
+    const std::vector<fs::path> aside = AsideFiles(dir.path);
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(Contents(aside[0]), before);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SqliteForeignFile,
+    ::testing::Values(ForeignCase{"SettingsTableOfAnotherShape", "CREATE TABLE settings (name TEXT, val); "
+                                                                 "INSERT INTO settings VALUES ('a', 1)"},
+                      ForeignCase{"OtherTablesOnly", "CREATE TABLE notes (x); INSERT INTO notes VALUES (1)"}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+namespace {
+
+struct BadRowCase {
+    const char* name;
+    const char* type;
+    const char* value; // an SQL literal
+};
+
+class SqliteBadRow : public ::testing::TestWithParam<BadRowCase> {};
+
+} // namespace
+
+// A row whose value does not fit its type reads as the key's default; the rest of the file is
+// used and the file stays where it is.
+TEST_P(SqliteBadRow, ReadsAsTheDefault) {
+    TempDir dir;
+    const fs::path file = dir.path / "settings.db";
+    SqliteSettingsStore(file).SetInt("good", 5);
+    RawSql(file,
+           std::string("INSERT INTO settings VALUES ('bad', '") + GetParam().type + "', " + GetParam().value + ")");
+
+    LogCapture log;
+    SqliteSettingsStore store(file);
+    EXPECT_TRUE(store.IsDurable());
+    EXPECT_EQ(store.GetInt("good"), 5);
+    EXPECT_FALSE(store.HasKey("bad"));
+    EXPECT_EQ(store.GetInt("bad", 7), 7);
+    EXPECT_EQ(store.GetFloat("bad", 7.5f), 7.5f);
+    EXPECT_EQ(store.GetString("bad", "seven"), "seven");
+    EXPECT_TRUE(log.Contains("\"bad\" does not fit its type"));
+    EXPECT_TRUE(AsideFiles(dir.path).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SqliteBadRow,
+                         ::testing::Values(BadRowCase{"IntHoldingText", "int", "'abc'"},
+                                           BadRowCase{"IntHoldingAFraction", "int", "1.5"},
+                                           BadRowCase{"IntBeyond32Bits", "int", "1099511627776"},
+                                           BadRowCase{"IntHoldingNull", "int", "NULL"},
+                                           BadRowCase{"FloatHoldingText", "float", "'x'"},
+                                           BadRowCase{"StringHoldingANumber", "string", "5"}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+namespace {
+
+struct ReadOnlyCase {
+    const char* name;
+    fs::perms folder;
+    fs::perms file;
+};
+
+class SqliteReadOnly : public ::testing::TestWithParam<ReadOnlyCase> {};
+
+} // namespace
+
+// Read-only media: the values are used, changes live in memory, and the file is left as it is.
+TEST_P(SqliteReadOnly, UsesTheValuesAndLeavesTheFileAlone) {
+    TempDir dir;
+    const fs::path file = dir.path / "settings.db";
+    SqliteSettingsStore(file).SetInt("layout", 1);
+    const std::string before = Contents(file);
+    fs::permissions(file, GetParam().file);
+    fs::permissions(dir.path, GetParam().folder);
+
+    AsUnprivileged([&] {
+        LogCapture log;
+        SqliteSettingsStore store(file);
+        EXPECT_EQ(store.GetMode(), SqliteSettingsStore::Mode::ReadOnly);
+        EXPECT_EQ(store.GetInt("layout"), 1);
+        EXPECT_FALSE(store.SetInt("layout", 2));
+        EXPECT_FALSE(store.SetInt("other", 3));
+        EXPECT_EQ(store.GetInt("layout"), 2); // for this run
+        EXPECT_EQ(log.Count("Settings database " + file.string() +
+                            " is read-only; its settings are used and changes are kept in memory for this run"),
+                  1);
+        EXPECT_EQ(log.Entries().size(), 1u);
+    });
+    fs::permissions(dir.path, fs::perms::owner_all);
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(Contents(file), before);
+    EXPECT_TRUE(AsideFiles(dir.path).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SqliteReadOnly,
+                         ::testing::Values(ReadOnlyCase{"ReadOnlyFile", fs::perms::all, kReadOnly},
+                                           ReadOnlyCase{"ReadOnlyFolder", kReadOnly | kSearchable,
+                                                        fs::perms::all & ~kSearchable}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+namespace {
+
+struct LockCase {
+    const char* name;
+    const char* journal; // how the file was written
+    const char* begin;   // how the other process holds it
+    bool readableMeanwhile;
+};
+
+class SqliteLocked : public ::testing::TestWithParam<LockCase> {};
+
+} // namespace
+
+// Another process holding the lock is no damage: the store waits, keeps changes in memory with
+// one log line, and writes them all at the first write after the lock is gone.
+TEST_P(SqliteLocked, KeepsChangesUntilTheLockIsGone) {
+    const LockCase& c = GetParam();
+    TempDir dir;
+    const fs::path file = dir.path / "settings.db";
+    RawSql(file, std::string("PRAGMA journal_mode=") + c.journal +
+                     "; CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value); "
+                     "INSERT INTO settings VALUES ('kept', 'int', 1), ('dropped', 'int', 2)");
+    LogCapture log;
+    {
+        LockHolder holder(file, c.begin);
+        SqliteSettingsStore store(file, std::chrono::milliseconds(50));
+        EXPECT_EQ(store.GetInt("kept", -1), c.readableMeanwhile ? 1 : -1);
+        EXPECT_FALSE(store.SetInt("first", 10));
+        EXPECT_FALSE(store.DeleteKey("dropped"));
+        EXPECT_FALSE(store.SetInt("first", 11));
+        EXPECT_EQ(store.GetInt("first"), 11);
+        EXPECT_EQ(log.Count("Settings database " + file.string() +
+                            " is locked by another process (database is locked); changes are kept in memory and "
+                            "written at the first write after it is free"),
+                  1);
+        EXPECT_EQ(log.Entries().size(), 1u);
+
+        holder.Release();
+        EXPECT_TRUE(store.SetInt("second", 20));
+        EXPECT_TRUE(store.IsDurable());
+        EXPECT_EQ(store.GetInt("kept"), 1);
+        EXPECT_TRUE(log.Contains("is free again; 3 kept change(s) written"));
+    }
+    EXPECT_TRUE(AsideFiles(dir.path).empty());
+    SqliteSettingsStore again(file);
+    EXPECT_EQ(again.GetInt("kept"), 1);
+    EXPECT_EQ(again.GetInt("first"), 11);
+    EXPECT_EQ(again.GetInt("second"), 20);
+    EXPECT_FALSE(again.HasKey("dropped"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SqliteLocked,
+                         ::testing::Values(LockCase{"WriterOnAWalFile", "WAL", "BEGIN IMMEDIATE", true},
+                                           LockCase{"ExclusiveOnARollbackFile", "DELETE", "BEGIN EXCLUSIVE", false}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST(SqliteSettingsStore, UnwritableLocationReportsFailedWrites) {
     LogCapture log;

@@ -1,14 +1,17 @@
 #include "platform/backends/native/SqliteSettingsStore.h"
 
+#include "platform/backends/native/AsideFile.h"
 #include "platform/core/Log.h"
 
 #include <sqlite3.h>
 
-#include <chrono>
-#include <ctime>
+#include <limits>
 #include <system_error>
+#include <unistd.h>
 
 namespace Platform {
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -27,147 +30,276 @@ private:
 
 bool Exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
 
-std::string Timestamp() {
-    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    char text[32];
-    std::tm parts{};
-    localtime_r(&now, &parts);
-    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &parts);
-    return text;
+std::string Text(const unsigned char* s) { return s ? reinterpret_cast<const char*>(s) : ""; }
+
+bool IsLock(int code) { return code == SQLITE_BUSY || code == SQLITE_LOCKED; }
+
+bool IsCorruption(int code) { return code == SQLITE_NOTADB || code == SQLITE_CORRUPT; }
+
+// access() also answers for root, where permissions do not hold but a read-only mount does.
+bool IsWritable(const fs::path& file, bool exists) {
+    const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+    return access(folder.c_str(), W_OK) == 0 && (!exists || access(file.c_str(), W_OK) == 0);
 }
 
-std::string Text(const unsigned char* s) { return s ? reinterpret_cast<const char*>(s) : ""; }
+// A URI that reads the file without locking or looking for a WAL: the last resort for a
+// database in a read-only folder, where SQLite cannot create the files it reads through.
+std::string ImmutableUri(const fs::path& file) {
+    std::string uri = "file:";
+    for (const char c : fs::absolute(file).string()) {
+        if (c == '%' || c == '?' || c == '#') {
+            static const char* const hex = "0123456789ABCDEF";
+            uri += '%';
+            uri += hex[static_cast<unsigned char>(c) >> 4];
+            uri += hex[static_cast<unsigned char>(c) & 15];
+        } else {
+            uri += c;
+        }
+    }
+    return uri + "?immutable=1";
+}
+
+// Binds the key (and the value with its type, for an upsert) and runs the statement once.
+bool Step(sqlite3_stmt* stmt, const std::string& key, const MemorySettingsStore::Value* value) {
+    sqlite3_reset(stmt);
+    sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    if (value) {
+        static const char* const types[] = {"int", "float", "string"};
+        sqlite3_bind_text(stmt, 2, types[value->index()], -1, SQLITE_STATIC);
+        if (const int* i = std::get_if<int>(value)) {
+            sqlite3_bind_int(stmt, 3, *i);
+        } else if (const float* f = std::get_if<float>(value)) {
+            sqlite3_bind_double(stmt, 3, static_cast<double>(*f));
+        } else {
+            const std::string& text = std::get<std::string>(*value);
+            sqlite3_bind_text(stmt, 3, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+        }
+    }
+    return sqlite3_step(stmt) == SQLITE_DONE;
+}
 
 } // namespace
 
 void SqliteSettingsStore::Closer::operator()(sqlite3* handle) const { sqlite3_close(handle); }
 
-SqliteSettingsStore::SqliteSettingsStore(std::filesystem::path file_) : file(std::move(file_)) {
+SqliteSettingsStore::SqliteSettingsStore(fs::path file_, std::chrono::milliseconds busyTimeout_)
+    : file(std::move(file_)), busyTimeout(busyTimeout_) {
     std::error_code ec;
-    std::filesystem::create_directories(file.parent_path(), ec);
-    std::string problem = TryOpen();
-    if (!problem.empty() && std::filesystem::exists(file, ec)) {
-        MoveAside(problem);
-        problem = TryOpen();
+    fs::create_directories(file.parent_path(), ec);
+    Attempt attempt = Open();
+    if (attempt.outcome == Outcome::Damaged) {
+        MoveAside(attempt.reason);
+        attempt = Open();
     }
-    if (!problem.empty()) {
-        Log::Error("Settings database " + file.string() + " cannot be opened (" + problem +
-                   "); settings are kept in memory only");
-    }
+    Settle(attempt);
 }
 
 SqliteSettingsStore::~SqliteSettingsStore() = default;
 
-std::string SqliteSettingsStore::TryOpen() {
+void SqliteSettingsStore::Settle(const Attempt& attempt) {
+    switch (attempt.outcome) {
+    case Outcome::Open:
+        mode = Mode::Durable;
+        return;
+    case Outcome::Locked:
+        mode = Mode::Locked;
+        WarnLocked(attempt.reason);
+        return;
+    case Outcome::ReadOnly:
+        mode = Mode::ReadOnly;
+        Log::Warning("Settings database " + file.string() +
+                     " is read-only; its settings are used and changes are kept in memory for this run");
+        return;
+    case Outcome::Damaged:
+    case Outcome::Failed:
+        mode = Mode::Memory;
+        Log::Error("Settings database " + file.string() + " cannot be opened (" + attempt.reason +
+                   "); settings are kept in memory only");
+        return;
+    }
+}
+
+void SqliteSettingsStore::WarnLocked(const std::string& reason) const {
+    Log::Warning("Settings database " + file.string() + " is locked by another process (" + reason +
+                 "); changes are kept in memory and written at the first write after it is free");
+}
+
+SqliteSettingsStore::Attempt SqliteSettingsStore::Open() {
+    std::error_code ec;
+    const bool exists = fs::exists(file, ec);
+    const bool writable = IsWritable(file, exists);
+    const int flags = writable ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
     sqlite3* raw = nullptr;
-    const int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    std::unique_ptr<sqlite3, Closer> handle(raw);
+    const int rc = sqlite3_open_v2(file.c_str(), &raw, flags, nullptr);
+    Handle handle(raw);
     if (rc != SQLITE_OK) {
-        return raw ? sqlite3_errmsg(raw) : "out of memory";
+        return {Outcome::Failed, raw ? sqlite3_errmsg(raw) : "out of memory"};
     }
-    {
-        Statement check(handle.get(), "PRAGMA quick_check");
-        if (!check || sqlite3_step(check.get()) != SQLITE_ROW) {
-            return sqlite3_errmsg(handle.get());
-        }
-        if (const std::string verdict = Text(sqlite3_column_text(check.get(), 0)); verdict != "ok") {
-            return "integrity check: " + verdict;
-        }
+    sqlite3_busy_timeout(handle.get(), static_cast<int>(busyTimeout.count()));
+    Attempt loaded = Load(handle.get());
+    if (!writable && loaded.outcome == Outcome::Failed) {
+        raw = nullptr;
+        sqlite3_open_v2(ImmutableUri(file).c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        handle.reset(raw);
+        loaded = Load(handle.get());
     }
+    if (loaded.outcome != Outcome::Open) {
+        return loaded;
+    }
+    if (!writable) {
+        return {Outcome::ReadOnly, {}};
+    }
+    // Only now, with the file known to be a healthy settings database, may it change.
     if (!Exec(handle.get(), "PRAGMA journal_mode=WAL") || !Exec(handle.get(), "PRAGMA synchronous=FULL") ||
         !Exec(handle.get(), "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, "
                             "type TEXT NOT NULL CHECK (type IN ('int', 'float', 'string')), value)")) {
-        return sqlite3_errmsg(handle.get());
+        const int code = sqlite3_errcode(handle.get());
+        return {IsLock(code) ? Outcome::Locked : Outcome::Failed, sqlite3_errmsg(handle.get())};
     }
-    Statement rows(handle.get(), "SELECT key, type, value FROM settings");
+    db = std::move(handle);
+    return {Outcome::Open, {}};
+}
+
+SqliteSettingsStore::Attempt SqliteSettingsStore::Load(sqlite3* handle) {
+    const auto failure = [handle](const std::string& what) {
+        const int code = sqlite3_errcode(handle);
+        const Outcome outcome = IsCorruption(code) ? Outcome::Damaged
+                                : IsLock(code)     ? Outcome::Locked
+                                                   : Outcome::Failed;
+        return Attempt{outcome, what + sqlite3_errmsg(handle)};
+    };
+    {
+        Statement check(handle, "PRAGMA quick_check");
+        if (!check || sqlite3_step(check.get()) != SQLITE_ROW) {
+            return failure("");
+        }
+        if (const std::string verdict = Text(sqlite3_column_text(check.get(), 0)); verdict != "ok") {
+            return {Outcome::Damaged, "integrity check: " + verdict};
+        }
+    }
+    Statement rows(handle, "SELECT key, type, value FROM settings");
     if (!rows) {
-        return sqlite3_errmsg(handle.get());
+        if (IsLock(sqlite3_errcode(handle)) || IsCorruption(sqlite3_errcode(handle))) {
+            return failure("");
+        }
+        // A fresh database has no tables yet; one with tables but not ours is someone else's.
+        Statement tables(handle, "SELECT count(*) FROM sqlite_schema");
+        if (tables && sqlite3_step(tables.get()) == SQLITE_ROW && sqlite3_column_int(tables.get(), 0) == 0) {
+            return {Outcome::Open, {}};
+        }
+        return {Outcome::Damaged, std::string("not a settings database: ") + sqlite3_errmsg(handle)};
     }
     int step = SQLITE_ROW;
     while ((step = sqlite3_step(rows.get())) == SQLITE_ROW) {
         const std::string key = Text(sqlite3_column_text(rows.get(), 0));
+        if (unsaved.contains(key)) {
+            continue;
+        }
         const std::string type = Text(sqlite3_column_text(rows.get(), 1));
-        if (type == "int") {
-            Put(key, sqlite3_column_int(rows.get(), 2));
-        } else if (type == "float") {
+        const int stored = sqlite3_column_type(rows.get(), 2);
+        const sqlite3_int64 whole = sqlite3_column_int64(rows.get(), 2);
+        if (type == "int" && stored == SQLITE_INTEGER && whole >= std::numeric_limits<int>::min() &&
+            whole <= std::numeric_limits<int>::max()) {
+            Put(key, static_cast<int>(whole));
+        } else if (type == "float" && (stored == SQLITE_FLOAT || stored == SQLITE_INTEGER)) {
             Put(key, static_cast<float>(sqlite3_column_double(rows.get(), 2)));
-        } else {
+        } else if (type == "string" && stored == SQLITE_TEXT) {
             Put(key, Text(sqlite3_column_text(rows.get(), 2)));
+        } else {
+            // Reading it as anything would invent a value; absent, it reads as the key's default.
+            Log::Warning("Settings database " + file.string() + ": the value of \"" + key +
+                         "\" does not fit its type \"" + type + "\"; it reads as the default");
         }
     }
-    if (step != SQLITE_DONE) {
-        return sqlite3_errmsg(handle.get());
-    }
-    db = std::move(handle);
-    return {};
+    return step == SQLITE_DONE ? Attempt{Outcome::Open, {}} : failure("");
 }
 
 void SqliteSettingsStore::MoveAside(const std::string& reason) {
-    const std::string aside = file.string() + ".damaged-" + Timestamp();
     std::error_code ec;
-    std::filesystem::rename(file, aside, ec);
-    for (const char* suffix : {"-wal", "-shm"}) {
-        std::error_code ignored;
-        std::filesystem::rename(file.string() + suffix, aside + suffix, ignored);
-    }
-    if (ec) {
+    const std::optional<fs::path> aside = AsideFile::Move(file, ".damaged-", ec);
+    if (!aside) {
         Log::Error("Settings database " + file.string() + " is damaged (" + reason +
                    ") and could not be moved aside: " + ec.message());
         return;
     }
-    Log::Error("Settings database " + file.string() + " is damaged (" + reason + "); kept as " + aside +
+    Log::Error("Settings database " + file.string() + " is damaged (" + reason + "); kept as " + aside->string() +
                ", starting a new one");
 }
 
-bool SqliteSettingsStore::Write(std::string_view key, const char* type, const Value& value) {
-    if (!db) {
-        Put(key, value);
+bool SqliteSettingsStore::Save(std::string_view key) {
+    if (mode == Mode::Memory || mode == Mode::ReadOnly) {
         return false;
     }
-    Statement upsert(db.get(), "INSERT INTO settings (key, type, value) VALUES (?1, ?2, ?3) "
-                               "ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value");
-    if (upsert) {
-        sqlite3_bind_text(upsert.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-        sqlite3_bind_text(upsert.get(), 2, type, -1, SQLITE_STATIC);
-        if (const int* i = std::get_if<int>(&value)) {
-            sqlite3_bind_int(upsert.get(), 3, *i);
-        } else if (const float* f = std::get_if<float>(&value)) {
-            sqlite3_bind_double(upsert.get(), 3, static_cast<double>(*f));
-        } else {
-            const std::string& s = std::get<std::string>(value);
-            sqlite3_bind_text(upsert.get(), 3, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
+    unsaved.emplace(key);
+    // Locked at the start, nothing may have been read: read it now, then write.
+    if (!db && Open().outcome != Outcome::Open) {
+        return false;
+    }
+    const size_t waiting = unsaved.size();
+    const Attempt written = Flush();
+    if (written.outcome == Outcome::Locked) {
+        if (mode != Mode::Locked) {
+            WarnLocked(written.reason);
         }
-    }
-    if (!upsert || sqlite3_step(upsert.get()) != SQLITE_DONE) {
-        Log::Error("Settings write of \"" + std::string(key) + "\" failed: " + sqlite3_errmsg(db.get()));
+        mode = Mode::Locked;
         return false;
     }
-    Put(key, value);
+    if (written.outcome != Outcome::Open) {
+        Log::Error("Settings write of \"" + std::string(key) + "\" failed: " + written.reason);
+        return false;
+    }
+    if (mode == Mode::Locked) {
+        Log::Message("Settings database " + file.string() + " is free again; " + std::to_string(waiting) +
+                     " kept change(s) written");
+        mode = Mode::Durable;
+    }
     return true;
 }
 
-bool SqliteSettingsStore::SetInt(std::string_view key, int value) { return Write(key, "int", value); }
+SqliteSettingsStore::Attempt SqliteSettingsStore::Flush() {
+    // Read the failure before the rollback replaces it.
+    const auto failed = [this] {
+        const Attempt failure{IsLock(sqlite3_errcode(db.get())) ? Outcome::Locked : Outcome::Failed,
+                              sqlite3_errmsg(db.get())};
+        Exec(db.get(), "ROLLBACK");
+        return failure;
+    };
+    if (!Exec(db.get(), "BEGIN IMMEDIATE")) {
+        return failed();
+    }
+    Statement upsert(db.get(), "INSERT INTO settings (key, type, value) VALUES (?1, ?2, ?3) "
+                               "ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value");
+    Statement erase(db.get(), "DELETE FROM settings WHERE key = ?1");
+    bool ok = upsert && erase;
+    for (auto it = unsaved.begin(); ok && it != unsaved.end(); ++it) {
+        const auto found = Values().find(*it);
+        ok = found == Values().end() ? Step(erase.get(), *it, nullptr) : Step(upsert.get(), *it, &found->second);
+    }
+    if (!ok || !Exec(db.get(), "COMMIT")) {
+        return failed();
+    }
+    unsaved.clear();
+    return {Outcome::Open, {}};
+}
 
-bool SqliteSettingsStore::SetFloat(std::string_view key, float value) { return Write(key, "float", value); }
+bool SqliteSettingsStore::SetInt(std::string_view key, int value) {
+    Put(key, value);
+    return Save(key);
+}
+
+bool SqliteSettingsStore::SetFloat(std::string_view key, float value) {
+    Put(key, value);
+    return Save(key);
+}
 
 bool SqliteSettingsStore::SetString(std::string_view key, std::string_view value) {
-    return Write(key, "string", std::string(value));
+    Put(key, std::string(value));
+    return Save(key);
 }
 
 bool SqliteSettingsStore::DeleteKey(std::string_view key) {
-    if (!db) {
-        MemorySettingsStore::DeleteKey(key);
-        return false;
-    }
-    Statement erase(db.get(), "DELETE FROM settings WHERE key = ?1");
-    if (erase) {
-        sqlite3_bind_text(erase.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    }
-    if (!erase || sqlite3_step(erase.get()) != SQLITE_DONE) {
-        Log::Error("Settings delete of \"" + std::string(key) + "\" failed: " + sqlite3_errmsg(db.get()));
-        return false;
-    }
-    return MemorySettingsStore::DeleteKey(key);
+    MemorySettingsStore::DeleteKey(key);
+    return Save(key);
 }
 
 } // namespace Platform

@@ -2,8 +2,10 @@
 
 #include "platform/store/MemorySettingsStore.h"
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
+#include <set>
 
 struct sqlite3;
 
@@ -12,10 +14,21 @@ namespace Platform {
 // Settings in an SQLite file: one table `settings(key, type, value)` with type 'int', 'float'
 // or 'string'. WAL with synchronous=FULL and one committed transaction per write, so a write
 // that returned true survives a crash or a power loss. Reads come from memory.
-// A file that cannot be read as such a database is moved aside, never overwritten.
+// Only a corrupt file (or one that is not a settings database) is moved aside, under a name
+// nothing holds yet; a healthy file is never changed before it has been checked.
 class SqliteSettingsStore final : public MemorySettingsStore {
 public:
-    explicit SqliteSettingsStore(std::filesystem::path file);
+    // How the file serves this run.
+    enum class Mode {
+        Durable,  // every acknowledged write is on disk
+        Locked,   // another process holds it: changes wait in memory, each write tries again
+        ReadOnly, // its values are used, changes stay in memory for this run
+        Memory,   // no file at all
+    };
+
+    // busyTimeout: how long an open or a write waits for another process's lock.
+    explicit SqliteSettingsStore(std::filesystem::path file,
+                                 std::chrono::milliseconds busyTimeout = std::chrono::seconds(3));
     ~SqliteSettingsStore() override;
 
     bool SetInt(std::string_view key, int value) override;
@@ -23,21 +36,37 @@ public:
     bool SetString(std::string_view key, std::string_view value) override;
     bool DeleteKey(std::string_view key) override;
 
-    // False when no database could be opened; the store then lives in memory only.
-    bool IsDurable() const { return db != nullptr; }
+    Mode GetMode() const { return mode; }
+    bool IsDurable() const { return mode == Mode::Durable; }
     const std::filesystem::path& File() const { return file; }
 
 private:
     struct Closer {
         void operator()(sqlite3* handle) const;
     };
-    // Opens and loads the file; on failure returns why and leaves no handle.
-    std::string TryOpen();
+    using Handle = std::unique_ptr<sqlite3, Closer>;
+    enum class Outcome { Open, Damaged, Locked, ReadOnly, Failed };
+    struct Attempt {
+        Outcome outcome;
+        std::string reason;
+    };
+
+    // Opens, checks and loads the file (keys with unsaved changes keep their memory values).
+    Attempt Open();
+    Attempt Load(sqlite3* handle);
+    void Settle(const Attempt& attempt);
     void MoveAside(const std::string& reason);
-    bool Write(std::string_view key, const char* type, const Value& value);
+    // The key's memory value has changed; writes it and every earlier unsaved change.
+    bool Save(std::string_view key);
+    // Writes every unsaved change in one transaction.
+    Attempt Flush();
+    void WarnLocked(const std::string& reason) const;
 
     std::filesystem::path file;
-    std::unique_ptr<sqlite3, Closer> db;
+    std::chrono::milliseconds busyTimeout;
+    Handle db;
+    Mode mode = Mode::Memory;
+    std::set<std::string, std::less<>> unsaved;
 };
 
 } // namespace Platform
