@@ -76,10 +76,12 @@ size_t Next(std::string_view text, size_t offset) {
 }
 
 size_t Previous(std::string_view text, size_t offset) {
+    // An offset past the end counts from the end, so an empty text never reads before itself.
+    offset = std::min(offset, text.size());
     if (offset == 0) {
         return 0;
     }
-    offset = std::min(offset, text.size()) - 1;
+    --offset;
     while (offset > 0 && IsContinuation(static_cast<unsigned char>(text[offset]))) {
         --offset;
     }

@@ -162,10 +162,12 @@ private:
         if (!json.is_number()) {
             return Reject(path, "a number");
         }
-        // 5.0 and 5e0 are whole numbers too.
+        // 5.0 and 5e0 are whole numbers too. The upper bound is 2^digits, exact in a double:
+        // a 64-bit max rounds up to it when converted, so comparing with that would let it through.
         const double value = json.get<double>();
+        const double end = std::ldexp(1.0, std::numeric_limits<I>::digits);
         if (std::trunc(value) != value || value < static_cast<double>(std::numeric_limits<I>::lowest()) ||
-            value > static_cast<double>(std::numeric_limits<I>::max())) {
+            value >= end) {
             return Reject(path, "a whole number in range");
         }
         out = static_cast<I>(value);

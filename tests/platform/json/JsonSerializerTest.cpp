@@ -5,6 +5,7 @@
 
 #include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <vector>
@@ -36,6 +37,16 @@ struct Store {
 
     static constexpr auto Fields() {
         return std::tuple{JsonField{"version", &Store::version}, JsonField{"records", &Store::records}};
+    }
+};
+
+struct Wide {
+    int64_t signedValue = -1;
+    uint64_t unsignedValue = 1;
+    int32_t narrow = -1;
+    static constexpr auto Fields() {
+        return std::tuple{JsonField{"s", &Wide::signedValue}, JsonField{"u", &Wide::unsignedValue},
+                          JsonField{"n", &Wide::narrow}};
     }
 };
 
@@ -111,6 +122,39 @@ TEST(JsonSerializerTest, NonFiniteFloatsAreWrittenAsNullAndReadAsTheDefault) {
     EXPECT_FLOAT_EQ(back->var1, 0.0f);
     EXPECT_EQ(log.Entries().size(), 1u);
 }
+
+namespace {
+
+struct RangeCase {
+    const char* json;
+    Wide expected;
+};
+
+class JsonIntegerRange : public ::testing::TestWithParam<RangeCase> {};
+
+} // namespace
+
+// Whole numbers written as floating point are checked against the exact bounds of the type:
+// 2^63 is one past int64's largest value although a double cannot tell the two apart.
+TEST_P(JsonIntegerRange, KeepsTheDefaultOutsideTheType) {
+    LogCapture log;
+    const auto wide = JsonSerializer::Deserialize<Wide>(GetParam().json, "wide");
+    ASSERT_TRUE(wide);
+    EXPECT_EQ(wide->signedValue, GetParam().expected.signedValue);
+    EXPECT_EQ(wide->unsignedValue, GetParam().expected.unsignedValue);
+    EXPECT_EQ(wide->narrow, GetParam().expected.narrow);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, JsonIntegerRange,
+    ::testing::Values(RangeCase{R"({"s":9.223372036854775808e18})", {-1, 1, -1}},
+                      RangeCase{R"({"s":-9.223372036854775808e18})", {INT64_MIN, 1, -1}},
+                      RangeCase{R"({"s":-9.3e18})", {-1, 1, -1}},
+                      RangeCase{R"({"u":1.8446744073709551616e19})", {-1, 1, -1}},
+                      RangeCase{R"({"u":9.223372036854775808e18})", {-1, 1ULL << 63, -1}},
+                      RangeCase{R"({"u":-1.0})", {-1, 1, -1}}, RangeCase{R"({"n":2147483648.0})", {-1, 1, -1}},
+                      RangeCase{R"({"n":2147483647.0,"s":4e18})", {4000000000000000000, 1, INT32_MAX}},
+                      RangeCase{R"({"n":-2147483648.0})", {-1, 1, INT32_MIN}}));
 
 TEST(JsonSerializerTest, BadElementsOfAListAreSkipped) {
     LogCapture log;

@@ -13,6 +13,9 @@ namespace Platform {
 
 namespace {
 
+// Far above any text the app draws, far below Cairo's limit.
+constexpr double kMaxFontSize = 16384.0;
+
 template <typename... T>
 bool Finite(T... values) {
     return (std::isfinite(values) && ...);
@@ -418,7 +421,13 @@ void CairoCanvas::DrawImageRegion(const Image& image, float sx, float sy, float 
 
 void CairoCanvas::ApplyFont() {
     cairo_set_font_face(cr, CairoFonts::Face(state.weight));
-    cairo_set_font_size(cr, state.fontSize);
+    // Cairo keeps glyph positions in 24.8 fixed point: a font of 65536 px or more on the
+    // device puts the shared font face into an error state, and no text draws again. The size
+    // is held to the limit both as given and as the transform scales it.
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    const double scale = std::max({1.0, std::hypot(m.xx, m.yx), std::hypot(m.xy, m.yy)});
+    cairo_set_font_size(cr, std::min(static_cast<double>(state.fontSize), kMaxFontSize / scale));
 }
 
 void CairoCanvas::SetFont(float sizePixels, FontWeight weight) {
@@ -437,6 +446,7 @@ void CairoCanvas::FillText(std::string_view utf8, float x, float y) {
     if (!CanDraw() || !Finite(x, y) || utf8.empty()) {
         return;
     }
+    ApplyFont(); // for the transform in force now
     // Cairo stops drawing for good after it sees invalid UTF-8, so bad bytes become U+FFFD first.
     const std::string text = Utf8::Sanitize(utf8).text;
     cairo_scaled_font_t* font = cairo_get_scaled_font(cr);
@@ -488,6 +498,7 @@ float CairoCanvas::MeasureText(std::string_view utf8) {
     if (utf8.empty()) {
         return 0;
     }
+    ApplyFont();
     // Cairo stops drawing for good after it sees invalid UTF-8, so bad bytes become U+FFFD first.
     const std::string text = Utf8::Sanitize(utf8).text;
     cairo_text_extents_t extents;

@@ -51,6 +51,16 @@ TEST_F(CairoCanvasTest, BadArgumentsAreIgnoredInsteadOfStoppingAllDrawing) {
     canvas->Fill();
     canvas->SetFont(-3);
     canvas->FillText("\xFF\xFE broken \xC3", 2, 10); // invalid UTF-8
+    for (const float huge : {65536.0f, 1e30f}) {     // more than Cairo's fixed-point glyph positions hold
+        canvas->SetFont(huge);
+        canvas->FillText("W", 2, 10);
+        canvas->MeasureText("W");
+    }
+    canvas->Save();
+    canvas->Scale(64, 64);
+    canvas->SetFont(16384);
+    canvas->FillText("W", 0, 0);
+    canvas->Restore();
     canvas->MeasureText("\xE2\x82");
     canvas->Restore(); // unmatched
     canvas->Restore();
