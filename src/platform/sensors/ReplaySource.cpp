@@ -57,6 +57,12 @@ std::optional<ReplaySource> ReplaySource::Parse(std::istream& in, std::string& e
             error = "line " + std::to_string(lineNumber) + ": expected t,x,y,z as four numbers, got \"" + line + "\"";
             return std::nullopt;
         }
+        // Checked after narrowing to float, where a large double becomes infinite.
+        if (!IsPlausibleAcceleration(row->g)) {
+            error = "line " + std::to_string(lineNumber) + ": x, y and z must lie within " +
+                    std::to_string(static_cast<int>(kMaxPlausibleAcceleration)) + " g";
+            return std::nullopt;
+        }
         if (!rows.empty() && row->t < rows.back().t) {
             error = "line " + std::to_string(lineNumber) + ": time goes backwards";
             return std::nullopt;

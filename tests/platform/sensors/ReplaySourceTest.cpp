@@ -24,15 +24,42 @@ TEST(ReplaySource, DeliversEachRowInTheFrameItsTimeFallsIn) {
     EXPECT_EQ(frame3[0].acceleration, (Vector3{0, -1, 0}));
 }
 
-TEST(ReplaySource, MalformedLinesNameTheLine) {
-    const char* cases[] = {"0,0,0,-1\n0.1,0,zero,-1\n", "0,0,0\n", "0.2,0,0,-1\n0.1,0,0,-1\n", "0,nan,0,-1\n"};
-    const char* lines[] = {"line 2", "line 1", "line 2", "line 1"};
-    for (size_t i = 0; i < std::size(cases); ++i) {
-        std::istringstream csv(cases[i]);
-        std::string error;
-        EXPECT_FALSE(ReplaySource::Parse(csv, error)) << cases[i];
-        EXPECT_NE(error.find(lines[i]), std::string::npos) << error;
-    }
+namespace {
+
+struct MalformedCase {
+    const char* csv;
+    const char* message;
+};
+
+class ReplayMalformed : public ::testing::TestWithParam<MalformedCase> {};
+
+} // namespace
+
+TEST_P(ReplayMalformed, NamesTheLine) {
+    std::istringstream csv(GetParam().csv);
+    std::string error;
+    EXPECT_FALSE(ReplaySource::Parse(csv, error));
+    EXPECT_EQ(error, GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReplayMalformed,
+    ::testing::Values(MalformedCase{"0,0,0,-1\n0.1,0,zero,-1\n",
+                                    "line 2: expected t,x,y,z as four numbers, got \"0.1,0,zero,-1\""},
+                      MalformedCase{"0,0,0\n", "line 1: expected t,x,y,z as four numbers, got \"0,0,0\""},
+                      MalformedCase{"0.2,0,0,-1\n0.1,0,0,-1\n", "line 2: time goes backwards"},
+                      MalformedCase{"0,nan,0,-1\n", "line 1: expected t,x,y,z as four numbers, got \"0,nan,0,-1\""},
+                      // Finite as doubles, infinite as floats.
+                      MalformedCase{"0,0,-0.86602e+54,-1\n", "line 1: x, y and z must lie within 1000 g"},
+                      MalformedCase{"0,0,0,-1\n0.1,3e38,0,-1\n", "line 2: x, y and z must lie within 1000 g"},
+                      MalformedCase{"0,0,1000.5,-1\n", "line 1: x, y and z must lie within 1000 g"}));
+
+TEST(ReplaySource, ReadingsUpTo1000gAreKept) {
+    std::istringstream csv("0,1000,-1000,0\n");
+    std::string error;
+    const auto source = ReplaySource::Parse(csv, error);
+    ASSERT_TRUE(source) << error;
+    EXPECT_EQ(source->Rows()[0].g, (Vector3{1000, -1000, 0}));
 }
 
 TEST(ConstantSource, KeepsItsRateAcrossFrames) {
