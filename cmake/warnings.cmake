@@ -1,6 +1,10 @@
 # Warnings are errors for our own targets only; third-party headers come in as SYSTEM.
 # -Wrestrict is off: GCC 12 reports false overlaps inside std::string at -O2 and above.
+# The fuzz build is clang's, whose warnings differ; the GCC builds hold the code to them.
 function(spirit_warnings target)
+  if(SPIRIT_BUILD_FUZZ)
+    return()
+  endif()
   target_compile_options(${target} PRIVATE
     -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast
     -Wcast-align -Woverloaded-virtual -Wdouble-promotion

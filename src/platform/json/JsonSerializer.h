@@ -21,6 +21,9 @@ struct JsonField {
     const char* name;
     Member Owner::*member;
 };
+// Spelled out for clang before 17 (the web toolchain's too), which deduces no aggregate.
+template <typename Owner, typename Member>
+JsonField(const char*, Member Owner::*) -> JsonField<Owner, Member>;
 
 // A plain record lists its members, in declaration order, in a static Fields() returning a
 // tuple of JsonFields.

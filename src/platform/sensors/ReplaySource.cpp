@@ -7,6 +7,8 @@ namespace Platform {
 
 namespace {
 
+constexpr double kMaxReplaySeconds = 1e7; // nearly four months
+
 bool ParseNumber(const std::string& field, double& out) {
     std::istringstream in(field);
     in.imbue(std::locale::classic());
@@ -61,6 +63,12 @@ std::optional<ReplaySource> ReplaySource::Parse(std::istream& in, std::string& e
         if (!IsPlausibleAcceleration(row->g)) {
             error = "line " + std::to_string(lineNumber) + ": x, y and z must lie within " +
                     std::to_string(static_cast<int>(kMaxPlausibleAcceleration)) + " g";
+            return std::nullopt;
+        }
+        // A time outside the run would give a negative or endless deltaTime.
+        if (row->t < 0 || row->t > kMaxReplaySeconds) {
+            error = "line " + std::to_string(lineNumber) + ": t must lie between 0 and " +
+                    std::to_string(static_cast<long>(kMaxReplaySeconds)) + " seconds";
             return std::nullopt;
         }
         if (!rows.empty() && row->t < rows.back().t) {
