@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 
+#include <chrono>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -31,6 +32,13 @@ std::optional<std::string> ReadLine(const std::filesystem::path& file) {
 }
 
 constexpr std::array<float, 9> kIdentity{1, 0, 0, 0, 1, 0, 0, 0, 1};
+constexpr const char* kAxisNames[] = {"x", "y", "z"};
+
+// A driver may give one scale and offset for all axes, or one per axis, which wins.
+float AxisValue(const std::filesystem::path& device, const char* axis, const char* what, double fallback) {
+    const double shared = ReadNumber(device / (std::string("in_accel_") + what)).value_or(fallback);
+    return static_cast<float>(ReadNumber(device / (std::string("in_accel_") + axis + "_" + what)).value_or(shared));
+}
 
 std::array<float, 9> MountMatrix(const std::filesystem::path& device) {
     for (const char* name : {"mount_matrix", "in_mount_matrix", "in_accel_mount_matrix"}) {
@@ -72,53 +80,81 @@ std::unique_ptr<IioAccelerometer> IioAccelerometer::Find(const std::filesystem::
         if (!std::filesystem::exists(device / "in_accel_x_raw", ec)) {
             continue;
         }
-        const float scale = static_cast<float>(ReadNumber(device / "in_accel_scale").value_or(1.0));
-        auto found =
-            std::unique_ptr<IioAccelerometer>(new IioAccelerometer(device, scale, MountMatrix(device), rateHz));
+        Axes axes{};
+        for (size_t i = 0; i < 3; ++i) {
+            axes.scale[i] = AxisValue(device, kAxisNames[i], "scale", 1.0);
+            axes.offset[i] = AxisValue(device, kAxisNames[i], "offset", 0.0);
+        }
+        auto found = std::unique_ptr<IioAccelerometer>(new IioAccelerometer(device, axes, MountMatrix(device), rateHz));
         if (found->Read()) {
             Log::Message("Accelerometer: " + device.string());
+            IioAccelerometer* sensor = found.get();
+            found->thread = std::jthread([sensor](std::stop_token stop) { sensor->Poll(stop); });
             return found;
         }
     }
     return nullptr;
 }
 
-IioAccelerometer::IioAccelerometer(std::filesystem::path device_, float scale_, std::array<float, 9> mount_,
-                                   float rateHz)
-    : device(std::move(device_)), scale(scale_), mount(mount_), period(1.0 / static_cast<double>(rateHz)) {}
+IioAccelerometer::IioAccelerometer(std::filesystem::path device_, Axes axes_, std::array<float, 9> mount_, float rateHz)
+    : device(std::move(device_)), axes(axes_), mount(mount_),
+      period(std::chrono::duration_cast<std::chrono::nanoseconds>(
+          std::chrono::duration<double>(1.0 / static_cast<double>(rateHz)))) {}
+
+IioAccelerometer::~IioAccelerometer() = default;
 
 std::optional<Vector3> IioAccelerometer::Read() const {
-    const auto x = ReadNumber(device / "in_accel_x_raw");
-    const auto y = ReadNumber(device / "in_accel_y_raw");
-    const auto z = ReadNumber(device / "in_accel_z_raw");
-    if (!x || !y || !z) {
-        return std::nullopt;
+    float raw[3];
+    for (size_t i = 0; i < 3; ++i) {
+        const auto value = ReadNumber(device / (std::string("in_accel_") + kAxisNames[i] + "_raw"));
+        if (!value) {
+            return std::nullopt;
+        }
+        raw[i] = (static_cast<float>(*value) + axes.offset[i]) * axes.scale[i] / kStandardGravity;
     }
-    const Vector3 raw =
-        Vector3(static_cast<float>(*x), static_cast<float>(*y), static_cast<float>(*z)) * (scale / kStandardGravity);
-    const Vector3 mounted{mount[0] * raw.x + mount[1] * raw.y + mount[2] * raw.z,
-                          mount[3] * raw.x + mount[4] * raw.y + mount[5] * raw.z,
-                          mount[6] * raw.x + mount[7] * raw.y + mount[8] * raw.z};
+    const Vector3 mounted{mount[0] * raw[0] + mount[1] * raw[1] + mount[2] * raw[2],
+                          mount[3] * raw[0] + mount[4] * raw[1] + mount[5] * raw[2],
+                          mount[6] * raw[0] + mount[7] * raw[1] + mount[8] * raw[2]};
     return -mounted;
 }
 
-void IioAccelerometer::Advance(double seconds, std::vector<AccelerationSample>& out) {
-    pending += seconds;
-    if (pending + 1e-9 < period) {
-        return;
-    }
-    // sysfs gives the present value only: one reading covers the time since the last one.
-    const auto g = Read();
-    if (!g) {
-        if (!reportedFailure) {
-            Log::Error("Accelerometer " + device.string() + " stopped answering");
-            reportedFailure = true;
+// The sensor thread: one reading a period, each with the time since the one before. A reading
+// the full queue cannot take is dropped and its time handed to the next one.
+void IioAccelerometer::Poll(std::stop_token stop) {
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point last = Clock::now();
+    Clock::time_point next = last + period;
+    float carried = 0.0f;
+    while (true) {
+        {
+            std::unique_lock lock(wakeMutex);
+            wake.wait_until(lock, stop, next, [] { return false; });
         }
-        pending = 0;
-        return;
+        if (stop.stop_requested()) {
+            return;
+        }
+        const std::optional<Vector3> g = Read();
+        const Clock::time_point now = Clock::now();
+        // Behind after a slow read: start again from now rather than catch up in a burst.
+        next = std::max(next + period, now);
+        if (!g) {
+            failed.store(true, std::memory_order_relaxed);
+            continue;
+        }
+        const float deltaTime = std::chrono::duration<float>(now - last).count() + carried;
+        last = now;
+        carried = samples.Push({*g, deltaTime}) ? 0.0f : deltaTime;
     }
-    out.push_back({*g, static_cast<float>(pending)});
-    pending = 0;
+}
+
+void IioAccelerometer::Advance(double, std::vector<AccelerationSample>& out) {
+    while (const std::optional<AccelerationSample> sample = samples.Pop()) {
+        out.push_back(*sample);
+    }
+    if (!reportedFailure && failed.load(std::memory_order_relaxed)) {
+        Log::Error("Accelerometer " + device.string() + " stopped answering");
+        reportedFailure = true;
+    }
 }
 
 } // namespace Platform
