@@ -9,14 +9,19 @@ namespace {
 
 bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
 
-// The length of a well-formed sequence at text[i], or 0.
-size_t SequenceLength(std::string_view text, size_t i) {
+struct Sequence {
+    size_t length = 0; // 0: malformed
+    uint32_t code = 0;
+};
+
+// The well-formed sequence at text[i], if there is one.
+Sequence SequenceAt(std::string_view text, size_t i) {
     const auto lead = static_cast<unsigned char>(text[i]);
     size_t length = 0;
     uint32_t min = 0;
     uint32_t code = 0;
     if (lead < 0x80) {
-        return 1;
+        return {1, lead};
     } else if ((lead & 0xE0) == 0xC0) {
         length = 2, min = 0x80, code = lead & 0x1F;
     } else if ((lead & 0xF0) == 0xE0) {
@@ -24,21 +29,25 @@ size_t SequenceLength(std::string_view text, size_t i) {
     } else if ((lead & 0xF8) == 0xF0) {
         length = 4, min = 0x10000, code = lead & 0x07;
     } else {
-        return 0;
+        return {};
     }
     if (i + length > text.size()) {
-        return 0;
+        return {};
     }
     for (size_t k = 1; k < length; ++k) {
         const auto c = static_cast<unsigned char>(text[i + k]);
         if (!IsContinuation(c)) {
-            return 0;
+            return {};
         }
         code = (code << 6) | (c & 0x3F);
     }
     const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
-    return code < min || code > 0x10FFFF || surrogate ? 0 : length;
+    return code < min || code > 0x10FFFF || surrogate ? Sequence{} : Sequence{length, code};
 }
+
+// U+FDD0..U+FDEF and the last two of every plane: well-formed, but reserved for a program's
+// internal use, and Cairo refuses a text with one in it (and then draws nothing again).
+bool IsNoncharacter(uint32_t code) { return (code >= 0xFDD0 && code <= 0xFDEF) || (code & 0xFFFE) == 0xFFFE; }
 
 Sanitized Clean(std::string_view text, bool dropControls) {
     Sanitized result;
@@ -46,18 +55,17 @@ Sanitized Clean(std::string_view text, bool dropControls) {
     out.reserve(text.size());
     size_t i = 0;
     while (i < text.size()) {
-        const size_t length = SequenceLength(text, i);
-        if (length == 0) {
+        const Sequence sequence = SequenceAt(text, i);
+        if (sequence.length == 0 || IsNoncharacter(sequence.code)) {
             out += "\xEF\xBF\xBD";
             result.malformed = true;
-            ++i;
+            i += std::max<size_t>(sequence.length, 1);
             continue;
         }
-        const auto lead = static_cast<unsigned char>(text[i]);
-        if (!dropControls || length > 1 || (lead >= 0x20 && lead != 0x7F)) {
-            out.append(text.substr(i, length));
+        if (!dropControls || sequence.length > 1 || (sequence.code >= 0x20 && sequence.code != 0x7F)) {
+            out.append(text.substr(i, sequence.length));
         }
-        i += length;
+        i += sequence.length;
     }
     return result;
 }

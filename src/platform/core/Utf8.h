@@ -17,7 +17,8 @@ struct Sanitized {
     bool malformed = false; // a sequence was replaced
 };
 
-// Valid UTF-8: a malformed sequence becomes U+FFFD.
+// Valid UTF-8: a malformed sequence, and a noncharacter (U+FDD0..U+FDEF, U+xxFFFE, U+xxFFFF),
+// becomes U+FFFD.
 Sanitized Sanitize(std::string_view text);
 // The same for one line: a control character (line feeds and tabs included) is dropped too.
 Sanitized SanitizeLine(std::string_view text);

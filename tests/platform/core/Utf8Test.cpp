@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <string_view>
 
 using namespace Platform;
@@ -35,3 +36,42 @@ TEST(Utf8, NextAndLengthStayInsideTheText) {
     EXPECT_EQ(Utf8::Length("a\xC3\xA9\xF0\x9F\x99\x82"), 3u);
     EXPECT_EQ(Utf8::OffsetOf("a\xC3\xA9", 10), 3u);
 }
+
+namespace {
+
+struct SanitizeCase {
+    const char* name;
+    std::string_view text;
+    std::string_view clean;
+    bool malformed;
+};
+
+class Utf8Sanitize : public ::testing::TestWithParam<SanitizeCase> {};
+
+} // namespace
+
+// Noncharacters are well-formed, but Cairo refuses a whole text for one; they are replaced.
+TEST_P(Utf8Sanitize, ReplacesWhatCannotBeDrawn) {
+    const Utf8::Sanitized result = Utf8::Sanitize(GetParam().text);
+    EXPECT_EQ(result.text, GetParam().clean);
+    EXPECT_EQ(result.malformed, GetParam().malformed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Utf8Sanitize,
+    ::testing::Values(SanitizeCase{"Valid", "a\xC3\xA9\xF0\x9F\x99\x82\xEF\xBF\xBD",
+                                   "a\xC3\xA9\xF0\x9F\x99\x82\xEF\xBF\xBD", false},
+                      SanitizeCase{"LoneContinuation",
+                                   "a\x80"
+                                   "b",
+                                   "a\xEF\xBF\xBD"
+                                   "b",
+                                   true},
+                      SanitizeCase{"Truncated", "\xE2\x82", "\xEF\xBF\xBD\xEF\xBF\xBD", true},
+                      SanitizeCase{"Surrogate", "\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD", true},
+                      SanitizeCase{"NoncharacterFFFE", "x\xEF\xBF\xBEy", "x\xEF\xBF\xBDy", true},
+                      SanitizeCase{"NoncharacterFDD0", "\xEF\xB7\x90", "\xEF\xBF\xBD", true},
+                      SanitizeCase{"NoncharacterOfPlane11", "\xF2\xBF\xBF\xBF", "\xEF\xBF\xBD", true},
+                      SanitizeCase{"LastCodePoint", "\xF4\x8F\xBF\xBF", "\xEF\xBF\xBD", true},
+                      SanitizeCase{"JustBeforeANoncharacter", "\xF2\xBF\xBF\xBD", "\xF2\xBF\xBF\xBD", false}),
+    [](const auto& p) { return std::string(p.param.name); });

@@ -61,6 +61,11 @@ TEST_F(CairoCanvasTest, BadArgumentsAreIgnoredInsteadOfStoppingAllDrawing) {
     canvas->SetFont(16384);
     canvas->FillText("W", 0, 0);
     canvas->Restore();
+    // Found by fuzzing: a noncharacter (U+BFFFF here) is well-formed UTF-8 that Cairo refuses.
+    canvas->SetFont(12);
+    canvas->FillText("\xE2\x1E\xF2\xBF\xBF\xBF", 2, 10);
+    canvas->MeasureText("\xEF\xB7\x90");
+    canvas->FillText("W", 1e30f, -1e30f); // far beyond Cairo's fixed point
     canvas->MeasureText("\xE2\x82");
     canvas->Restore(); // unmatched
     canvas->Restore();
