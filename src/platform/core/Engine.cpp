@@ -8,10 +8,6 @@ namespace Platform {
 
 namespace {
 
-// More fixed steps than this in one frame means the app stalled; the rest is dropped rather
-// than making the next frames slower still.
-constexpr int kMaxFixedStepsPerFrame = 10;
-
 template <typename F>
 void ForSubtree(GameObject& object, F&& f) {
     f(object);
@@ -62,7 +58,8 @@ void Engine::RunFixedSteps() {
     const double step = static_cast<double>(Time::FixedDeltaTime);
     int steps = 0;
     // The tolerance keeps 50 Hz steps in 1/60 s frames from drifting by one over time.
-    while (fixedAccumulator + 1e-7 >= step && steps < kMaxFixedStepsPerFrame) {
+    const bool limited = maxFixedSteps > 0;
+    while (fixedAccumulator + 1e-7 >= step && (!limited || steps < maxFixedSteps)) {
         fixedAccumulator -= step;
         ++steps;
         ForEachEnabled([](Component& c) {
@@ -74,7 +71,7 @@ void Engine::RunFixedSteps() {
             m->FixedStep(Time::FixedDeltaTime);
         }
     }
-    if (steps == kMaxFixedStepsPerFrame) {
+    if (limited && steps == maxFixedSteps) {
         fixedAccumulator = 0.0;
     }
 }

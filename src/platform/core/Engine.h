@@ -73,6 +73,11 @@ public:
         return nullptr;
     }
 
+    // At most this many fixed steps in one frame, 0 for no limit. Past the limit the frame's
+    // remaining time is dropped, so a stalled window does not grow slower still; headless
+    // frames are exact and set no limit.
+    void SetMaxFixedStepsPerFrame(int steps) { maxFixedSteps = steps; }
+
     void SetFocus(bool hasFocus);
     // Asks the backend to end the app after this frame.
     void Quit() { quitRequested = true; }
@@ -115,6 +120,7 @@ private:
     SceneBuilder pendingScene;
     int buildDepth = 0;
     double fixedAccumulator = 0.0;
+    int maxFixedSteps = 10;
     bool quitRequested = false;
 };
 

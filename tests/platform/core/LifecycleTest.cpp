@@ -83,6 +83,20 @@ TEST_F(LifecycleTest, FixedStepsFollowAccumulatedTime) {
     EXPECT_EQ(Only(journal, "FixedUpdate").size(), 50u);
 }
 
+// A window that stalls drops what passes ten steps; a frame without limit runs them all.
+TEST_F(LifecycleTest, LongFramesRunStepsUpToTheLimit) {
+    engine.CreateObject("o").AddComponent<Recorder>(journal, "a");
+    engine.Tick(0.0f); // started
+    engine.Tick(0.5f); // 25 steps' worth
+    EXPECT_EQ(Only(journal, "FixedUpdate").size(), 10u);
+    journal.clear();
+    engine.SetMaxFixedStepsPerFrame(0);
+    for (int i = 0; i < 10; ++i) {
+        engine.Tick(0.5f);
+    }
+    EXPECT_EQ(Only(journal, "FixedUpdate").size(), 250u);
+}
+
 TEST_F(LifecycleTest, ActivationChangesEnableAndDisable) {
     GameObject& parent = engine.CreateObject("parent");
     GameObject& child = parent.AddChild("child");

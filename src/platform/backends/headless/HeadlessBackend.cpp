@@ -9,7 +9,10 @@
 namespace Platform {
 
 HeadlessBackend::HeadlessBackend(Engine& engine_, int fps_, AccelerometerSource* source_)
-    : engine(engine_), fps(fps_ > 0 ? fps_ : 60), source(source_) {}
+    : engine(engine_), fps(fps_ > 0 ? fps_ : 60), source(source_) {
+    // Frames here are exact, however long: every fixed step runs.
+    engine.SetMaxFixedStepsPerFrame(0);
+}
 
 HeadlessBackend::~HeadlessBackend() {
     if (renderer) {
