@@ -25,6 +25,17 @@ bool SoftwareRenderRequested() {
     return value && std::string_view(value) != "" && std::string_view(value) != "0";
 }
 
+// SDL picks a driver that draws nowhere when no display answers; only one asked for by name
+// (tests, tools) may be used.
+bool FellBackToNoDisplay() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (driver != "offscreen" && driver != "dummy") {
+        return false;
+    }
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    return !asked || std::string_view(asked).find(driver) == std::string_view::npos;
+}
+
 } // namespace
 
 SdlBackend::SdlBackend(Engine& engine_, Renderer& renderer_, SdlOptions options_)
@@ -50,6 +61,14 @@ SdlBackend::~SdlBackend() {
 bool SdlBackend::Open() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Log::Error(std::string("The window cannot open: ") + SDL_GetError());
+        return false;
+    }
+    if (FellBackToNoDisplay()) {
+        Log::Error(std::string("The window cannot open: there is no display (SDL fell back to its \"") +
+                   SDL_GetCurrentVideoDriver() +
+                   "\" driver, which shows nothing); set DISPLAY or WAYLAND_DISPLAY, or name the driver in "
+                   "SDL_VIDEODRIVER to use it anyway");
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
     window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,

@@ -1,9 +1,13 @@
 #include "platform/backends/native/SdlBackend.h"
 #include "platform/backends/native/CairoCanvas.h"
+#include "platform/core/LogCapture.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string_view>
 
 namespace Platform {
 namespace {
@@ -30,6 +34,25 @@ class SdlBackendTest : public SdlWindowTest, public ::testing::WithParamInterfac
 
 INSTANTIATE_TEST_SUITE_P(Paths, SdlBackendTest, ::testing::Values(RenderPath::Gpu, RenderPath::Software),
                          [](const auto& param) { return param.param == RenderPath::Gpu ? "Gpu" : "Software"; });
+
+// Without a display SDL would fall back to a driver that shows nothing: a window nobody sees.
+TEST(SdlNoDisplay, RefusesToOpenAnInvisibleWindow) {
+    SDL_ResetHints();
+    unsetenv("SDL_VIDEODRIVER");
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    Engine engine;
+    auto& renderer = engine.AddModule<Renderer>(engine);
+    LogCapture log;
+    SdlBackend backend(engine, renderer, SdlOptions{"test", 270, 600, false, RenderPath::Software});
+    const bool opened = backend.Open();
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (opened && driver && std::string_view(driver) != "offscreen" && std::string_view(driver) != "dummy") {
+        GTEST_SKIP() << "this machine has a display of another kind: " << driver;
+    }
+    EXPECT_FALSE(opened);
+    EXPECT_TRUE(log.Contains("there is no display"));
+}
 
 TEST_P(SdlBackendTest, DrawsFramesAtTheWindowSizeAndEndsOnQuit) {
     Engine engine;
