@@ -114,6 +114,29 @@ size_t OffsetOf(std::string_view text, size_t count) {
 
 Sanitized Sanitize(std::string_view text) { return Clean(text, false); }
 
+std::string Quote(std::string_view text, size_t maxCodePoints) {
+    static const char* const hex = "0123456789ABCDEF";
+    std::string out = "\"";
+    size_t i = 0;
+    for (size_t shown = 0; i < text.size() && shown < maxCodePoints; ++shown) {
+        const Sequence sequence = SequenceAt(text, i);
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (sequence.length == 0 || (sequence.length == 1 && (byte < 0x20 || byte == 0x7F))) {
+            out += "\\x";
+            out += hex[byte >> 4];
+            out += hex[byte & 15];
+            ++i;
+            continue;
+        }
+        if (byte == '"' || byte == '\\') {
+            out += '\\';
+        }
+        out.append(text.substr(i, sequence.length));
+        i += sequence.length;
+    }
+    return out + (i < text.size() ? "\"…" : "\"");
+}
+
 Sanitized SanitizeLine(std::string_view text) { return Clean(text, true); }
 
 } // namespace Platform::Utf8

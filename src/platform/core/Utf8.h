@@ -23,4 +23,8 @@ Sanitized Sanitize(std::string_view text);
 // The same for one line: a control character (line feeds and tabs included) is dropped too.
 Sanitized SanitizeLine(std::string_view text);
 
+// Text for a message, in double quotes: control characters, malformed bytes, quotes and
+// backslashes escaped (\x1B, \xFF, \", \\), and cut after maxCodePoints with "…".
+std::string Quote(std::string_view text, size_t maxCodePoints = 60);
+
 } // namespace Platform::Utf8

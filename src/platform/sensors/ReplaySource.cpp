@@ -1,5 +1,7 @@
 #include "platform/sensors/ReplaySource.h"
 
+#include "platform/core/Utf8.h"
+
 #include <cmath>
 #include <sstream>
 
@@ -56,7 +58,8 @@ std::optional<ReplaySource> ReplaySource::Parse(std::istream& in, std::string& e
         }
         std::optional<Row> row = ParseRow(line);
         if (!row) {
-            error = "line " + std::to_string(lineNumber) + ": expected t,x,y,z as four numbers, got \"" + line + "\"";
+            error =
+                "line " + std::to_string(lineNumber) + ": expected t,x,y,z as four numbers, got " + Utf8::Quote(line);
             return std::nullopt;
         }
         // Checked after narrowing to float, where a large double becomes infinite.

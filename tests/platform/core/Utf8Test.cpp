@@ -75,3 +75,31 @@ INSTANTIATE_TEST_SUITE_P(
                       SanitizeCase{"LastCodePoint", "\xF4\x8F\xBF\xBF", "\xEF\xBF\xBD", true},
                       SanitizeCase{"JustBeforeANoncharacter", "\xF2\xBF\xBF\xBD", "\xF2\xBF\xBF\xBD", false}),
     [](const auto& p) { return std::string(p.param.name); });
+
+namespace {
+
+struct QuoteCase {
+    const char* name;
+    std::string_view text;
+    size_t max;
+    std::string_view quoted;
+};
+
+class Utf8Quote : public ::testing::TestWithParam<QuoteCase> {};
+
+} // namespace
+
+// What a message shows of a bad input line: readable, one line, and not the whole of it.
+TEST_P(Utf8Quote, EscapesAndCuts) { EXPECT_EQ(Utf8::Quote(GetParam().text, GetParam().max), GetParam().quoted); }
+
+INSTANTIATE_TEST_SUITE_P(Cases, Utf8Quote,
+                         ::testing::Values(QuoteCase{"Plain", "0.5 tap x", 60, "\"0.5 tap x\""},
+                                           QuoteCase{"Controls", "a\tb\x1B[2J\r", 60, "\"a\\x09b\\x1B[2J\\x0D\""},
+                                           QuoteCase{"BinaryJunk", std::string_view("\xFF\x00\xC3", 3), 60,
+                                                     "\"\\xFF\\x00\\xC3\""},
+                                           QuoteCase{"QuotesAndBackslashes", "say \"\\\"", 60, "\"say \\\"\\\\\\\"\""},
+                                           QuoteCase{"KeepsWholeCodePoints", "\xC5\xBC\xC3\xB3\xC5\x82w", 60,
+                                                     "\"\xC5\xBC\xC3\xB3\xC5\x82w\""},
+                                           QuoteCase{"CutsLongText", "abcdefgh", 5, "\"abcde\"\xE2\x80\xA6"},
+                                           QuoteCase{"ExactlyTheLimit", "abcde", 5, "\"abcde\""}),
+                         [](const auto& p) { return std::string(p.param.name); });

@@ -44,18 +44,23 @@ TEST_P(ReplayMalformed, NamesTheLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReplayMalformed,
-    ::testing::Values(MalformedCase{"0,0,0,-1\n0.1,0,zero,-1\n",
-                                    "line 2: expected t,x,y,z as four numbers, got \"0.1,0,zero,-1\""},
-                      MalformedCase{"0,0,0\n", "line 1: expected t,x,y,z as four numbers, got \"0,0,0\""},
-                      MalformedCase{"0.2,0,0,-1\n0.1,0,0,-1\n", "line 2: time goes backwards"},
-                      MalformedCase{"0,nan,0,-1\n", "line 1: expected t,x,y,z as four numbers, got \"0,nan,0,-1\""},
-                      // Finite as doubles, infinite as floats.
-                      MalformedCase{"0,0,-0.86602e+54,-1\n", "line 1: x, y and z must lie within 1000 g"},
-                      MalformedCase{"0,0,0,-1\n0.1,3e38,0,-1\n", "line 2: x, y and z must lie within 1000 g"},
-                      MalformedCase{"0,0,1000.5,-1\n", "line 1: x, y and z must lie within 1000 g"},
-                      // Found by fuzzing: a row before the start arrived with a negative deltaTime.
-                      MalformedCase{"t,vt\n\n-14,0,-1,0\n", "line 3: t must lie between 0 and 10000000 seconds"},
-                      MalformedCase{"0,0,0,-1\n1e300,0,0,-1\n", "line 2: t must lie between 0 and 10000000 seconds"}));
+    ::testing::Values(
+        MalformedCase{"0,0,0,-1\n0.1,0,zero,-1\n", "line 2: expected t,x,y,z as four numbers, got \"0.1,0,zero,-1\""},
+        MalformedCase{"0,0,0\n", "line 1: expected t,x,y,z as four numbers, got \"0,0,0\""},
+        MalformedCase{"0.2,0,0,-1\n0.1,0,0,-1\n", "line 2: time goes backwards"},
+        MalformedCase{"0,nan,0,-1\n", "line 1: expected t,x,y,z as four numbers, got \"0,nan,0,-1\""},
+        // Finite as doubles, infinite as floats.
+        MalformedCase{"0,0,-0.86602e+54,-1\n", "line 1: x, y and z must lie within 1000 g"},
+        MalformedCase{"0,0,0,-1\n0.1,3e38,0,-1\n", "line 2: x, y and z must lie within 1000 g"},
+        MalformedCase{"0,0,1000.5,-1\n", "line 1: x, y and z must lie within 1000 g"},
+        // Junk is shown escaped and cut to a readable length.
+        MalformedCase{"0,0,0,\x01\xFF\n", "line 1: expected t,x,y,z as four numbers, got \"0,0,0,\\x01\\xFF\""},
+        MalformedCase{"0,0,0,-1,0000000000000000000000000000000000000000000000000000000000000000000000\n",
+                      "line 1: expected t,x,y,z as four numbers, got "
+                      "\"0,0,0,-1,000000000000000000000000000000000000000000000000000\"\xE2\x80\xA6"},
+        // Found by fuzzing: a row before the start arrived with a negative deltaTime.
+        MalformedCase{"t,vt\n\n-14,0,-1,0\n", "line 3: t must lie between 0 and 10000000 seconds"},
+        MalformedCase{"0,0,0,-1\n1e300,0,0,-1\n", "line 2: t must lie between 0 and 10000000 seconds"}));
 
 TEST(ReplaySource, ReadingsUpTo1000gAreKept) {
     std::istringstream csv("0,1000,-1000,0\n");
