@@ -119,6 +119,11 @@ void SqliteSettingsStore::Settle(const Attempt& attempt) {
     }
 }
 
+int SqliteSettingsStore::Patience() const {
+    // Waited for once; while the lock lasts, each write only tries, so the frame never stalls.
+    return mode == Mode::Locked ? 0 : static_cast<int>(busyTimeout.count());
+}
+
 void SqliteSettingsStore::WarnLocked(const std::string& reason) const {
     Log::Warning("Settings database " + file.string() + " is locked by another process (" + reason +
                  "); changes are kept in memory and written at the first write after it is free");
@@ -135,7 +140,7 @@ SqliteSettingsStore::Attempt SqliteSettingsStore::Open() {
     if (rc != SQLITE_OK) {
         return {Outcome::Failed, raw ? sqlite3_errmsg(raw) : "out of memory"};
     }
-    sqlite3_busy_timeout(handle.get(), static_cast<int>(busyTimeout.count()));
+    sqlite3_busy_timeout(handle.get(), Patience());
     Attempt loaded = Load(handle.get());
     if (!writable && loaded.outcome == Outcome::Failed) {
         raw = nullptr;
@@ -236,6 +241,7 @@ bool SqliteSettingsStore::Save(std::string_view key) {
         return false;
     }
     const size_t waiting = unsaved.size();
+    sqlite3_busy_timeout(db.get(), Patience());
     const Attempt written = Flush();
     if (written.outcome == Outcome::Locked) {
         if (mode != Mode::Locked) {

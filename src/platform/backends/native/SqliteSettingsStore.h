@@ -26,7 +26,8 @@ public:
         Memory,   // no file at all
     };
 
-    // busyTimeout: how long an open or a write waits for another process's lock.
+    // busyTimeout: how long an open or a write waits for another process's lock; once it has
+    // run out, later writes only try until the lock is gone.
     explicit SqliteSettingsStore(std::filesystem::path file,
                                  std::chrono::milliseconds busyTimeout = std::chrono::seconds(3));
     ~SqliteSettingsStore() override;
@@ -61,6 +62,8 @@ private:
     // Writes every unsaved change in one transaction.
     Attempt Flush();
     void WarnLocked(const std::string& reason) const;
+    // The busy timeout in milliseconds for the next open or write.
+    int Patience() const;
 
     std::filesystem::path file;
     std::chrono::milliseconds busyTimeout;
