@@ -24,21 +24,26 @@ void BuildApp(Platform::Engine& engine, const LevelSceneOptions& level) {
 
 } // namespace
 
+const std::map<std::string, std::function<void(Platform::Engine&)>, std::less<>>& Demos() {
+    static const std::map<std::string, std::function<void(Platform::Engine&)>, std::less<>> demos{
+        {"render", Demo::BuildRenderDemo},
+        {"controls", Demo::ControlsDemo::Build},
+    };
+    return demos;
+}
+
 bool BuildScene(Platform::Engine& engine, const std::string& demo, const LevelSceneOptions& level) {
     if (demo.empty()) {
         BuildApp(engine, level);
         return true;
     }
-    if (demo == "render") {
-        Demo::BuildRenderDemo(engine);
-        return true;
+    const auto found = Demos().find(demo);
+    if (found == Demos().end()) {
+        Platform::Log::Error("Unknown demo \"" + demo + "\"; known: render, controls");
+        return false;
     }
-    if (demo == "controls") {
-        Demo::ControlsDemo::Build(engine);
-        return true;
-    }
-    Platform::Log::Error("Unknown demo \"" + demo + "\"; known: render, controls");
-    return false;
+    found->second(engine);
+    return true;
 }
 
 } // namespace App

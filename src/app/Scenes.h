@@ -2,6 +2,8 @@
 
 #include "app/level/LevelScene.h"
 
+#include <functional>
+#include <map>
 #include <string>
 
 namespace Platform {
@@ -9,6 +11,9 @@ class Engine;
 }
 
 namespace App {
+
+// The demo scenes by name: "render" (sprites, text, blending), "controls" (every control).
+const std::map<std::string, std::function<void(Platform::Engine&)>, std::less<>>& Demos();
 
 // Builds the named demo scene, or for an empty name the app itself: the launcher scene, which
 // opens the level once the localization service is ready. False (with a log line) for an
