@@ -6,12 +6,3 @@ function(spirit_warnings target)
     -Wcast-align -Woverloaded-virtual -Wdouble-promotion
     -Wformat=2 -Wimplicit-fallthrough -Wno-restrict -Werror)
 endfunction()
-
-# Every library of ours in one folder: sources found by glob so that adding a file needs no
-# edit here.
-function(spirit_library name dir)
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
-  add_library(${name} STATIC ${sources})
-  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-  spirit_warnings(${name})
-endfunction()

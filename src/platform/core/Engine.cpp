@@ -1,6 +1,6 @@
 #include "platform/core/Engine.h"
 
-#include "platform/store/MemorySettingsStore.h"
+#include "platform/core/MemorySettingsStore.h"
 
 #include <algorithm>
 

@@ -6,8 +6,8 @@
 #include "platform/core/Input.h"
 #include "platform/core/RoutineScheduler.h"
 #include "platform/core/Screen.h"
+#include "platform/core/SettingsStore.h"
 #include "platform/core/Time.h"
-#include "platform/store/SettingsStore.h"
 
 #include <functional>
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/sensors/AccelerationSample.h"
+#include "platform/core/AccelerationSample.h"
 
 #include <vector>
 

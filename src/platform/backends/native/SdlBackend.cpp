@@ -2,13 +2,12 @@
 
 #include "platform/backends/native/CairoCanvas.h"
 #include "platform/backends/native/SdlCanvas.h"
+#include "platform/backends/native/SdlInput.h"
 #include "platform/core/Log.h"
 #include "platform/render/Renderer.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <string_view>
 
 namespace Platform {
 
@@ -20,15 +19,10 @@ constexpr float kDefaultDpi = 96.0f;
 // A frame longer than this (a stall, a debugger) counts as this long.
 constexpr double kMaxFrameSeconds = 0.25;
 
-bool SoftwareRenderRequested() {
-    const char* value = std::getenv("SPIRIT_SOFTWARE_RENDER");
-    return value && std::string_view(value) != "" && std::string_view(value) != "0";
-}
-
 } // namespace
 
 SdlBackend::SdlBackend(Engine& engine_, Renderer& renderer_, SdlOptions options_)
-    : engine(engine_), renderer(renderer_), options(std::move(options_)) {}
+    : engine(engine_), renderer(renderer_), options(std::move(options_)), input(std::make_unique<SdlInput>()) {}
 
 SdlBackend::~SdlBackend() {
     End();
@@ -80,7 +74,7 @@ void SdlBackend::UpdateScreen() {
     int windowW = 0, windowH = 0, pixelW = 0, pixelH = 0;
     SDL_GetWindowSize(window, &windowW, &windowH);
     SDL_GetRendererOutputSize(sdlRenderer, &pixelW, &pixelH);
-    input.SetGeometry(windowW, windowH, pixelW, pixelH);
+    input->SetGeometry(windowW, windowH, pixelW, pixelH);
 
     Screen& screen = engine.GetScreen();
     screen.width = pixelW;
@@ -140,7 +134,7 @@ void SdlBackend::PollEvents() {
         } else if (event.type == SDL_WINDOWEVENT) {
             HandleWindowEvent(event.window);
         } else {
-            input.Translate(event, engine.GetInput());
+            input->Translate(event, engine.GetInput());
         }
     }
 }
@@ -150,7 +144,7 @@ void SdlBackend::ChoosePath() {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(sdlRenderer, &info);
     const std::string name = info.name ? info.name : "unknown";
-    if (options.renderPath == RenderPath::Software || SoftwareRenderRequested()) {
+    if (options.renderPath == RenderPath::Software) {
         Log::Message("Drawing frames in software, as asked");
         return;
     }

@@ -1,21 +1,26 @@
 #pragma once
 
-#include "platform/backends/native/SdlInput.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Color.h"
 #include "platform/sensors/AccelerometerSource.h"
 
-#include <SDL.h>
-
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
+
+// SDL's types stay out of this header: what includes it need not see SDL.
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_WindowEvent;
 
 namespace Platform {
 
 class CairoCanvas;
 class Renderer;
 class SdlCanvas;
+class SdlInput;
 
 // How the window's frames are drawn.
 enum class RenderPath {
@@ -29,13 +34,12 @@ enum class RenderPath {
 };
 
 struct SdlOptions {
-    std::string title = "Spirit level";
+    std::string title;
     // Window size in window coordinates; portrait like a phone.
     int width = 540;
     int height = 1200;
     bool vsync = true;
-    // Software is also chosen by the environment variable SPIRIT_SOFTWARE_RENDER=1, and
-    // whenever the GPU path cannot start.
+    // Software is also chosen whenever the GPU path cannot start.
     RenderPath renderPath = RenderPath::Automatic;
 };
 
@@ -91,7 +95,7 @@ private:
     Engine& engine;
     Renderer& renderer;
     SdlOptions options;
-    SdlInput input;
+    std::unique_ptr<SdlInput> input;
     SDL_Window* window = nullptr;
     SDL_Renderer* sdlRenderer = nullptr;
     SDL_Texture* texture = nullptr;
@@ -100,7 +104,7 @@ private:
     std::unique_ptr<SdlCanvas> gpuCanvas;
     AccelerometerSource* source = nullptr;
     std::vector<AccelerationSample> samples;
-    Uint64 lastCounter = 0;
+    std::uint64_t lastCounter = 0;
     bool quitting = false;
     bool textInputActive = false;
     bool ended = false;
