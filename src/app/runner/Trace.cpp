@@ -7,8 +7,6 @@
 #include "sensing/AccelerometerQueue.h"
 #include "sensing/LevelManager.h"
 
-#include <nlohmann/json.hpp>
-
 namespace App {
 
 namespace {
@@ -46,6 +44,10 @@ void CollectTexts(const Platform::GameObject& object, nlohmann::json& texts) {
 Trace::Trace(const std::string& path) : out(path) {}
 
 void Trace::Write(const Platform::Engine& engine) {
+    out << Line(engine).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+}
+
+nlohmann::json Trace::Line(const Platform::Engine& engine) {
     nlohmann::json angles = nlohmann::json::object();
     for (const AngleType type : {AngleType::Vertical, AngleType::Horizontal, AngleType::Center}) {
         angles[AngleName(type)] =
@@ -55,13 +57,12 @@ void Trace::Write(const Platform::Engine& engine) {
     for (const auto& root : engine.Roots()) {
         CollectTexts(*root, texts);
     }
-    const nlohmann::json line{
+    return nlohmann::json{
         {"t", engine.GetTime().UnscaledTime()},
         {"frame", engine.GetTime().FrameCount()},
         {"angles", angles},
         {"texts", texts},
         {"layout", LayoutManager::Instance ? nlohmann::json(LayoutManager::LayoutIndex()) : nlohmann::json(nullptr)}};
-    out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
 }
 
 } // namespace App
