@@ -42,7 +42,7 @@ void BrowserMotion::AddMotion(double x, double y, double z, double seconds) {
         quantised = true;
         Log::Message("Motion readings are rounded to 0.1 m/s²; the level follows the orientation angles");
     }
-    if (UseOrientation()) {
+    if (AnglesInUse()) {
         return;
     }
     const double scale = pullSign / kStandardGravity;
@@ -54,7 +54,7 @@ void BrowserMotion::AddOrientation(double beta, double gamma, double seconds) {
     if (!std::isfinite(beta) || !std::isfinite(gamma)) {
         return;
     }
-    const float gap = Gap(lastOrientation, seconds);
+    lastOrientation = seconds;
     const Vector3 gravity = GravityFromOrientation(beta, gamma);
     if (lastMotion && !signSettled) {
         signSettled = true;
@@ -64,16 +64,16 @@ void BrowserMotion::AddOrientation(double beta, double gamma, double seconds) {
             Log::Message("Motion readings give gravity's pull, not the reaction to it");
         }
     }
-    // Without motion readings (or with rounded ones) the angles are all there is.
-    if (lastMotion && !quantised) {
-        return;
-    }
-    pending.push_back({gravity, gap});
+    angles.SetGravity(gravity);
 }
 
-void BrowserMotion::Take(std::vector<AccelerationSample>& out) {
+void BrowserMotion::Take(double seconds, std::vector<AccelerationSample>& out) {
     out.insert(out.end(), pending.begin(), pending.end());
     pending.clear();
+    // Without motion readings (or with rounded ones) the angles are all there is.
+    if (AnglesInUse()) {
+        angles.Advance(seconds, out);
+    }
 }
 
 Vector3 BrowserMotion::GravityFromOrientation(double beta, double gamma) {

@@ -48,7 +48,7 @@ TEST(BrowserMotion, FullPrecisionMotionIsUsedInGAndPullSign) {
     FeedMotion(motion, {0.0123f, 4.90332f, 8.49281f}, 30, t);
     motion.AddOrientation(45, 0, t); // ignored while the motion readings are precise
     std::vector<AccelerationSample> samples;
-    motion.Take(samples);
+    motion.Take(0.5, samples);
     ASSERT_EQ(samples.size(), 30u);
     EXPECT_FALSE(motion.MotionQuantised());
     EXPECT_NEAR(samples.back().acceleration.y, -0.5, 1e-3);
@@ -65,15 +65,19 @@ TEST(BrowserMotion, RoundedMotionGivesWayToTheOrientationAngles) {
     FeedMotion(motion, {0.0f, 4.9f, 8.5f}, 1, t);
     EXPECT_TRUE(motion.MotionQuantised());
     std::vector<AccelerationSample> samples;
-    motion.Take(samples);
+    motion.Take(0.1, samples);
     EXPECT_EQ(samples.size(), static_cast<size_t>(BrowserMotion::QuantisedAfter)); // none yet from angles
     samples.clear();
     motion.AddOrientation(30.0, 0.0, t);
     FeedMotion(motion, {0.0f, 4.9f, 8.5f}, 5, t); // now dropped
-    motion.Take(samples);
-    ASSERT_EQ(samples.size(), 1u);
-    const Vector3 g = samples[0].acceleration;
-    EXPECT_NEAR(std::atan2(-static_cast<double>(g.y), -static_cast<double>(g.z)) * 180 / 3.14159265, 30.0, 1e-4);
+    // The angles hold between their events, sampled at 60 Hz.
+    motion.Take(0.1, samples);
+    ASSERT_EQ(samples.size(), 6u);
+    for (const AccelerationSample& sample : samples) {
+        const Vector3 g = sample.acceleration;
+        EXPECT_NEAR(std::atan2(-static_cast<double>(g.y), -static_cast<double>(g.z)) * 180 / 3.14159265, 30.0, 1e-4);
+        EXPECT_NEAR(sample.deltaTime, 1.0 / 60, 1e-6);
+    }
 }
 
 TEST(BrowserMotion, OneReadingOffTheGridKeepsMotion) {
@@ -92,8 +96,8 @@ TEST(BrowserMotion, AnglesAloneAreUsedAndBadReadingsDropped) {
     motion.AddOrientation(std::nan(""), 0, 0.01);
     motion.AddMotion(INFINITY, 0, 0, 0.02);
     std::vector<AccelerationSample> samples;
-    motion.Take(samples);
-    ASSERT_EQ(samples.size(), 1u);
+    motion.Take(0.05, samples);
+    ASSERT_EQ(samples.size(), 3u);
     EXPECT_LT(samples[0].acceleration.x, 0.0f);
     EXPECT_TRUE(motion.HasReadings());
 }
@@ -107,7 +111,7 @@ TEST(BrowserMotion, TheFirstOrientationReadingSettlesTheSign) {
         motion.AddOrientation(30, 0, 0.01);
         motion.AddMotion(0.0, sign * -kG / 2, sign * -kG * 0.8660254 + 0.0123, 0.02);
         std::vector<AccelerationSample> samples;
-        motion.Take(samples);
+        motion.Take(0.0, samples);
         ASSERT_EQ(samples.size(), 2u) << sign;
         EXPECT_EQ(motion.PullSign(), sign);
         EXPECT_NEAR(samples.back().acceleration.y, -0.5, 1e-3) << sign;

@@ -24,7 +24,7 @@ EM_JS(int, js_motion_seen, (), { return SpiritWeb.motion.seen ? 1 : 0; });
 
 bool WebMotionSource::PageHasSensor() { return js_motion_seen() != 0; }
 
-void WebMotionSource::Advance(double, std::vector<AccelerationSample>& out) {
+void WebMotionSource::Advance(double seconds, std::vector<AccelerationSample>& out) {
     std::array<double, kReadingSize * kMaxReadings> readings{};
     int count = 0;
     while ((count = js_motion_drain(readings.data(), kMaxReadings)) > 0) {
@@ -40,7 +40,7 @@ void WebMotionSource::Advance(double, std::vector<AccelerationSample>& out) {
             break;
         }
     }
-    motion.Take(out);
+    motion.Take(seconds, out);
 }
 
 } // namespace Platform

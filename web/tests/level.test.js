@@ -1,0 +1,116 @@
+// The web app in headless Chromium at a phone's viewport, its sensors emulated through the
+// DevTools protocol. Run by scripts/test after scripts/build-web.
+"use strict";
+const { test, before, after } = require("node:test");
+const assert = require("node:assert/strict");
+const zlib = require("node:zlib");
+const fs = require("node:fs");
+const h = require("./harness.js");
+
+const G = 9.80665;
+let site, browser;
+
+before(async () => {
+  site = await h.serve();
+  browser = await h.launch();
+});
+after(async () => {
+  await browser.close();
+  site.server.close();
+});
+
+// Emulated motion sensors with one constant reading, in m/s² as the accelerometer gives it
+// (the reaction to gravity: face up reads +9.8 on z). All three types, or no devicemotion.
+async function emulateMotion(context, page, reaction) {
+  await context.grantPermissions(["accelerometer", "gyroscope"]);
+  const cdp = await context.newCDPSession(page);
+  for (const type of ["accelerometer", "linear-acceleration", "gyroscope"]) {
+    await cdp.send("Emulation.setSensorOverrideEnabled", { enabled: true, type, metadata: { available: true } });
+  }
+  const zero = { xyz: { x: 0, y: 0, z: 0 } };
+  await cdp.send("Emulation.setSensorOverrideReadings", { type: "accelerometer", reading: { xyz: reaction } });
+  await cdp.send("Emulation.setSensorOverrideReadings", { type: "linear-acceleration", reading: zero });
+  await cdp.send("Emulation.setSensorOverrideReadings", { type: "gyroscope", reading: zero });
+  return cdp;
+}
+
+// Waits until the trace's readouts have settled on the expected text (the queue averages).
+async function readsSoon(page, field, text) {
+  await page.waitForFunction(([f, t]) => spiritLevel.state().texts[f] === t, [field, text], { timeout: 10000 })
+    .catch(() => {});
+  return page.evaluate(() => spiritLevel.state());
+}
+
+test("a 30° pose given as motion readings reads 30.0°", async () => {
+  const { context, page } = await h.phonePage(browser);
+  await emulateMotion(context, page, { x: 0, y: G * 0.5, z: G * Math.sqrt(3) / 2 });
+  await page.goto(site.url);
+  await h.levelUp(page);
+  const state = await readsSoon(page, "vertical", "30.0°");
+  assert.equal(state.texts.vertical, "30.0°", page.lines.join("\n"));
+  assert.ok(Math.abs(state.angles.vertical - 30) < 0.1, `vertical ${state.angles.vertical}`);
+  await context.close();
+});
+
+test("poses given only as orientation angles read within 0.1°", async () => {
+  for (const [beta, gamma] of [[20, 0], [7.5, 0], [0, -12.5]]) {
+    const { context, page } = await h.phonePage(browser);
+    const cdp = await context.newCDPSession(page);
+    await cdp.send("DeviceOrientation.setDeviceOrientationOverride", { alpha: 0, beta, gamma });
+    await page.goto(site.url);
+    await h.levelUp(page);
+    await page.waitForTimeout(1500);
+    const { angles } = await page.evaluate(() => spiritLevel.state());
+    const [got, want] = beta !== 0 ? [angles.vertical, beta] : [Math.abs(angles.horizontal), Math.abs(gamma)];
+    assert.ok(Math.abs(got - want) < 0.1, `beta ${beta} gamma ${gamma}: ${JSON.stringify(angles)}\n${page.lines.join("\n")}`);
+    await context.close();
+  }
+});
+
+test("a layout tap persists across a reload, and the readouts reach the live region", async () => {
+  const { context, page } = await h.phonePage(browser);
+  await page.goto(site.url);
+  await h.levelUp(page);
+  const before = (await page.evaluate(() => spiritLevel.state())).layout;
+  await page.evaluate(() => spiritLevel.act("tap layoutButton"));
+  await page.waitForFunction((b) => spiritLevel.state().layout !== b, before);
+  const after = (await page.evaluate(() => spiritLevel.state())).layout;
+  await page.waitForFunction(() => document.getElementById("readouts").textContent.includes("°"));
+  const spoken = await page.locator("#readouts").textContent();
+  assert.match(spoken, /Surface 0\.0°/);
+  assert.equal(await page.locator("#readouts").getAttribute("aria-live"), "polite");
+  await page.reload();
+  await h.levelUp(page);
+  assert.equal((await page.evaluate(() => spiritLevel.state())).layout, after);
+  await assert.rejects(page.evaluate(() => spiritLevel.act("tap noSuchControl")), /no control is named/);
+  await context.close();
+});
+
+test("the page starts offline after its first load", async () => {
+  const { context, page } = await h.phonePage(browser);
+  await page.goto(site.url);
+  await h.levelUp(page);
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 10000 });
+  await context.setOffline(true);
+  await page.reload();
+  await h.levelUp(page);
+  assert.ok((await page.evaluate(() => spiritLevel.state())).frame > 0);
+  await context.close();
+});
+
+// Budgets, measured and printed, not asserted: what a first load fetches, gzipped, and the
+// time from navigation to the first drawn frame.
+test("budgets", async () => {
+  const { context, page } = await h.phonePage(browser);
+  await emulateMotion(context, page, { x: 0, y: 0, z: G });
+  site.sent.length = 0;
+  await page.goto(site.url);
+  const firstFrameMs = await page.evaluate(() => spiritLevel.firstFrame);
+  await h.levelUp(page);
+  const files = new Map(site.sent.map(([name, , file]) => [name, file]));
+  let gzipped = 0;
+  for (const file of files.values()) gzipped += zlib.gzipSync(fs.readFileSync(file), { level: 9 }).length;
+  console.log(`budget: first load ${(gzipped / 1024).toFixed(1)} KiB gzipped (${[...files.keys()].join(" ")})`);
+  console.log(`budget: first drawn frame ${firstFrameMs.toFixed(0)} ms after navigation`);
+  await context.close();
+});
