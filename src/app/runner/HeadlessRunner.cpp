@@ -1,7 +1,7 @@
 #include "app/runner/HeadlessRunner.h"
 
 #include "app/Scenes.h"
-#include "app/level/LevelInterface.h"
+#include "app/runner/ControlNames.h"
 #include "app/runner/Trace.h"
 #include "platform/backends/headless/HeadlessBackend.h"
 #include "platform/backends/native/SqliteSettingsStore.h"
@@ -20,6 +20,14 @@ namespace App {
 
 using namespace Platform;
 
+// A finger moving from a control's centre in even steps, one a frame.
+struct Drag {
+    Vector2 from;
+    Vector2 delta;
+    double startTime = 0.0;
+    double seconds = 0.0;
+};
+
 struct HeadlessRunner::State {
     Engine engine;
     Renderer* renderer = nullptr;
@@ -31,6 +39,7 @@ struct HeadlessRunner::State {
     size_t nextAction = 0;
     std::vector<std::pair<double, std::filesystem::path>> screenshots;
     std::vector<std::string> releaseNextFrame;
+    std::vector<Drag> drags;
     bool failedOutput = false;
 };
 
@@ -42,16 +51,40 @@ std::optional<Script> ReadScript(const std::filesystem::path& file, std::string&
     if (!script) {
         return std::nullopt;
     }
-    const auto& names = LevelControlNames();
+    using Kind = ScriptAction::Kind;
     for (const ScriptAction& action : script->actions) {
-        const bool namesControl = action.kind == ScriptAction::Kind::Tap || action.kind == ScriptAction::Kind::Press ||
-                                  action.kind == ScriptAction::Kind::Release;
-        if (namesControl && std::find(names.begin(), names.end(), action.argument) == names.end()) {
+        const bool namesControl = action.kind == Kind::Tap || action.kind == Kind::Press ||
+                                  action.kind == Kind::Release || action.kind == Kind::Drag;
+        if (namesControl && !ControlNames().contains(action.argument)) {
             error = "line " + std::to_string(action.line) + ": no control is named \"" + action.argument + "\"";
             return std::nullopt;
         }
     }
     return script;
+}
+
+GameObject* FindActive(GameObject& object, std::string_view name) {
+    if (!object.ActiveInHierarchy()) {
+        return nullptr;
+    }
+    if (object.Name() == name) {
+        return &object;
+    }
+    for (int i = 0; i < object.ChildCount(); ++i) {
+        if (GameObject* found = FindActive(object.Child(i), name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+GameObject* FindActive(const Engine& engine, std::string_view name) {
+    for (const auto& root : engine.Roots()) {
+        if (GameObject* found = FindActive(*root, name)) {
+            return found;
+        }
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -123,6 +156,7 @@ void HeadlessRunner::BeforeFrame(double now) {
         Touch(control, false);
     }
     state->releaseNextFrame.clear();
+    MoveDrags(now);
     // An action or a screenshot belongs to the first frame that starts at or after its time.
     constexpr double kTolerance = 1e-9;
     while (state->script && state->nextAction < state->script->actions.size() &&
@@ -173,7 +207,33 @@ void HeadlessRunner::Apply(const ScriptAction& action) {
     case Kind::Layout:
         Tap("layoutButton");
         break;
+    case Kind::Drag:
+        StartDrag(action);
+        break;
     }
+}
+
+void HeadlessRunner::StartDrag(const ScriptAction& action) {
+    const std::optional<Vector2> centre = ControlCentre(action.argument);
+    if (!centre) {
+        return;
+    }
+    state->engine.GetInput().PushPointer({0, PointerPhase::Down, *centre});
+    state->drags.push_back({*centre, action.delta, state->backend->Now(), action.seconds});
+}
+
+void HeadlessRunner::MoveDrags(double now) {
+    Input& input = state->engine.GetInput();
+    std::erase_if(state->drags, [&](const Drag& drag) {
+        const double done = drag.seconds > 0.0 ? std::min(1.0, (now - drag.startTime) / drag.seconds) : 1.0;
+        const Vector2 at = drag.from + drag.delta * static_cast<float>(done);
+        input.PushPointer({0, PointerPhase::Move, at});
+        if (done < 1.0) {
+            return false;
+        }
+        input.PushPointer({0, PointerPhase::Up, at});
+        return true;
+    });
 }
 
 void HeadlessRunner::Tap(const std::string& control) {
@@ -182,14 +242,21 @@ void HeadlessRunner::Tap(const std::string& control) {
 }
 
 void HeadlessRunner::Touch(const std::string& control, bool down) {
-    // A finger lands on the centre of the control's rectangle; whatever covers it gets it.
-    GameObject* object = state->engine.Find(control);
+    if (const std::optional<Vector2> centre = ControlCentre(control)) {
+        state->engine.GetInput().PushPointer({0, down ? PointerPhase::Down : PointerPhase::Up, *centre});
+    }
+}
+
+// A finger lands on the centre of the control's rectangle; whatever covers it gets it. A
+// control that is not on screen now (no active object of its name) takes no touch.
+std::optional<Vector2> HeadlessRunner::ControlCentre(const std::string& control) const {
+    const auto name = ControlNames().find(control);
+    GameObject* object = name == ControlNames().end() ? nullptr : FindActive(state->engine, name->second);
     if (!object) {
         Log::Warning("No control \"" + control + "\" on screen now; the touch lands nowhere");
-        return;
+        return std::nullopt;
     }
-    const Vector2 centre = UI::RectTransform::Of(*object).ScreenRect().Center();
-    state->engine.GetInput().PushPointer({0, down ? PointerPhase::Down : PointerPhase::Up, centre});
+    return UI::RectTransform::Of(*object).ScreenRect().Center();
 }
 
 int HeadlessRunner::Run() {

@@ -27,6 +27,9 @@ private:
     void Apply(const ScriptAction& action);
     void Tap(const std::string& control);
     void Touch(const std::string& control, bool down);
+    void StartDrag(const ScriptAction& action);
+    void MoveDrags(double now);
+    std::optional<Platform::Vector2> ControlCentre(const std::string& control) const;
     double RunSeconds() const;
 
     Options options;

@@ -6,6 +6,9 @@
 #include "platform/render/TextRenderer.h"
 #include "sensing/AccelerometerQueue.h"
 #include "sensing/LevelManager.h"
+#include "ui/InfoPopup.h"
+#include "ui/MenuController.h"
+#include "ui/UIScreen.h"
 
 #include <nlohmann/json.hpp>
 
@@ -41,6 +44,24 @@ void CollectTexts(const Platform::GameObject& object, nlohmann::json& texts) {
     }
 }
 
+// The open screens by name, oldest first.
+nlohmann::json Screens() {
+    nlohmann::json names = nlohmann::json::array();
+    if (MenuController::Instance) {
+        for (const auto& screen : MenuController::Instance->openedScreensStack) {
+            if (screen) {
+                names.push_back(screen->GetGameObject().Name());
+            }
+        }
+    }
+    return names;
+}
+
+nlohmann::json Popup() {
+    const bool shown = InfoPopup::Instance && InfoPopup::Instance->IsVisible();
+    return shown ? nlohmann::json(InfoPopup::Instance->Message()) : nlohmann::json(nullptr);
+}
+
 } // namespace
 
 Trace::Trace(const std::string& path) : out(path) {}
@@ -60,7 +81,10 @@ void Trace::Write(const Platform::Engine& engine) {
         {"frame", engine.GetTime().FrameCount()},
         {"angles", angles},
         {"texts", texts},
-        {"layout", LayoutManager::Instance ? nlohmann::json(LayoutManager::LayoutIndex()) : nlohmann::json(nullptr)}};
+        {"layout", LayoutManager::Instance ? nlohmann::json(LayoutManager::LayoutIndex()) : nlohmann::json(nullptr)},
+        {"screens", Screens()},
+        {"popup", Popup()},
+        {"quit", engine.QuitRequested()}};
     out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
 }
 
