@@ -2,6 +2,7 @@
 
 #include "app/art/Icons.h"
 #include "app/art/Palette.h"
+#include "app/screens/AppCanvas.h"
 #include "app/screens/IconButton.h"
 #include "app/screens/Label.h"
 #include "display/SwitchLayoutButton.h"
@@ -57,8 +58,7 @@ void AddLevelInterface(Engine& engine, const LevelSceneOptions& options, UIScree
     if (!EventSystem::Of(engine)) {
         engine.AddModule<EventSystem>(engine);
     }
-    InterfaceCanvas& canvas = DefaultControls::CreateCanvas(engine, "Interface");
-    canvas.MatchWidthOrHeight = 0.0f;
+    InterfaceCanvas& canvas = AddAppCanvas(engine, "Interface", 0);
     GameObject& safe = canvas.GetGameObject().AddChild("SafeArea");
     RectTransform::Of(safe).Stretch();
     safe.AddComponent<Kalvimo::Scripts::UI::SafeArea>();

@@ -3,6 +3,7 @@
 #include "app/art/Icons.h"
 #include "app/art/Palette.h"
 #include "app/level/LevelInterface.h"
+#include "app/screens/AppCanvas.h"
 #include "app/screens/SettingsScreen.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/CanvasGroup.h"
@@ -24,23 +25,16 @@ using namespace Platform::UI;
 
 namespace {
 
-// Canvas sort orders: the level's interface is 0.
 constexpr int kScreensOrder = 10;
 constexpr int kPopupOrder = 20;
 constexpr int kCoverOrder = 30;
 
-constexpr float kPopupWidth = 900;
+constexpr float kPopupWidth = 960;
 constexpr float kPopupHeight = 132;
 constexpr float kPopupIcon = 96;
 
-InterfaceCanvas& AddCanvas(Engine& engine, const char* name, int order) {
-    InterfaceCanvas& canvas = DefaultControls::CreateCanvas(engine, name);
-    canvas.SortOrder = order;
-    return canvas;
-}
-
 Fader& AddCover(Engine& engine) {
-    GameObject& cover = AddCanvas(engine, "Cover", kCoverOrder).GetGameObject().AddChild("Fader");
+    GameObject& cover = AddAppCanvas(engine, "Cover", kCoverOrder).GetGameObject().AddChild("Fader");
     RectTransform::Of(cover).Stretch();
     auto& image = cover.AddComponent<UI::Image>();
     image.SetColor(Palette::Cover);
@@ -51,7 +45,7 @@ Fader& AddCover(Engine& engine) {
 
 // A pill above the bottom bar that lets every touch through.
 void AddPopup(Engine& engine) {
-    GameObject& safe = AddCanvas(engine, "Popup", kPopupOrder).GetGameObject().AddChild("SafeArea");
+    GameObject& safe = AddAppCanvas(engine, "Popup", kPopupOrder).GetGameObject().AddChild("SafeArea");
     RectTransform::Of(safe).Stretch();
     safe.AddComponent<Kalvimo::Scripts::UI::SafeArea>();
     GameObject& object = safe.AddChild("InfoPopup");
@@ -73,7 +67,7 @@ void AddPopup(Engine& engine) {
 
     Text& message = DefaultControls::CreateText(object, "Message", "");
     RectTransform::Of(message.GetGameObject()).Stretch({0, 0}, {1, 1}, {kPopupIcon + 48, 0}, {48, 0});
-    message.FontSize = 40;
+    message.FontSize = 44;
     message.HorizontalAlign = HorizontalAlignment::Center;
     message.SetColor(Palette::Readout);
     message.RaycastTarget = false;
@@ -91,7 +85,7 @@ UIScreen& AddScreenStack(Engine& engine) {
     // holds the cover opaque while the level comes up.
     Fader& fader = AddCover(engine);
     AddPopup(engine);
-    InterfaceCanvas& screens = AddCanvas(engine, "Screens", kScreensOrder);
+    InterfaceCanvas& screens = AddAppCanvas(engine, "Screens", kScreensOrder);
     UIScreen& settings = AddSettingsScreen(screens.GetGameObject());
     auto& menu = screens.GetGameObject().AddComponent<MenuController>();
     menu.fader = &fader;

@@ -82,10 +82,10 @@ void AddVersionLine(GameObject& list) {
     row.Spacing = 14;
     row.Padding = {kInset, kInset, 0, 0};
     Text& name = AddLocalizedLabel(line, "Name", {"Menu", "Version"}, 34, Palette::Hint);
-    RectTransform::Of(name.GetGameObject()).SetSizeDelta({420, 60});
+    RectTransform::Of(name.GetGameObject()).SetSizeDelta({460, 60});
     name.HorizontalAlign = HorizontalAlignment::Right;
     Text& number = DefaultControls::CreateText(line, "Number", SPIRIT_VERSION);
-    RectTransform::Of(number.GetGameObject()).SetSizeDelta({420, 60});
+    RectTransform::Of(number.GetGameObject()).SetSizeDelta({460, 60});
     number.FontSize = 34;
     number.SetColor(Palette::Hint);
     number.RaycastTarget = false;
