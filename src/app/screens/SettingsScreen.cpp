@@ -47,8 +47,9 @@ void AddHeader(GameObject& safe, UIScreen& screen) {
     RectTransform::Of(title.GetGameObject()).Stretch({0, 0}, {1, 1}, {left, 0}, {kInset, 0});
 }
 
-// A full-width row of the list: an icon at the left and a label. Returns the row's object.
-GameObject& AddRow(GameObject& list, const char* name, LocalizedString label, UI::Image::Artwork icon) {
+} // namespace
+
+GameObject& AddSettingsRow(GameObject& list, const char* name, LocalizedString label, UI::Image::Artwork icon) {
     GameObject& row = list.AddChild(name);
     RectTransform::Of(row).SetSizeDelta({0, kRowHeight});
     auto& face = row.AddComponent<UI::Image>();
@@ -67,8 +68,10 @@ GameObject& AddRow(GameObject& list, const char* name, LocalizedString label, UI
     return row;
 }
 
+namespace {
+
 void AddExitRow(GameObject& list) {
-    GameObject& row = AddRow(list, "exitButton", {"Menu", "Exit"}, Icons::Exit);
+    GameObject& row = AddSettingsRow(list, "exitButton", {"Menu", "Exit"}, Icons::Exit);
     auto& button = row.AddComponent<Button>();
     button.TargetGraphic = row.GetComponent<UI::Image>();
     row.AddComponent<ExitButton>();
