@@ -1,10 +1,9 @@
 #pragma once
 
-#include "platform/core/Component.h"
+#include "platform/ui/ButtonClickHandler.h"
 
 // A control that asks for exit exactly as the back key does with no screen open.
-class ExitButton : public Platform::Component {
+class ExitButton : public Platform::UI::ButtonClickHandler {
 protected:
-    void Start() override;
-    void OnDestroy() override;
+    void OnButtonClick() override;
 };

@@ -1,17 +1,16 @@
 #pragma once
 
-#include "platform/core/Component.h"
+#include "platform/ui/ButtonClickHandler.h"
 
 #include <string>
 
 // Opens a link when the button on its object is clicked.
-class UrlButton : public Platform::Component {
+class UrlButton : public Platform::UI::ButtonClickHandler {
 public:
     std::string url;
 
     void OpenLink();
 
 protected:
-    void Start() override;
-    void OnDestroy() override;
+    void OnButtonClick() override { OpenLink(); }
 };

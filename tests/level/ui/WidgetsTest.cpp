@@ -1,17 +1,26 @@
+#include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InterfaceCanvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/TextBase.h"
+#include "platform/ui/Toggle.h"
 #include "ui/ColorImageAnimation.h"
 #include "ui/ColorUIAnimation.h"
 #include "ui/Functions.h"
 #include "ui/ScrollAutoDisable.h"
+#include "ui/ToggleAnimation.h"
+#include "ui/UrlButton.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
 
 using namespace Platform;
 
@@ -71,4 +80,40 @@ TEST(Widgets, AScrollViewScrollsOnlyWhereItsContentIsLarger) {
     content->SetSizeDelta({600, 1200});
     engine.Tick(0.01f); // the scroll view reports the change, and the check runs again
     EXPECT_TRUE(scroll->Vertical);
+}
+
+TEST(Widgets, AToggleAnimationFollowsItsToggleFromTheMomentItIsEnabled) {
+    Engine engine;
+    UI::Toggle* toggle = nullptr;
+    Animator* animator = nullptr;
+    constexpr int isOn = Animator::StringToHash("IsOn");
+    engine.Build([&] {
+        GameObject& object = engine.CreateObject("Switch");
+        toggle = &object.AddComponent<UI::Toggle>();
+        toggle->SetIsOnWithoutNotify(true);
+        auto controller = std::make_shared<AnimatorController>();
+        controller->AddParameter("IsOn", AnimatorParameterType::Bool);
+        controller->AddState("Idle", nullptr);
+        animator = &object.AddComponent<Animator>();
+        animator->controller = controller;
+        object.AddComponent<ToggleAnimation>();
+    });
+    EXPECT_TRUE(animator->GetBool(isOn)) << "the present state at once";
+    toggle->SetIsOn(false);
+    EXPECT_FALSE(animator->GetBool(isOn));
+}
+
+TEST(Widgets, AUrlButtonAsksThePlatformToOpenItsLink) {
+    Engine engine;
+    UrlButton* link = nullptr;
+    engine.Build([&] {
+        GameObject& object = engine.CreateObject("Link");
+        object.AddComponent<UI::Button>();
+        link = &object.AddComponent<UrlButton>();
+        link->url = "https://example.org/help";
+    });
+    engine.Tick(0.01f);
+    link->GetGameObject().GetComponent<UI::Button>()->OnClick.Fire();
+    EXPECT_EQ(engine.GetApplication().TakeUrls(), std::vector<std::string>{"https://example.org/help"});
+    EXPECT_TRUE(engine.GetApplication().TakeUrls().empty());
 }
