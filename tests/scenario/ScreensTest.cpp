@@ -50,6 +50,7 @@ TEST(Screens, ABackWithNoScreenOpenShowsTheHintAndASecondWithinTheWindowQuits) {
     EXPECT_EQ(run.At(1.5)["popup"], nullptr) << "the popup waits a moment before it shows";
     EXPECT_EQ(run.At(1.8)["popup"], kExitHint);
     ExpectQuitAt(run, 2.3);
+    EXPECT_EQ(run.Last()["systemBars"]["systemUiVisibility"], 0x100) << "the navigation bar shown, as at start";
 }
 
 TEST(Screens, ABackAfterTheWindowIsAFirstRequestAgain) {

@@ -62,6 +62,13 @@ nlohmann::json Popup() {
     return shown ? nlohmann::json(InfoPopup::Instance->Message()) : nlohmann::json(nullptr);
 }
 
+// What the app asked of the phone's system bars, as Android would receive it.
+nlohmann::json SystemBarsAsked(const Platform::Application& application) {
+    return {{"windowFlags", application.Bars.windowFlags},
+            {"systemUiVisibility", application.Bars.systemUiVisibility},
+            {"fullScreen", application.FullScreen || application.Bars.HidesEverything()}};
+}
+
 } // namespace
 
 Trace::Trace(const std::string& path) : out(path) {}
@@ -84,7 +91,8 @@ void Trace::Write(const Platform::Engine& engine) {
         {"layout", LayoutManager::Instance ? nlohmann::json(LayoutManager::LayoutIndex()) : nlohmann::json(nullptr)},
         {"screens", Screens()},
         {"popup", Popup()},
-        {"quit", engine.QuitRequested()}};
+        {"quit", engine.QuitRequested()},
+        {"systemBars", SystemBarsAsked(engine.GetApplication())}};
     out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
 }
 
