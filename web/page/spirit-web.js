@@ -411,7 +411,8 @@
   }
 
   // The canvas' controls as buttons, for keyboards and screen readers.
-  const LABELS = { layoutButton: "Switch layout" };
+  const LABELS = { menuButton: "Settings", layoutButton: "Switch layout", settingsClose: "Close the settings",
+                   exitButton: "Exit" };
   function addControls() {
     const nav = document.getElementById("controls");
     for (const name of Object.keys(LABELS)) {
@@ -476,7 +477,6 @@
     onRuntimeInitialized() {
       addControls();
       setInterval(announce, 1000);
-      platform.keepAwake(true);
     },
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),

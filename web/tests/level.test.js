@@ -114,3 +114,17 @@ test("budgets", async () => {
   console.log(`budget: first drawn frame ${firstFrameMs.toFixed(0)} ms after navigation`);
   await context.close();
 });
+
+test("the browser's back closes a screen", async () => {
+  const { page, context } = await h.phonePage(browser);
+  await page.goto(site.url);
+  await h.levelUp(page);
+  await page.waitForTimeout(1000); // the level's cover clears
+  await page.evaluate(() => spiritLevel.act("tap menuButton"));
+  await page.waitForFunction(() => spiritLevel.state().screens.includes("settings"));
+  await page.goBack();
+  await page.waitForFunction(() => spiritLevel.state().screens.length === 0, null, { timeout: 5000 });
+  assert.equal((await page.evaluate(() => spiritLevel.state())).quit, false);
+  assert.equal(new URL(page.url()).origin, new URL(site.url).origin);
+  await context.close();
+});

@@ -5,6 +5,7 @@
 #include "app/level/LevelInterface.h"
 #include "app/level/LevelSprites.h"
 #include "app/level/VialBuilder.h"
+#include "app/screens/ScreenStack.h"
 #include "display/BoardSetter.h"
 #include "display/CameraSizeFitter.h"
 #include "display/LayoutManager.h"
@@ -81,7 +82,7 @@ void BuildLevelScene(Engine& engine, const LevelSceneOptions& options) {
 
     auto& layouts = engine.CreateObject("Layouts").AddComponent<LayoutManager>();
     layouts.layouts = {Layout{{&largeRound, &readoutRow}}, Layout{{&horizontal, &round, &vertical}}};
-    AddLevelInterface(engine, options);
+    AddLevelInterface(engine, options, AddScreenStack(engine));
 }
 
 } // namespace App

@@ -115,7 +115,7 @@ double HeadlessRunner::RunSeconds() const {
 }
 
 void HeadlessRunner::BeforeFrame(double now) {
-    state->player.BeginFrame();
+    state->player.BeginFrame(now);
     // An action or a screenshot belongs to the first frame that starts at or after its time.
     constexpr double kTolerance = 1e-9;
     while (state->script && state->nextAction < state->script->actions.size() &&

@@ -52,7 +52,7 @@ void Start() {
         app->backend.SetSource(&app->scripted);
     };
     app->backend.SetBeforeFrame([] {
-        app->player.BeginFrame();
+        app->player.BeginFrame(app->engine.GetTime().UnscaledTime());
         for (const App::ScriptAction& action : app->pending) {
             app->player.Apply(action);
         }

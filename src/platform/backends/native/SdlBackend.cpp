@@ -63,7 +63,8 @@ bool SdlBackend::Open() {
         Log::Error(std::string("The window cannot draw: ") + SDL_GetError());
         return false;
     }
-    SDL_StopTextInput(); // until a text field asks for the keyboard
+    SDL_StopTextInput();     // until a text field asks for the keyboard
+    SDL_EnableScreenSaver(); // SDL holds it off by default; the app decides (Application::Sleep)
     UpdateScreen();
     ChoosePath();
     lastCounter = SDL_GetPerformanceCounter();
@@ -240,11 +241,49 @@ bool SdlBackend::RunFrame() {
     if (drawing) {
         Present();
     }
+    FollowAppRequests();
     if (engine.QuitRequested()) {
         End();
         return false;
     }
+    PaceFrame(now);
     return true;
+}
+
+void SdlBackend::FollowAppRequests() {
+    Application& app = engine.GetApplication();
+    const bool wantFullScreen = app.FullScreen || app.Bars.HidesEverything();
+    if (wantFullScreen != fullScreen) {
+        fullScreen = wantFullScreen;
+        SDL_SetWindowFullscreen(window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    }
+    if (app.Sleep != sleep) {
+        sleep = app.Sleep;
+        if (sleep == SleepTimeout::NeverSleep) {
+            SDL_DisableScreenSaver();
+        } else {
+            SDL_EnableScreenSaver();
+        }
+    }
+    for (const std::string& url : app.TakeUrls()) {
+        if (SDL_OpenURL(url.c_str()) != 0) {
+            Log::Warning("Cannot open " + url + ": " + SDL_GetError());
+        }
+    }
+}
+
+// Vsync already holds the loop to the display; this only slows it further for a lower target.
+void SdlBackend::PaceFrame(std::uint64_t frameStart) const {
+    const int target = engine.GetApplication().TargetFrameRate;
+    if (target <= 0) {
+        return;
+    }
+    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) /
+                         static_cast<double>(SDL_GetPerformanceFrequency());
+    const double wait = 1.0 / target - spent;
+    if (wait > 0.001) {
+        SDL_Delay(static_cast<Uint32>(wait * 1000.0));
+    }
 }
 
 Color SdlBackend::ReadFramePixel(int x, int y) {

@@ -48,6 +48,11 @@ struct SdlOptions {
 //    the orientation (landscape when wider than high) and a safe area of the whole window;
 //  - mouse (left button) and touch as pointers, keys (Escape is Key::Back), text input;
 //  - focus changes (Engine::SetFocus) and quitting (Engine::NotifyQuit);
+//  - the app's requests (Application): full screen when asked or when the system bars are
+//    to hide everything, the screen saver held off while the display must never sleep,
+//    links opened with the desktop's handler, frames paced to the target frame rate where it
+//    is below the display's;
+//  - the mouse's back button is Key::Back too;
 //  - drawing (presented with vsync when asked): on the GPU path into an SdlCanvas; on the
 //    software path with Cairo into a surface of the drawable's size, which is uploaded to a
 //    streaming texture.
@@ -90,6 +95,8 @@ private:
     bool PrepareFrame();
     bool PrepareSoftwareFrame(const Screen& screen);
     void Present();
+    void FollowAppRequests();
+    void PaceFrame(std::uint64_t frameStart) const;
     void End();
 
     Engine& engine;
@@ -106,6 +113,8 @@ private:
     std::vector<AccelerationSample> samples;
     std::uint64_t lastCounter = 0;
     bool quitting = false;
+    bool fullScreen = false;
+    SleepTimeout sleep = SleepTimeout::SystemSetting;
     bool textInputActive = false;
     bool ended = false;
 };

@@ -30,6 +30,10 @@ EM_JS(int, js_events, (double* out, int max), {
     return SpiritWeb.input.drain(HEAPF64.subarray(out >> 3, (out >> 3) + max * 4));
 });
 EM_JS(void, js_quit, (), { SpiritWeb.platform.quit(); });
+EM_JS(void, js_full_screen, (int on), { SpiritWeb.platform.fullScreen(on !== 0); });
+EM_JS(void, js_keep_awake, (int on), { SpiritWeb.platform.keepAwake(on !== 0); });
+EM_JS(void, js_theme_color, (float r, float g, float b), { SpiritWeb.platform.themeColor(r, g, b); });
+EM_JS(void, js_open_link, (const char* url), { SpiritWeb.platform.openLink(UTF8ToString(url)); });
 EM_JS(void, js_frame_drawn, (), { SpiritWeb.frameDrawn(); });
 // clang-format on
 
@@ -99,9 +103,39 @@ void WebBackend::DeliverEvents() {
     }
 }
 
+// What the app asked of the device: full screen (also the Hidden bar state), the display kept
+// awake (a wake lock), the status bar's colour as the page's theme colour, links in new tabs.
+void WebBackend::FollowApplication() {
+    Application& app = engine.GetApplication();
+    const bool wantFullScreen = app.FullScreen || app.Bars.HidesEverything();
+    if (wantFullScreen != fullScreen) {
+        fullScreen = wantFullScreen;
+        js_full_screen(fullScreen ? 1 : 0);
+    }
+    if (app.Sleep != sleep) {
+        sleep = app.Sleep;
+        js_keep_awake(sleep == SleepTimeout::NeverSleep ? 1 : 0);
+    }
+    if (app.Bars.requests != barRequests) {
+        barRequests = app.Bars.requests;
+        const uint32_t argb = app.Bars.statusBarColor;
+        const auto channel = [argb](int shift) { return static_cast<float>((argb >> shift) & 0xFFu) / 255.0f; };
+        js_theme_color(channel(16), channel(8), channel(0));
+    }
+    for (const std::string& url : app.TakeUrls()) {
+        js_open_link(url.c_str());
+    }
+}
+
 bool WebBackend::Frame(double nowMs) {
     if (ended) {
         return false;
+    }
+    // The browser's frames come at the display's rate; a lower target skips some.
+    const int target = engine.GetApplication().TargetFrameRate;
+    constexpr double kEarlyMs = 2.0; // frames arrive a little early or late
+    if (target > 0 && lastMs >= 0 && nowMs - lastMs < 1000.0 / target - kEarlyMs) {
+        return true;
     }
     const double seconds = lastMs < 0 ? 0.0 : std::clamp((nowMs - lastMs) / 1000.0, 0.0, kMaxFrameSeconds);
     lastMs = nowMs;
@@ -123,6 +157,7 @@ bool WebBackend::Frame(double nowMs) {
         drawnOnce = true;
         js_frame_drawn();
     }
+    FollowApplication();
     if (engine.QuitRequested()) {
         ended = true;
         engine.NotifyQuit();

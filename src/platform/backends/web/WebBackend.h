@@ -19,6 +19,10 @@ class WebCanvas;
 //    from env(safe-area-inset-*) and whether the page is full screen;
 //  - pointer events (touch, pen and mouse) as pointers, keys (Escape and the browser's back
 //    are Key::Back), focus and visibility as Engine::SetFocus;
+//  - the Application's requests: full screen (and the Hidden bar state) as the page's full
+//    screen, NeverSleep as a screen wake lock (taken again when the page shows), the status
+//    bar's colour as the theme colour, links in new tabs, the target frame rate by skipping
+//    animation frames;
 //  - quitting (Engine::Quit) as a step back in the browser's history.
 class WebBackend {
 public:
@@ -40,6 +44,7 @@ public:
 private:
     void DeliverEvents();
     void UpdateScreen();
+    void FollowApplication();
 
     Engine& engine;
     Renderer& renderer;
@@ -49,6 +54,9 @@ private:
     std::vector<AccelerationSample> samples;
     double lastMs = -1.0;
     bool drawnOnce = false;
+    bool fullScreen = false;
+    SleepTimeout sleep = SleepTimeout::SystemSetting;
+    long barRequests = 0;
     bool ended = false;
 };
 
