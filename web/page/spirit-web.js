@@ -298,7 +298,15 @@
       return new Promise((resolve, reject) => {
         const request = indexedDB.open(name, 1);
         request.onupgradeneeded = () => request.result.createObjectStore("settings", { keyPath: "key" });
-        request.onsuccess = () => resolve(request.result);
+        request.onsuccess = () => {
+          const db = request.result;
+          // Another tab upgrading the database: let it, and keep on in memory.
+          db.onversionchange = () => {
+            db.close();
+            if (this.db === db) this.db = null;
+          };
+          resolve(db);
+        };
         request.onerror = () => reject(request.error);
         request.onblocked = () => reject(new Error("blocked by another tab"));
       });

@@ -128,3 +128,56 @@ test("the browser's back closes a screen", async () => {
   assert.equal(new URL(page.url()).origin, new URL(site.url).origin);
   await context.close();
 });
+
+// The rows of one IndexedDB database of the page's origin, read in the page.
+const readRows = (page, name) => page.evaluate((n) => new Promise((resolve, reject) => {
+  const request = indexedDB.open(n);
+  request.onsuccess = () => {
+    const get = request.result.transaction("settings").objectStore("settings").getAll();
+    get.onsuccess = () => { request.result.close(); resolve(get.result); };
+    get.onerror = () => reject(get.error);
+  };
+  request.onerror = () => reject(request.error);
+}), name);
+
+test("a database that cannot be read is kept as it was, and the app starts on a new one", async () => {
+  const { page, context } = await h.phonePage(browser);
+  await page.goto(site.url);
+  await h.levelUp(page);
+  const first = (await page.evaluate(() => spiritLevel.state())).layout;
+  await page.evaluate(() => spiritLevel.act("tap layoutButton"));
+  await page.waitForFunction((b) => spiritLevel.state().layout !== b, first);
+  await page.waitForTimeout(300); // the write commits
+  const kept = await readRows(page, "spirit-level");
+  assert.ok(kept.length > 0);
+  // A newer version than the app knows cannot be opened by it.
+  await page.evaluate(() => new Promise((resolve, reject) => {
+    const request = indexedDB.open("spirit-level", 5);
+    request.onsuccess = () => { request.result.close(); resolve(); };
+    request.onerror = () => reject(request.error);
+  }));
+  await page.reload();
+  await h.levelUp(page);
+  assert.equal((await page.evaluate(() => spiritLevel.state())).layout, first, "a new, empty store");
+  assert.deepEqual(await readRows(page, "spirit-level"), kept);
+  const fresh = await page.evaluate(() => localStorage.getItem("spirit-level-db"));
+  assert.match(fresh, /^spirit-level-\d+$/);
+  assert.ok(page.lines.some((l) => l.includes("cannot be read")), page.lines.join("\n"));
+  await context.close();
+});
+
+test("without storage the app runs in memory and says so once", async () => {
+  const { page, context } = await h.phonePage(browser);
+  await page.addInitScript(() => Object.defineProperty(window, "indexedDB", { value: undefined }));
+  await page.goto(site.url);
+  await h.levelUp(page);
+  await expectVisible(page, "#notice");
+  await page.evaluate(() => spiritLevel.act("tap layoutButton"));
+  await page.waitForTimeout(300);
+  assert.match(await page.locator("#notice p").textContent(), /will not be kept/);
+  await context.close();
+});
+
+async function expectVisible(page, selector) {
+  await page.waitForFunction((s) => !document.querySelector(s).hidden, selector, { timeout: 5000 });
+}
