@@ -181,3 +181,17 @@ test("without storage the app runs in memory and says so once", async () => {
 async function expectVisible(page, selector) {
   await page.waitForFunction((s) => !document.querySelector(s).hidden, selector, { timeout: 5000 });
 }
+
+test("two presses of the browser's back with no screen open return to the page before", async () => {
+  const { page, context } = await h.phonePage(browser);
+  const before = site.url + "icons/icon-192.png";
+  await page.goto(before);
+  await page.goto(site.url);
+  await h.levelUp(page);
+  await page.waitForTimeout(1000); // the level's cover clears
+  await page.goBack();
+  await page.waitForFunction(() => spiritLevel.state().popup !== null);
+  await page.goBack();
+  await page.waitForURL(before, { timeout: 5000 });
+  await context.close();
+});

@@ -230,11 +230,7 @@ bool SdlBackend::RunFrame() {
     lastCounter = now;
     const double frame = std::clamp(seconds, 0.0, kMaxFrameSeconds);
     if (source) {
-        samples.clear();
-        source->Advance(frame, samples);
-        for (const AccelerationSample& sample : samples) {
-            engine.GetInput().PushSample(sample);
-        }
+        source->AdvanceInto(frame, engine.GetInput());
     }
     const bool drawing = PrepareFrame();
     engine.Tick(static_cast<float>(frame));

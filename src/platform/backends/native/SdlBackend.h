@@ -110,7 +110,6 @@ private:
     std::unique_ptr<CairoCanvas> canvas;
     std::unique_ptr<SdlCanvas> gpuCanvas;
     AccelerometerSource* source = nullptr;
-    std::vector<AccelerationSample> samples;
     std::uint64_t lastCounter = 0;
     bool quitting = false;
     bool fullScreen = false;

@@ -142,11 +142,7 @@ bool WebBackend::Frame(double nowMs) {
     UpdateScreen();
     DeliverEvents();
     if (source) {
-        samples.clear();
-        source->Advance(seconds, samples);
-        for (const AccelerationSample& sample : samples) {
-            engine.GetInput().PushSample(sample);
-        }
+        source->AdvanceInto(seconds, engine.GetInput());
     }
     if (beforeFrame) {
         beforeFrame();

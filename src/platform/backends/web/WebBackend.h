@@ -51,7 +51,6 @@ private:
     std::unique_ptr<WebCanvas> canvas;
     AccelerometerSource* source = nullptr;
     std::function<void()> beforeFrame;
-    std::vector<AccelerationSample> samples;
     double lastMs = -1.0;
     bool drawnOnce = false;
     bool fullScreen = false;
