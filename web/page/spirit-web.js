@@ -138,9 +138,9 @@
       const ctx = contexts[c];
       if (!draw) return ctx.measureText(text).width;
       const baseline = ctx.textBaseline;
+      ctx.textBaseline = "alphabetic"; // the metrics are measured from the baseline in force
       const [ascent, descent] = fontMetrics(ctx);
       const dy = { top: ascent, middle: (ascent - descent) / 2, bottom: -descent }[baseline] ?? 0;
-      ctx.textBaseline = "alphabetic";
       ctx.fillText(text, x, y + dy);
       ctx.textBaseline = baseline;
       return 0;

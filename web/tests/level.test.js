@@ -6,6 +6,9 @@ const assert = require("node:assert/strict");
 const zlib = require("node:zlib");
 const fs = require("node:fs");
 const h = require("./harness.js");
+const path = require("node:path");
+const os = require("node:os");
+const { execFileSync } = require("node:child_process");
 
 const G = 9.80665;
 let site, browser;
@@ -193,5 +196,45 @@ test("two presses of the browser's back with no screen open return to the page b
   await page.waitForFunction(() => spiritLevel.state().popup !== null);
   await page.goBack();
   await page.waitForURL(before, { timeout: 5000 });
+  await context.close();
+});
+
+// The native headless runner, from whichever build scripts/test made.
+const NATIVE = ["debug", "asan", "release"].map((p) => path.resolve(__dirname, `../../build/${p}/src/spirit-level`))
+  .find((file) => fs.existsSync(file));
+
+test("the page draws the level as the native app does", { skip: !NATIVE && "no native build" }, async () => {
+  const [x, y, z] = [0.035, -0.06, -0.9976];
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), "spirit-web-"));
+  const png = path.join(dir, "native.png");
+  execFileSync(NATIVE, ["--headless", "--data-dir", dir, "--size", "1082x2402", "--dpi", "420", "--pose", `${x},${y},${z}`,
+                        "--duration", "2.5", "--screenshot", `2.4:${png}`]);
+  const { context, page } = await h.phonePage(browser);
+  const cdp = await context.newCDPSession(page);
+  await cdp.send("DeviceOrientation.setDeviceOrientationOverride", { alpha: 0, beta: 3, gamma: 2 }); // a sensor
+  await page.goto(site.url);
+  await h.levelUp(page);
+  await page.evaluate((pose) => spiritLevel.act("pose " + pose.join(" ")), [x, y, z]);
+  await page.waitForTimeout(2400);
+  // Pixels whose colours lie more than a quarter of the colour cube's diagonal apart: edges that
+  // antialias differently come to about 0.1%; a readout drawn 30 px off, about 1%.
+  const differing = await page.evaluate(async (url) => {
+    const image = new Image();
+    image.src = url;
+    await image.decode();
+    const page = document.getElementById("level");
+    const theirs = Object.assign(document.createElement("canvas"), { width: page.width, height: page.height });
+    theirs.getContext("2d").drawImage(image, 0, 0);
+    const a = theirs.getContext("2d").getImageData(0, 0, page.width, page.height).data;
+    const b = page.getContext("2d").getImageData(0, 0, page.width, page.height).data;
+    let count = 0;
+    for (let i = 0; i < a.length; i += 4) {
+      const d = (a[i] - b[i]) ** 2 + (a[i + 1] - b[i + 1]) ** 2 + (a[i + 2] - b[i + 2]) ** 2;
+      if (d > (0.25 * 255) ** 2 * 3) count++;
+    }
+    return count / (a.length / 4);
+  }, "data:image/png;base64," + fs.readFileSync(png).toString("base64"));
+  fs.rmSync(dir, { recursive: true });
+  assert.ok(differing < 0.005, `${(differing * 100).toFixed(2)}% of the pixels differ`);
   await context.close();
 });

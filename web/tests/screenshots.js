@@ -1,6 +1,7 @@
 // The README's web screenshots: the page in headless Chromium at a phone's viewport, in the
-// same pose as the native ones (given as the orientation angles of gravity 0.035, -0.06,
-// -0.9976), both layouts. Usage: node screenshots.js OUTPUT_DIR
+// same pose as the native ones, both layouts. The page gets orientation angles, so it has a
+// sensor (no simulated phone); the exact pose then comes as a script action, since the
+// browser rounds the angles to 0.1°. Usage: node screenshots.js OUTPUT_DIR
 "use strict";
 const path = require("node:path");
 const h = require("./harness.js");
@@ -18,6 +19,7 @@ const h = require("./harness.js");
     await cdp.send("DeviceOrientation.setDeviceOrientationOverride", { alpha: 0, beta, gamma });
     await page.goto(site.url);
     await h.levelUp(page);
+    await page.evaluate(([px, py, pz]) => spiritLevel.act(`pose ${px} ${py} ${pz}`), [x, y, z]);
     await page.waitForTimeout(2400);
     await page.screenshot({ path: path.join(out, "web-level-412x915.png") });
     await page.evaluate(() => spiritLevel.act("layout"));
