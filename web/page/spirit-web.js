@@ -232,20 +232,23 @@
     },
   };
   let sensorSeen = () => {};
+  // An empty reading says there is no such sensor; a real one may still follow it shortly.
+  const noSensor = () => setTimeout(() => sensorSeen(), 100);
   window.addEventListener("devicemotion", (e) => {
     const a = e.accelerationIncludingGravity;
-    if (!a || a.x === null || a.y === null || a.z === null) return;
+    if (!a || a.x === null || a.y === null || a.z === null) return noSensor();
     motion.seen = true;
     motion.queue.push(1, e.timeStamp / 1000, a.x, a.y, a.z);
     sensorSeen();
   });
   window.addEventListener("deviceorientation", (e) => {
-    if (e.beta === null || e.gamma === null) return;
+    if (e.beta === null || e.gamma === null) return noSensor();
     motion.seen = true;
     motion.queue.push(2, e.timeStamp / 1000, e.beta, e.gamma, 0);
     sensorSeen();
   });
-  // A phone's sensors answer within a few frames; a desktop browser's never do.
+  // A phone's sensors answer within a few frames; a browser without them answers with an
+  // empty reading, or not at all.
   const waitForSensor = (ms) => new Promise((resolve) => {
     if (motion.seen) return resolve();
     sensorSeen = resolve;

@@ -116,6 +116,12 @@ test("budgets", async () => {
   console.log(`budget: first load ${(gzipped / 1024).toFixed(1)} KiB gzipped (${[...files.keys()].join(" ")})`);
   console.log(`budget: first drawn frame ${firstFrameMs.toFixed(0)} ms after navigation`);
   await context.close();
+  // Without sensors the page first waits a moment for a reading that never comes.
+  const bare = await h.phonePage(browser);
+  await bare.page.goto(site.url);
+  const bareMs = await bare.page.evaluate(() => spiritLevel.firstFrame);
+  console.log(`budget: first drawn frame without sensors ${bareMs.toFixed(0)} ms after navigation`);
+  await bare.context.close();
 });
 
 test("the browser's back closes a screen", async () => {
@@ -236,5 +242,19 @@ test("the page draws the level as the native app does", { skip: !NATIVE && "no n
   }, "data:image/png;base64," + fs.readFileSync(png).toString("base64"));
   fs.rmSync(dir, { recursive: true });
   assert.ok(differing < 0.005, `${(differing * 100).toFixed(2)}% of the pixels differ`);
+  await context.close();
+});
+
+test("the keyboard reaches the controls, and Escape is the back key", async () => {
+  const { page, context } = await h.phonePage(browser);
+  await page.goto(site.url);
+  await h.levelUp(page);
+  await page.waitForTimeout(1000); // the level's cover clears
+  await page.keyboard.press("Tab");
+  assert.equal(await page.evaluate(() => document.activeElement.textContent), "Settings");
+  await page.keyboard.press("Enter");
+  await page.waitForFunction(() => spiritLevel.state().screens.includes("settings"));
+  await page.keyboard.press("Escape");
+  await page.waitForFunction(() => spiritLevel.state().screens.length === 0, null, { timeout: 5000 });
   await context.close();
 });
