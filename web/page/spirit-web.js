@@ -447,26 +447,25 @@
     firstFrame: drawn,
   };
 
-  // Where the browser asks before it gives motion readings, ask at once; a browser that wants
-  // a tap for it (iOS) gets one on a start card that says why.
+  // Where the browser asks before it gives motion and orientation readings, ask at once (the
+  // orientation settles the motion readings' sign); a browser that wants a tap for it (iOS)
+  // gets one on a start card that says why.
+  const askers = [window.DeviceMotionEvent, window.DeviceOrientationEvent]
+    .filter((type) => type && typeof type.requestPermission === "function");
+  const ask = () => Promise.all(askers.map((type) => type.requestPermission()))
+    .then((answers) => log("motion permission: " + answers.join(", ")));
   async function askForMotion() {
-    if (typeof DeviceMotionEvent === "undefined" || typeof DeviceMotionEvent.requestPermission !== "function") return;
+    if (askers.length === 0) return;
     try {
-      log("motion permission: " + await DeviceMotionEvent.requestPermission());
-      return;
+      return await ask();
     } catch (error) {
       log("motion permission wants a tap: " + error.message);
     }
     const card = document.getElementById("start");
     card.hidden = false;
-    await new Promise((resolve) => card.querySelector("button").addEventListener("click", async () => {
-      try {
-        log("motion permission: " + await DeviceMotionEvent.requestPermission());
-      } catch (error) {
-        log("motion permission refused: " + error.message);
-      }
+    await new Promise((resolve) => card.querySelector("button").addEventListener("click", () => {
       card.hidden = true;
-      resolve();
+      ask().catch((error) => log("motion permission refused: " + error.message)).finally(resolve);
     }, { once: true }));
   }
 

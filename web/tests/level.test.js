@@ -258,3 +258,25 @@ test("the keyboard reaches the controls, and Escape is the back key", async () =
   await page.waitForFunction(() => spiritLevel.state().screens.length === 0, null, { timeout: 5000 });
   await context.close();
 });
+
+test("a browser that asks for the motion sensor in a tap gets a start card first", async () => {
+  const { page, context } = await h.phonePage(browser);
+  await page.addInitScript(() => {
+    window.asked = [];
+    const ask = (name) => () => {
+      if (!navigator.userActivation.isActive) return Promise.reject(new Error("needs a tap"));
+      window.asked.push(name);
+      return Promise.resolve("granted");
+    };
+    DeviceMotionEvent.requestPermission = ask("motion");
+    DeviceOrientationEvent.requestPermission = ask("orientation");
+  });
+  await page.goto(site.url);
+  await page.locator("#start button").waitFor({ state: "visible" });
+  assert.equal(await page.evaluate(() => spiritLevel.state().frame), undefined, "no frame before the tap");
+  await page.locator("#start button").tap();
+  await h.levelUp(page);
+  assert.deepEqual(await page.evaluate(() => window.asked), ["motion", "orientation"]);
+  assert.equal(await page.locator("#start").isHidden(), true);
+  await context.close();
+});
