@@ -280,3 +280,27 @@ test("a browser that asks for the motion sensor in a tap gets a start card first
   assert.equal(await page.locator("#start").isHidden(), true);
   await context.close();
 });
+
+test("the display is kept awake while the app asks, and again when the page shows", async () => {
+  const { page, context } = await h.phonePage(browser);
+  await page.addInitScript(() => {
+    window.locks = [];
+    navigator.wakeLock.request = async (type) => {
+      const sentinel = new EventTarget();
+      sentinel.release = () => sentinel.dispatchEvent(new Event("release"));
+      window.locks.push({ type, sentinel });
+      return sentinel;
+    };
+  });
+  await page.goto(site.url);
+  await h.levelUp(page);
+  await page.waitForFunction(() => window.locks.length === 1);
+  assert.equal(await page.evaluate(() => window.locks[0].type), "screen");
+  // Hiding the page releases the lock; showing it takes a new one.
+  await page.evaluate(() => {
+    window.locks[0].sentinel.release();
+    document.dispatchEvent(new Event("visibilitychange"));
+  });
+  await page.waitForFunction(() => window.locks.length === 2);
+  await context.close();
+});

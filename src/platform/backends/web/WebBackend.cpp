@@ -116,9 +116,10 @@ void WebBackend::FollowApplication() {
         sleep = app.Sleep;
         js_keep_awake(sleep == SleepTimeout::NeverSleep ? 1 : 0);
     }
-    if (app.Bars.requests != barRequests) {
-        barRequests = app.Bars.requests;
-        const uint32_t argb = app.Bars.statusBarColor;
+    // Until the app picks a colour the page keeps the manifest's.
+    if (app.Bars.statusBarColor != statusBarColor) {
+        statusBarColor = app.Bars.statusBarColor;
+        const uint32_t argb = statusBarColor;
         const auto channel = [argb](int shift) { return static_cast<float>((argb >> shift) & 0xFFu) / 255.0f; };
         js_theme_color(channel(16), channel(8), channel(0));
     }

@@ -55,7 +55,7 @@ private:
     bool drawnOnce = false;
     bool fullScreen = false;
     SleepTimeout sleep = SleepTimeout::SystemSetting;
-    long barRequests = 0;
+    uint32_t statusBarColor = SystemBars{}.statusBarColor;
     bool ended = false;
 };
 
