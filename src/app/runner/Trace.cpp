@@ -3,6 +3,7 @@
 #include "display/LayoutManager.h"
 #include "display/LevelDisplayRound.h"
 #include "platform/core/Engine.h"
+#include "platform/i18n/LocalizationService.h"
 #include "platform/render/TextRenderer.h"
 #include "sensing/AccelerometerQueue.h"
 #include "sensing/LevelManager.h"
@@ -11,6 +12,8 @@
 #include "ui/UIScreen.h"
 
 #include <nlohmann/json.hpp>
+
+#include <iterator>
 
 namespace App {
 
@@ -62,11 +65,22 @@ nlohmann::json Popup() {
     return shown ? nlohmann::json(InfoPopup::Instance->Message()) : nlohmann::json(nullptr);
 }
 
+nlohmann::json Locale(const Platform::Engine& engine) {
+    const auto* service = engine.GetModule<Platform::LocalizationService>();
+    const bool loaded = service && !service->AvailableLocales().empty();
+    return loaded ? nlohmann::json(service->SelectedLocale().code) : nlohmann::json(nullptr);
+}
+
+nlohmann::json Unit() {
+    const auto unit = static_cast<size_t>(LevelManager::SlopeUnit());
+    return unit < std::size(SlopeUnitNames) ? nlohmann::json(SlopeUnitNames[unit]) : nlohmann::json(unit);
+}
+
 } // namespace
 
 Trace::Trace(const std::string& path) : out(path) {}
 
-void Trace::Write(const Platform::Engine& engine) {
+void Trace::Write(const Platform::Engine& engine, const std::vector<std::string>& opened) {
     nlohmann::json angles = nlohmann::json::object();
     for (const AngleType type : {AngleType::Vertical, AngleType::Horizontal, AngleType::Center}) {
         angles[AngleName(type)] =
@@ -84,7 +98,13 @@ void Trace::Write(const Platform::Engine& engine) {
         {"layout", LayoutManager::Instance ? nlohmann::json(LayoutManager::LayoutIndex()) : nlohmann::json(nullptr)},
         {"screens", Screens()},
         {"popup", Popup()},
-        {"quit", engine.QuitRequested()}};
+        {"quit", engine.QuitRequested()},
+        {"unit", Unit()},
+        {"format", LevelManager::DisplayFormat()},
+        {"locale", Locale(engine)},
+        {"calcTime",
+         AccelerometerQueue::Instance ? nlohmann::json(AccelerometerQueue::CalcTime()) : nlohmann::json(nullptr)},
+        {"opened", opened}};
     out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
 }
 

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace Platform {
+class Engine;
+}
+
+namespace App {
+
+// The rating prompt over everything but the cover: a card that asks for a rating, with
+// "not now" and "rate", on a dimmed level that takes no touches while it shows.
+void AddReviewPrompt(Platform::Engine& engine);
+
+} // namespace App
