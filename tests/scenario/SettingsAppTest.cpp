@@ -1,12 +1,17 @@
 #include "LevelApp.h"
 
 #include "platform/i18n/LocalizationService.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/TextBase.h"
+#include "sensing/AccelerometerQueue.h"
 #include "sensing/LevelManager.h"
+#include "ui/CalcTimeSlider.h"
 #include "ui/SelectOptionListPanel.h"
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -72,4 +77,76 @@ TEST(Pickers, TheLevelShowsTheUnitSuffixExceptForDegrees) {
     }
     LevelManager::SetSlopeUnit(SlopeUnit::Degree);
     EXPECT_FALSE(suffix->ActiveSelf());
+}
+
+namespace {
+
+struct SliderRow {
+    GameObject& track;
+    GameObject& value;
+    UI::ScrollRect& scroll;
+};
+
+SliderRow OpenSlider(LevelApp& app) {
+    app.Tap("menuButton");
+    app.Run(0.6);
+    GameObject* track = app.engine.Find("calcTimeSlider");
+    GameObject* row = app.engine.Find("CalcTime");
+    UI::ScrollRect* scroll = nullptr;
+    for (GameObject* o = row; o && !scroll; o = o->Parent()) {
+        scroll = o->GetComponent<UI::ScrollRect>();
+    }
+    if (!track || !row || !scroll) {
+        throw std::runtime_error("no averaging-time slider in a scroll view");
+    }
+    return {*track, *row->Find("Value"), *scroll};
+}
+
+Vector2 Along(GameObject& track, float fraction) {
+    const Rect r = UI::RectTransform::Of(track).ScreenRect();
+    return {r.x + r.width * fraction, r.Center().y};
+}
+
+} // namespace
+
+TEST(Pickers, TheAveragingTimeSlidesSidewaysWithTheListStillAndGrowsItsLabel) {
+    LevelApp app;
+    app.Start();
+    const SliderRow row = OpenSlider(app);
+    Input& input = app.engine.GetInput();
+    const Vector2 from = Along(row.track, 0.2f);
+    input.PushPointer({0, PointerPhase::Down, from});
+    app.Step();
+    for (int i = 1; i <= 10; ++i) {
+        input.PushPointer({0, PointerPhase::Move, from + Vector2{40.0f * static_cast<float>(i), 3}});
+        app.Step();
+    }
+    EXPECT_FALSE(row.scroll.Enabled()) << "the list keeps still while the value slides";
+    EXPECT_GT(row.value.LocalScale().x, 1.2f);
+    input.PushPointer({0, PointerPhase::Up, from + Vector2{400, 3}});
+    app.Step();
+    EXPECT_TRUE(row.scroll.Enabled());
+    const float slid = AccelerometerQueue::CalcTime();
+    EXPECT_GT(slid, 0.8f);
+    EXPECT_EQ(row.value.GetComponent<UI::TextBase>()->GetText(), CalcTimeSlider::ValueText(slid));
+    app.Run(0.6);
+    EXPECT_FLOAT_EQ(row.value.LocalScale().x, 1.0f) << "back to its size once the slide ends";
+}
+
+TEST(Pickers, ATapOnTheTrackSetsTheAveragingTimeAtTheRelease) {
+    LevelApp app;
+    app.Start();
+    const SliderRow row = OpenSlider(app);
+    Input& input = app.engine.GetInput();
+    input.PushPointer({0, PointerPhase::Down, Along(row.track, 0.9f)});
+    app.Step();
+    EXPECT_FLOAT_EQ(AccelerometerQueue::CalcTime(), 0.4f) << "a press alone moves nothing";
+    input.PushPointer({0, PointerPhase::Up, Along(row.track, 0.9f)});
+    app.Step();
+    EXPECT_GT(AccelerometerQueue::CalcTime(), 1.6f);
+    EXPECT_TRUE(row.scroll.Enabled());
+    app.Run(0.1);
+    EXPECT_GT(row.value.LocalScale().x, 1.0f) << "a tap plays the enlargement briefly";
+    app.Run(0.6);
+    EXPECT_FLOAT_EQ(row.value.LocalScale().x, 1.0f);
 }
