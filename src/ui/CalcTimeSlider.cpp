@@ -51,6 +51,9 @@ void CalcTimeSlider::UpdateValueText() {
 void CalcTimeSlider::OnSliderValueChanged(float value) {
     if (step > 0.0f) {
         value = std::round(value / step) * step;
+        if (slider) {
+            slider->SetValueWithoutNotify(value); // the handle shows the value taken
+        }
     }
     AccelerometerQueue::SetCalcTime(value);
     UpdateValueText();
