@@ -8,30 +8,36 @@ class GameObject;
 }
 
 // The app's own review dialog, for platforms without a store review service: it asks whether
-// the user would rate the app ("rate" or "not now") and hides on either answer. The answer's
-// buttons are wired in the scene to Rate and Later.
+// the user would rate the app ("rate" or "not now") and goes on either answer. When the dialog
+// is a screen of the stack it opens and closes there, so that the back key dismisses it as
+// "not now". The answer's buttons are wired in the scene to Rate and Later.
 class ReviewPrompt : public Platform::Component {
 public:
     enum class Answer { None, Rate, Later };
 
     static inline Platform::Ref<ReviewPrompt> Instance;
 
-    // Scene configuration: the dialog, a child that is hidden until asked for, since this
-    // component must be awake to be found.
+    // Scene configuration: the dialog, hidden until asked for; this component sits outside it,
+    // since it must be awake to be found.
     Platform::GameObject* dialog = nullptr;
 
     void Show();
     void Rate() { Hide(Answer::Rate); }
     void Later() { Hide(Answer::Later); }
-    bool IsShown() const;
-    // The answer that hid it last; None while it shows.
+    // From Show until an answer, the dialog's fade in and out included.
+    bool IsShown() const { return waiting; }
+    // The answer given last; None while it waits for one.
     Answer LastAnswer() const { return answer; }
 
 protected:
     void Awake() override { Instance = this; }
+    // Notices the dialog closed another way, by the back key.
+    void Update() override;
 
 private:
     void Hide(Answer given);
 
     Answer answer = Answer::None;
+    bool waiting = false;
+    bool appeared = false;
 };

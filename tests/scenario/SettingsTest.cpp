@@ -154,6 +154,8 @@ TEST(Settings, TheThirdStartPromptsOnceAfterItsTimeAndRateOpensTheAppPage) {
                                         "96.5 tap menuButton\n97 back\n98 tap reviewRate\n",
                                         99, "", fps);
     ASSERT_FALSE(third.trace.empty());
+    EXPECT_EQ(third.At(96.0)["screens"], nlohmann::json::array());
+    EXPECT_EQ(third.At(97.5)["screens"], nlohmann::json::array({"review"}));
     EXPECT_EQ(third.Opened(), std::vector<std::string>{"https://spiritlevel.org/"});
     // Pressed in the frame that ends at 98.1 s, clicked on the release in the next.
     EXPECT_EQ(third.At(98.2)["opened"], nlohmann::json::array({"https://spiritlevel.org/"}))
@@ -167,6 +169,18 @@ TEST(Settings, TheThirdStartPromptsOnceAfterItsTimeAndRateOpensTheAppPage) {
     const SettingsRun fourth =
         RunScript(dir, "1 tap menuButton\n2 back\n100 tap menuButton\n101 back\n102 tap reviewRate\n", 103, "", fps);
     EXPECT_TRUE(fourth.Opened().empty()) << "the prompt asks once in the app's life";
+}
+
+// From the fifteenth start on the first closed screen prompts at once.
+TEST(Settings, TheBackKeyAnswersThePromptWithNotNow) {
+    ScratchDir dir;
+    ASSERT_TRUE(Store(dir).SetInt("SessionNumber", 14));
+    const SettingsRun run = RunScript(dir, std::string(kOpenSettings) + "1.6 back\n2.4 back\n", 3.2);
+    EXPECT_EQ(run.At(2.3)["screens"], nlohmann::json::array({"review"}));
+    EXPECT_EQ(run.Last()["screens"], nlohmann::json::array());
+    EXPECT_EQ(run.Last()["popup"], nullptr) << "closing the prompt is no exit request";
+    EXPECT_TRUE(run.Opened().empty());
+    EXPECT_TRUE(Platform::SqliteSettingsStore(dir / "data" / "settings.db").HasKey("PopupDisplayed"));
 }
 
 TEST(Settings, TheStorePageRowOpensTheAppPage) {

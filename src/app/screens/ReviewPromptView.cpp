@@ -12,6 +12,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextBase.h"
 #include "ui/ReviewPrompt.h"
+#include "ui/UIScreen.h"
 
 namespace App {
 
@@ -49,9 +50,10 @@ void AddReviewPrompt(Engine& engine) {
     RectTransform::Of(host).Stretch();
     auto& prompt = host.AddComponent<ReviewPrompt>();
 
-    GameObject& dialog = host.AddChild("Dialog");
+    GameObject& dialog = host.AddChild("review");
     RectTransform::Of(dialog).Stretch();
     dialog.AddComponent<UI::Image>().SetColor(Color::Hex(0x000000, 0.6f));
+    dialog.AddComponent<UIScreen>();
     prompt.dialog = &dialog;
 
     GameObject& card = dialog.AddChild("Card");
