@@ -2,6 +2,7 @@
 
 #include "app/Scenes.h"
 #include "app/level/PhoneTiltControl.h"
+#include "platform/backends/native/DesktopLinkHandlers.h"
 #include "platform/backends/native/IioAccelerometer.h"
 #include "platform/backends/native/SdlBackend.h"
 #include "platform/backends/native/SqliteSettingsStore.h"
@@ -31,6 +32,8 @@ Platform::SdlOptions WindowOptions() {
 int RunNative(const Options& options) {
     Platform::Engine engine;
     engine.SetSettingsStore(std::make_unique<Platform::SqliteSettingsStore>(options.dataDir / "settings.db"));
+    engine.GetApplication().SystemLanguage = options.locale.empty() ? SystemLanguageFromEnvironment() : options.locale;
+    engine.GetApplication().LinkSchemes = Platform::DesktopLinkHandlers::Schemes();
     auto& renderer = engine.AddModule<Platform::Renderer>(engine);
     Platform::SdlBackend backend(engine, renderer, WindowOptions());
     if (!backend.Open()) {

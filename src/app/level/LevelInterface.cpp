@@ -16,6 +16,7 @@
 #include "platform/ui/TextBase.h"
 #include "ui/SafeArea.h"
 #include "ui/UIScreen.h"
+#include "ui/UnitDisplayPanel.h"
 
 namespace App {
 
@@ -34,6 +35,18 @@ void AddTopBar(GameObject& safe, UIScreen& settings) {
     AddIconButton(bar, "layoutButton", {1, 0.5f}, {-kEdgeInset, 0}, Icons::Layout)
         .GetGameObject()
         .AddComponent<SwitchLayoutButton>();
+    // The readouts' unit when it is not degrees, whose sign they carry themselves.
+    GameObject& unit = bar.AddChild("UnitDisplay");
+    RectTransform::Of(unit).Stretch({0, 0}, {1, 1}, {kEdgeInset * 2 + IconButtonSize, 0},
+                                    {kEdgeInset * 2 + IconButtonSize, 0});
+    Text& suffix = DefaultControls::CreateText(unit, "Suffix", "");
+    RectTransform::Of(suffix.GetGameObject()).Stretch();
+    suffix.FontSize = 56;
+    suffix.Weight = FontWeight::Bold;
+    suffix.HorizontalAlign = HorizontalAlignment::Center;
+    suffix.SetColor(Palette::Readout);
+    suffix.RaycastTarget = false;
+    unit.AddComponent<UnitDisplayPanel>().text = &suffix;
 }
 
 // A row for the level's actions, which lines up whatever buttons it is given.

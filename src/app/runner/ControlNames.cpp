@@ -2,11 +2,32 @@
 
 namespace App {
 
-const std::map<std::string, std::string, std::less<>>& ControlNames() {
-    static const std::map<std::string, std::string, std::less<>> names{
+namespace {
+
+// Enough for the longest picker, the languages.
+constexpr int kPickerOptions = 16;
+
+std::map<std::string, std::string, std::less<>> MakeNames() {
+    std::map<std::string, std::string, std::less<>> names{
         {"layoutButton", "layoutButton"}, {"layout", "layoutButton"},         {"menuButton", "menuButton"},
         {"exitButton", "exitButton"},     {"settingsClose", "settingsClose"},
     };
+    for (const char* name : {"unitButton", "formatButton", "languageButton", "pickerConfirm", "calcTimeSlider",
+                             "rateButton", "reviewRate", "reviewLater"}) {
+        names.emplace(name, name);
+    }
+    // The entries of the open picker, by their place in its list.
+    for (int i = 0; i < kPickerOptions; ++i) {
+        const std::string option = "option." + std::to_string(i);
+        names.emplace(option, option);
+    }
+    return names;
+}
+
+} // namespace
+
+const std::map<std::string, std::string, std::less<>>& ControlNames() {
+    static const std::map<std::string, std::string, std::less<>> names = MakeNames();
     return names;
 }
 

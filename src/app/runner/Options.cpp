@@ -47,6 +47,15 @@ std::string ParseScreenshot(const std::string& text, Options& options) {
 
 } // namespace
 
+std::string SystemLanguageFromEnvironment() {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        if (const char* value = std::getenv(variable); value && *value) {
+            return value;
+        }
+    }
+    return "";
+}
+
 std::filesystem::path DefaultDataDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
         return std::filesystem::path(xdg) / "spirit-level";
@@ -84,6 +93,7 @@ std::optional<int> ParseCommandLine(int argc, char** argv, Options& options) {
         }
     });
     cli.add_option("--demo", options.demo, "Show a demo scene instead of the app: render, controls");
+    cli.add_option("--locale", options.locale, "The system language the app sees, such as pl-PL");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
