@@ -2,6 +2,7 @@
 
 #include "app/art/Icons.h"
 #include "app/art/Palette.h"
+#include "app/level/CalibrationBar.h"
 #include "app/screens/AppCanvas.h"
 #include "app/screens/IconButton.h"
 #include "app/screens/Label.h"
@@ -44,6 +45,7 @@ void AddBottomBar(GameObject& safe) {
     row.Padding = {kEdgeInset, kEdgeInset, (BottomBarHeight - IconButtonSize) / 2, 0};
     row.Spacing = kEdgeInset;
     row.StretchChildren = false;
+    AddCalibrationControls(bar);
 }
 
 void AddHint(GameObject& safe, const char* entry) {

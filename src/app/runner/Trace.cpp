@@ -1,11 +1,14 @@
 #include "app/runner/Trace.h"
 
+#include "calibration/CalibrationTutorial.h"
 #include "display/LayoutManager.h"
 #include "display/LevelDisplayRound.h"
 #include "platform/core/Engine.h"
 #include "platform/render/TextRenderer.h"
 #include "sensing/AccelerometerQueue.h"
+#include "sensing/CalibrationManager.h"
 #include "sensing/LevelManager.h"
+#include "sensing/PhoneOrientation.h"
 #include "ui/InfoPopup.h"
 #include "ui/MenuController.h"
 #include "ui/UIScreen.h"
@@ -62,6 +65,31 @@ nlohmann::json Popup() {
     return shown ? nlohmann::json(InfoPopup::Instance->Message()) : nlohmann::json(nullptr);
 }
 
+// The procedure's state while the calibration screen is open, else null.
+nlohmann::json ProcedureState() {
+    const MenuController* menu = MenuController::Instance.Get();
+    const UIScreen* screen = menu ? menu->calibrationTutorial : nullptr;
+    if (!screen) {
+        return nullptr;
+    }
+    for (const auto& open : menu->openedScreensStack) {
+        if (open.Get() == screen) {
+            const auto* tutorial = screen->GetGameObject().GetComponent<CalibrationTutorial>();
+            return tutorial ? nlohmann::json(tutorial->State()) : nlohmann::json(nullptr);
+        }
+    }
+    return nullptr;
+}
+
+nlohmann::json Calibration() {
+    const Platform::Vector3 v = CalibrationManager::CalibrationVector();
+    return {{"index", CalibrationManager::CalibrationIndex()},
+            {"vector", {v.x, v.y, v.z}},
+            {"side", CalibrationManager::Side()},
+            {"secondEnabled", CalibrationManager::IsSecondaryCalibrationEnabled()},
+            {"state", ProcedureState()}};
+}
+
 } // namespace
 
 Trace::Trace(const std::string& path) : out(path) {}
@@ -84,6 +112,8 @@ void Trace::Write(const Platform::Engine& engine) {
         {"layout", LayoutManager::Instance ? nlohmann::json(LayoutManager::LayoutIndex()) : nlohmann::json(nullptr)},
         {"screens", Screens()},
         {"popup", Popup()},
+        {"calibration", Calibration()},
+        {"orientation", PhoneOrientation::curOrientation},
         {"quit", engine.QuitRequested()}};
     out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
 }

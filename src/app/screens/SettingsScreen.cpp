@@ -3,6 +3,7 @@
 #include "app/art/Icons.h"
 #include "app/art/Palette.h"
 #include "app/level/LevelInterface.h"
+#include "app/screens/CalibrationRows.h"
 #include "app/screens/IconButton.h"
 #include "app/screens/Label.h"
 #include "app/screens/SlideAnimation.h"
@@ -124,6 +125,7 @@ UIScreen& AddSettingsScreen(GameObject& parent) {
     safe.AddComponent<Kalvimo::Scripts::UI::SafeArea>();
     AddHeader(safe, screen);
     GameObject& list = AddList(safe);
+    AddCalibrationRows(list);
     AddExitRow(list);
     AddVersionLine(list);
     object.SetActive(false);

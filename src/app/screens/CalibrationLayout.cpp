@@ -1,0 +1,35 @@
+#include "app/screens/CalibrationLayout.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/ui/RectTransform.h"
+
+#include <algorithm>
+
+namespace App {
+
+using namespace Platform;
+
+void CalibrationLayout::Update() {
+    UI::RectTransform& rect = UI::RectTransform::Of(GetGameObject());
+    const UI::RectTransform* parent = rect.ParentRect();
+    if (!parent) {
+        return;
+    }
+    const Vector2 room = parent->Size();
+    if (room.x == laidOutFor.x && room.y == laidOutFor.y) {
+        return;
+    }
+    laidOutFor = room;
+    // Wide when the column would have to shrink below two thirds of its size.
+    const bool wide = room.y < tallBody.y * 0.66f;
+    const Vector2 body = wide ? wideBody : tallBody;
+    rect.Place({0.5f, 0.5f}, body);
+    const float scale = std::min({1.0f, room.x / body.x, room.y / body.y});
+    GetGameObject().SetLocalScale({scale, scale, 1});
+    for (const Piece& piece : pieces) {
+        UI::RectTransform::Of(*piece.object)
+            .Place({0.5f, 1}, wide ? piece.wideSize : piece.tallSize, wide ? piece.wideTop : piece.tallTop);
+    }
+}
+
+} // namespace App
