@@ -23,8 +23,10 @@ void CalibrationLayout::Update() {
     // Wide when the column would have to shrink below two thirds of its size.
     const bool wide = room.y < tallBody.y * 0.66f;
     const Vector2 body = wide ? wideBody : tallBody;
-    rect.Place({0.5f, 0.5f}, body);
     const float scale = std::min({1.0f, room.x / body.x, room.y / body.y});
+    // Hung from the top, a little below it on tall screens, so that the button stays within
+    // the thumb's reach without the screen looking top-heavy.
+    rect.Place({0.5f, 1}, body, {0, -(room.y - body.y * scale) * 0.3f});
     GetGameObject().SetLocalScale({scale, scale, 1});
     for (const Piece& piece : pieces) {
         UI::RectTransform::Of(*piece.object)

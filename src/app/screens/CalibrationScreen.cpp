@@ -26,6 +26,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/TextBase.h"
+#include "platform/ui/Theme.h"
 #include "ui/SafeArea.h"
 #include "ui/UIScreen.h"
 
@@ -208,7 +209,10 @@ void AddBuffor(GameObject& measure, TutorialButton& button) {
     Text& caption = AddLocalizedLabel(buffor, "Caption", {"Calibration", "Measuring"}, 40, Palette::Readout);
     RectTransform::Of(caption.GetGameObject()).Stretch({0, 0.5f}, {1, 1});
     caption.HorizontalAlign = HorizontalAlignment::Center;
-    Slider& progress = DefaultControls::CreateSlider(buffor, "Progress");
+    Theme look = Theme::Default();
+    look.Accent = Palette::Accent;
+    look.Track = Palette::Row;
+    Slider& progress = DefaultControls::CreateSlider(buffor, "Progress", look);
     RectTransform::Of(progress.GetGameObject()).Place({0.5f, 0}, {kMeasureWidth - 80, 40}, {0, 20});
     progress.SetInteractable(false);
     if (GameObject* handle = progress.GetGameObject().Find("Handle Slide Area")) {
