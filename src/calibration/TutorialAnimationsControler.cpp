@@ -76,6 +76,9 @@ void TutorialAnimationsControler::Update() {
         }
         wantStop = false;
         wantAnim = false;
+        // A stop asked for before the turn began also cancels the turn, which would otherwise
+        // start afterwards and loop on through the next instruction.
+        isAnim = false;
     } else if (wantAnim && !arrowsPlaying()) {
         playTurn();
     }
