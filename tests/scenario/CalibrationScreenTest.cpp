@@ -7,6 +7,7 @@
 #include "platform/sensors/SimulatedPhone.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/TextBase.h"
 #include "sensing/CalibrationManager.h"
 #include "ui/InfoPopup.h"
@@ -221,6 +222,16 @@ TEST_F(CalibrationScreenTest, TheSwitchIsDimmedAndInertWhileTheSecondSlotIsOff) 
     app.Tap("calibrationSwitch");
     EXPECT_EQ(CalibrationManager::CalibrationIndex(), 0);
     EXPECT_TRUE(control.Find("Icon")->ActiveSelf());
+}
+
+TEST_F(CalibrationScreenTest, TheLevelsCalibrationControlsLieOnScreenAboveItsBottomEdge) {
+    for (const char* name : {"calibrationSwitch", "referenceButton"}) {
+        const Platform::Rect r = Platform::UI::RectTransform::Of(*app.engine.Find(name)).ScreenRect();
+        EXPECT_GT(r.y, 0.0f) << name;
+        EXPECT_LT(r.y + r.height, 400.0f) << name << " sits in the bottom bar";
+        EXPECT_GT(r.x, 0.0f) << name;
+        EXPECT_LT(r.x + r.width, 1080.0f) << name;
+    }
 }
 
 TEST_F(CalibrationScreenTest, TheSecondSlotRowFlipsTheToggle) {

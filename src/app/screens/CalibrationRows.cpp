@@ -12,6 +12,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextBase.h"
+#include "platform/ui/Theme.h"
 #include "platform/ui/Toggle.h"
 
 namespace App {
@@ -46,7 +47,12 @@ void AddCalibrationRows(GameObject& list) {
     if (GameObject* label = second.Find("Label")) {
         RectTransform::Of(*label).Stretch({0, 0}, {1, 1}, {150, 0}, {kInset * 2 + kToggleSize, 0});
     }
-    Toggle& toggle = DefaultControls::CreateToggle(second, "secondCalibrationToggle", "");
+    Theme look = Theme::Default();
+    look.Surface = Palette::ControlFace;
+    look.Border = Palette::ControlOutline;
+    look.Accent = Palette::Accent;
+    look.OnAccent = Palette::BoardBottom;
+    Toggle& toggle = DefaultControls::CreateToggle(second, "secondCalibrationToggle", "", look);
     RectTransform::Of(toggle.GetGameObject()).Place({1, 0.5f}, {kToggleSize, kToggleSize}, {-kInset, 0});
     if (GameObject* box = toggle.GetGameObject().Find("Box")) {
         RectTransform::Of(*box).Place({0.5f, 0.5f}, {kToggleSize, kToggleSize});

@@ -39,9 +39,8 @@ namespace {
 
 constexpr float kInset = 36;
 constexpr float kFigure = 640;
-constexpr float kPhoneWidth = 270;
-constexpr float kPhoneHeight = 540;
-constexpr float kEdge = 16; // thickness of an edge highlight
+constexpr float kPhoneShare = 0.84f; // of the figure's height; the phone is half as wide
+constexpr float kEdge = 16;          // thickness of an edge highlight
 constexpr float kMeasureWidth = 760;
 constexpr float kMeasureHeight = 150;
 
@@ -159,7 +158,9 @@ GameObject& AddFigure(GameObject& body, CalibrationTutorial& tutorial) {
     animations.angleArrows = {Vector3{68, 0, 0}, Vector3{68, 0, 0}, Vector3{68, 0, 0}, Vector3{68, 0, 0}, Vector3{}};
 
     GameObject& phone = figure.AddChild("Phone");
-    RectTransform::Of(phone).Place({0.5f, 0.5f}, {kPhoneWidth, kPhoneHeight});
+    // A share of the figure, so the phone shrinks with it in the wide arrangement.
+    RectTransform::Of(phone).Stretch({0.5f - kPhoneShare / 4, 0.5f - kPhoneShare / 2},
+                                     {0.5f + kPhoneShare / 4, 0.5f + kPhoneShare / 2});
     auto& phoneArt = phone.AddComponent<UI::Image>();
     phoneArt.SetColor(Palette::Readout);
     phoneArt.RaycastTarget = false;
