@@ -23,10 +23,12 @@ void CalibrationLayout::Update() {
     // Wide when the column would have to shrink below two thirds of its size.
     const bool wide = room.y < tallBody.y * 0.66f;
     const Vector2 body = wide ? wideBody : tallBody;
-    const float scale = std::min({1.0f, room.x / body.x, room.y / body.y});
+    // In one column the bottom is left to the message popup, which would cover the button.
+    const float height = wide ? room.y : std::max(room.y - bottomReserve, room.y * 0.5f);
+    const float scale = std::min({1.0f, room.x / body.x, height / body.y});
     // Hung from the top, a little below it on tall screens, so that the button stays within
     // the thumb's reach without the screen looking top-heavy.
-    rect.Place({0.5f, 1}, body, {0, -(room.y - body.y * scale) * 0.3f});
+    rect.Place({0.5f, 1}, body, {0, -(height - body.y * scale) * 0.3f});
     GetGameObject().SetLocalScale({scale, scale, 1});
     for (const Piece& piece : pieces) {
         UI::RectTransform::Of(*piece.object)

@@ -22,6 +22,7 @@ public:
     std::vector<Piece> pieces;
     Platform::Vector2 tallBody{1080, 1420};
     Platform::Vector2 wideBody{1080, 520};
+    float bottomReserve = 340; // kept clear below a column, reference pixels
 
 protected:
     void Update() override;
