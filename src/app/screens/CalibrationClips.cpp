@@ -57,7 +57,7 @@ Clips Arrows() {
 }
 
 float EdgeDownRotation(int edge) {
-    constexpr float rotations[] = {180, 90, 0, -90};
+    constexpr float rotations[] = {180, -90, 0, 90};
     return edge >= 0 && edge < 4 ? rotations[edge] : 0.0f;
 }
 
@@ -70,10 +70,13 @@ Clips PhoneTurns() {
         // any pass leaves it unmirrored.
         auto clip = std::make_shared<AnimationClip>(names[edge]);
         clip->LocalEulerAngles("", {{0, {0, 0, EdgeDownRotation(edge)}}});
+        // The mirror is about the screen's vertical, which is the figure's y once it lies on a
+        // side edge.
+        const Vector3 mirrored = edge == 1 || edge == 3 ? Vector3{1, -1, 1} : Vector3{-1, 1, 1};
         clip->LocalScale("", {{0, {1, 1, 1}},
                               {0.2f, {1, 1, 1}},
-                              {1.4f, {-1, 1, 1}, Ease::InOutCubic},
-                              {1.5f, {-1, 1, 1}},
+                              {1.4f, mirrored, Ease::InOutCubic},
+                              {1.5f, mirrored},
                               {kTurn, {1, 1, 1}}});
         clips.push_back(clip);
     }
