@@ -59,11 +59,6 @@ CanvasGroup& AddGroup(GameObject& object, float alpha) {
     return group;
 }
 
-struct Parts {
-    CalibrationTutorial* tutorial = nullptr;
-    CalibrationLayout* layout = nullptr;
-};
-
 void AddHeader(GameObject& safe, UIScreen& screen, CalibrationTutorial& tutorial) {
     GameObject& header = safe.AddChild("Header");
     RectTransform::Of(header).Stretch({0, 1}, {1, 1}, {0, -TopBarHeight}, {0, 0});
