@@ -42,6 +42,9 @@ int RunNative(const Options& options) {
     // Without an accelerometer, a phone in software that dragging and the keys tilt.
     const std::unique_ptr<Platform::IioAccelerometer> sensor = Platform::IioAccelerometer::Find();
     Platform::SimulatedPhone phone(100.0f, 0.0004f);
+    // About 40 mg off, across all three axes, as a real sensor out of the box: enough for the
+    // calibration to matter.
+    phone.SetBias(SimulatedBias);
     backend.SetSource(sensor ? static_cast<Platform::AccelerometerSource*>(sensor.get()) : &phone);
     if (!sensor) {
         engine.Build([&] {

@@ -2,6 +2,7 @@
 
 #include "app/art/Icons.h"
 #include "app/art/Palette.h"
+#include "app/level/CalibrationBar.h"
 #include "app/screens/AppCanvas.h"
 #include "app/screens/IconButton.h"
 #include "app/screens/Label.h"
@@ -52,11 +53,12 @@ void AddTopBar(GameObject& safe, UIScreen& settings) {
 // A row for the level's actions, which lines up whatever buttons it is given.
 void AddBottomBar(GameObject& safe) {
     GameObject& bar = safe.AddChild("BottomBar");
-    RectTransform::Of(bar).Stretch({0, 0}, {1, 0}, {0, 0}, {0, BottomBarHeight});
+    RectTransform::Of(bar).Stretch({0, 0}, {1, 0}, {0, 0}, {0, -BottomBarHeight});
     auto& row = bar.AddComponent<HorizontalLayoutGroup>();
     row.Padding = {kEdgeInset, kEdgeInset, (BottomBarHeight - IconButtonSize) / 2, 0};
     row.Spacing = kEdgeInset;
     row.StretchChildren = false;
+    AddCalibrationControls(bar);
 }
 
 void AddHint(GameObject& safe, const char* entry) {

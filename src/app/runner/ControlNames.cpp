@@ -9,8 +9,20 @@ constexpr int kPickerOptions = 16;
 
 std::map<std::string, std::string, std::less<>> MakeNames() {
     std::map<std::string, std::string, std::less<>> names{
-        {"layoutButton", "layoutButton"}, {"layout", "layoutButton"},         {"menuButton", "menuButton"},
-        {"exitButton", "exitButton"},     {"settingsClose", "settingsClose"},
+        {"layoutButton", "layoutButton"},
+        {"layout", "layoutButton"},
+        {"menuButton", "menuButton"},
+        {"exitButton", "exitButton"},
+        {"settingsClose", "settingsClose"},
+        // The calibration: its settings rows, its screen and the level's bottom bar.
+        {"calibrationButton", "calibrationButton"},
+        {"secondCalibrationRow", "secondCalibrationRow"},
+        {"secondCalibrationToggle", "secondCalibrationToggle"},
+        {"measureButton", "measureButton"},
+        {"calibrationReset", "calibrationReset"},
+        {"calibrationClose", "calibrationClose"},
+        {"calibrationSwitch", "calibrationSwitch"},
+        {"referenceButton", "referenceButton"},
     };
     for (const char* name : {"unitButton", "formatButton", "languageButton", "pickerConfirm", "calcTimeSlider",
                              "rateButton", "reviewRate", "reviewLater"}) {

@@ -9,6 +9,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/sensors/ConstantSource.h"
 #include "platform/sensors/ReplaySource.h"
+#include "platform/sensors/SensorErrorSource.h"
 
 #include <cstdio>
 #include <fstream>
@@ -22,6 +23,7 @@ struct HeadlessRunner::State {
     Renderer* renderer = nullptr;
     std::optional<ConstantSource> pose;
     std::optional<ReplaySource> replay;
+    std::optional<SensorErrorSource> sensorError;
     std::optional<Script> script;
     std::optional<Trace> trace;
     std::unique_ptr<HeadlessBackend> backend;
@@ -68,6 +70,7 @@ bool HeadlessRunner::Prepare(std::string& error) {
     } else {
         source = &state->pose.emplace(options.pose, options.rateHz);
     }
+    source = &state->sensorError.emplace(*source, options.sensorBias, options.sensorNoise);
     if (options.trace) {
         state->trace.emplace(options.trace->string());
         if (!state->trace->IsOpen()) {

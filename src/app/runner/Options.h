@@ -20,6 +20,8 @@ struct Options {
     int fps = 60;
     float rateHz = 100.0f;
     Platform::Vector3 pose{0, 0, -1};
+    Platform::Vector3 sensorBias; // g, added to every sample
+    float sensorNoise = 0.0f;     // g, standard deviation per axis
     std::optional<std::filesystem::path> replay;
     std::optional<std::filesystem::path> script;
     std::optional<std::filesystem::path> trace;

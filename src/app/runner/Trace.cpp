@@ -1,12 +1,15 @@
 #include "app/runner/Trace.h"
 
+#include "calibration/CalibrationTutorial.h"
 #include "display/LayoutManager.h"
 #include "display/LevelDisplayRound.h"
 #include "platform/core/Engine.h"
 #include "platform/i18n/LocalizationService.h"
 #include "platform/render/TextRenderer.h"
 #include "sensing/AccelerometerQueue.h"
+#include "sensing/CalibrationManager.h"
 #include "sensing/LevelManager.h"
+#include "sensing/PhoneOrientation.h"
 #include "ui/InfoPopup.h"
 #include "ui/MenuController.h"
 #include "ui/UIScreen.h"
@@ -81,6 +84,31 @@ nlohmann::json Unit() {
     return unit < std::size(SlopeUnitNames) ? nlohmann::json(SlopeUnitNames[unit]) : nlohmann::json(unit);
 }
 
+// The procedure's state while the calibration screen is open, else null.
+nlohmann::json ProcedureState() {
+    const MenuController* menu = MenuController::Instance.Get();
+    const UIScreen* screen = menu ? menu->calibrationTutorial : nullptr;
+    if (!screen) {
+        return nullptr;
+    }
+    for (const auto& open : menu->openedScreensStack) {
+        if (open.Get() == screen) {
+            const auto* tutorial = screen->GetGameObject().GetComponent<CalibrationTutorial>();
+            return tutorial ? nlohmann::json(tutorial->State()) : nlohmann::json(nullptr);
+        }
+    }
+    return nullptr;
+}
+
+nlohmann::json Calibration() {
+    const Platform::Vector3 v = CalibrationManager::CalibrationVector();
+    return {{"index", CalibrationManager::CalibrationIndex()},
+            {"vector", {v.x, v.y, v.z}},
+            {"side", CalibrationManager::Side()},
+            {"secondEnabled", CalibrationManager::IsSecondaryCalibrationEnabled()},
+            {"state", ProcedureState()}};
+}
+
 } // namespace
 
 Trace::Trace(const std::string& path) : out(path) {}
@@ -114,7 +142,9 @@ nlohmann::json Trace::Line(const Platform::Engine& engine, const std::vector<std
         {"locale", Locale(engine)},
         {"calcTime",
          AccelerometerQueue::Instance ? nlohmann::json(AccelerometerQueue::CalcTime()) : nlohmann::json(nullptr)},
-        {"opened", opened}};
+        {"opened", opened},
+        {"calibration", Calibration()},
+        {"orientation", PhoneOrientation::curOrientation}};
 }
 
 } // namespace App

@@ -4,6 +4,7 @@
 #include "app/art/Palette.h"
 #include "app/level/LevelInterface.h"
 #include "app/screens/AppCanvas.h"
+#include "app/screens/CalibrationScreen.h"
 #include "app/screens/PickerScreens.h"
 #include "app/screens/ReviewPromptView.h"
 #include "app/screens/SettingsScreen.h"
@@ -94,6 +95,7 @@ UIScreen& AddScreenStack(Engine& engine) {
     menu.tapTwiceToExitMessage = {"Menu", "TapTwiceToExit"};
     AddPickerScreens(screens.GetGameObject(), menu);
     AddReviewPrompt(engine);
+    menu.calibrationTutorial = &AddCalibrationScreen(screens.GetGameObject());
     return settings;
 }
 

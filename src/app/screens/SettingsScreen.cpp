@@ -3,6 +3,7 @@
 #include "app/art/Icons.h"
 #include "app/art/Palette.h"
 #include "app/level/LevelInterface.h"
+#include "app/screens/CalibrationRows.h"
 #include "app/screens/IconButton.h"
 #include "app/screens/Label.h"
 #include "app/screens/PreferenceRows.h"
@@ -137,6 +138,7 @@ ListScreen AddListScreen(GameObject& parent, const char* name, const char* close
 UIScreen& AddSettingsScreen(GameObject& parent) {
     const ListScreen settings = AddListScreen(parent, "settings", "settingsClose", {"Menu", "Settings"});
     AddPreferenceRows(settings.list);
+    AddCalibrationRows(settings.list);
     AddExitRow(settings.list);
     AddVersionLine(settings.list);
     return settings.screen;
