@@ -1,8 +1,8 @@
 #include "LevelApp.h"
 
 #include "app/Scenes.h"
+#include "platform/core/MemorySettingsStore.h"
 #include "platform/render/TextRenderer.h"
-#include "platform/store/MemorySettingsStore.h"
 #include "platform/ui/RectTransform.h"
 #include "sensing/AccelerometerQueue.h"
 #include "sensing/LevelManager.h"

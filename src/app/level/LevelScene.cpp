@@ -5,6 +5,7 @@
 #include "app/level/LevelInterface.h"
 #include "app/level/LevelSprites.h"
 #include "app/level/VialBuilder.h"
+#include "app/screens/ScreenStack.h"
 #include "display/BoardSetter.h"
 #include "display/CameraSizeFitter.h"
 #include "display/LayoutManager.h"
@@ -15,7 +16,10 @@
 #include "platform/render/SpriteRenderer.h"
 #include "sensing/AccelerometerQueue.h"
 #include "sensing/CalibrationManager.h"
+#include "sensing/LevelManager.h"
 #include "sensing/PhoneOrientation.h"
+#include "services/AppReviewManager.h"
+#include "services/RateUsManager.h"
 #include "ui/DisplaySettingsManager.h"
 #include "ui/SafeAreaManager.h"
 
@@ -27,12 +31,15 @@ namespace {
 
 void AddServices(Engine& engine) {
     GameObject& services = engine.CreateObject("Services");
-    services.AddComponent<AccelerometerQueue>();
+    LevelManager::Load(services.AddComponent<AccelerometerQueue>());
     services.AddComponent<CalibrationManager>();
     services.AddComponent<PhoneOrientation>();
     services.AddComponent<Kalvimo::Scripts::Settings::DisplaySettingsManager>();
     auto& banner = services.AddChild("TopBanner").AddComponent<Tovan::Ads::BannerPlacement>();
     services.AddComponent<Kalvimo::Scripts::UI::SafeAreaManager>().topBanner = &banner;
+    GameObject& review = engine.CreateObject("Review");
+    review.AddComponent<Tovan::AppReview::AppReviewManager>();
+    review.AddComponent<Kalvimo::Scripts::Settings::RateUsManager>();
 }
 
 void AddCamera(Engine& engine) {
@@ -81,7 +88,7 @@ void BuildLevelScene(Engine& engine, const LevelSceneOptions& options) {
 
     auto& layouts = engine.CreateObject("Layouts").AddComponent<LayoutManager>();
     layouts.layouts = {Layout{{&largeRound, &readoutRow}}, Layout{{&horizontal, &round, &vertical}}};
-    AddLevelInterface(engine, options);
+    AddLevelInterface(engine, options, AddScreenStack(engine));
 }
 
 } // namespace App

@@ -1,7 +1,7 @@
 #include "app/runner/HeadlessRunner.h"
 
 #include "app/Scenes.h"
-#include "app/level/LevelInterface.h"
+#include "app/runner/ActionPlayer.h"
 #include "app/runner/Trace.h"
 #include "platform/backends/headless/HeadlessBackend.h"
 #include "platform/backends/native/SqliteSettingsStore.h"
@@ -9,10 +9,8 @@
 #include "platform/render/Renderer.h"
 #include "platform/sensors/ConstantSource.h"
 #include "platform/sensors/ReplaySource.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/sensors/SensorErrorSource.h"
 
-#include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <fstream>
 
@@ -25,12 +23,13 @@ struct HeadlessRunner::State {
     Renderer* renderer = nullptr;
     std::optional<ConstantSource> pose;
     std::optional<ReplaySource> replay;
+    std::optional<SensorErrorSource> sensorError;
     std::optional<Script> script;
     std::optional<Trace> trace;
     std::unique_ptr<HeadlessBackend> backend;
+    ActionPlayer player{engine};
     size_t nextAction = 0;
     std::vector<std::pair<double, std::filesystem::path>> screenshots;
-    std::vector<std::string> releaseNextFrame;
     bool failedOutput = false;
 };
 
@@ -39,19 +38,10 @@ namespace {
 std::optional<Script> ReadScript(const std::filesystem::path& file, std::string& error) {
     std::ifstream in(file);
     std::optional<Script> script = Script::Parse(in, error);
-    if (!script) {
-        return std::nullopt;
+    if (script) {
+        error = ActionPlayer::CheckControls(*script);
     }
-    const auto& names = LevelControlNames();
-    for (const ScriptAction& action : script->actions) {
-        const bool namesControl = action.kind == ScriptAction::Kind::Tap || action.kind == ScriptAction::Kind::Press ||
-                                  action.kind == ScriptAction::Kind::Release;
-        if (namesControl && std::find(names.begin(), names.end(), action.argument) == names.end()) {
-            error = "line " + std::to_string(action.line) + ": no control is named \"" + action.argument + "\"";
-            return std::nullopt;
-        }
-    }
-    return script;
+    return script && error.empty() ? script : std::nullopt;
 }
 
 } // namespace
@@ -80,6 +70,7 @@ bool HeadlessRunner::Prepare(std::string& error) {
     } else {
         source = &state->pose.emplace(options.pose, options.rateHz);
     }
+    source = &state->sensorError.emplace(*source, options.sensorBias, options.sensorNoise);
     if (options.trace) {
         state->trace.emplace(options.trace->string());
         if (!state->trace->IsOpen()) {
@@ -95,6 +86,8 @@ bool HeadlessRunner::Prepare(std::string& error) {
     screen.dpi = options.dpi;
     screen.safeArea = {0, 0, static_cast<float>(options.width), static_cast<float>(options.height)};
     engine.SetSettingsStore(std::make_unique<SqliteSettingsStore>(options.dataDir / "settings.db"));
+    // Headless, the system language is only what the command line says.
+    engine.GetApplication().SystemLanguage = options.locale;
     state->renderer = &engine.AddModule<Renderer>(engine);
     state->backend = std::make_unique<HeadlessBackend>(engine, options.fps, source);
     state->backend->AttachRenderer(*state->renderer);
@@ -102,10 +95,19 @@ bool HeadlessRunner::Prepare(std::string& error) {
         [this](const std::string&, bool written) { state->failedOutput = state->failedOutput || !written; });
     state->backend->SetBeforeFrame([this](Engine&, double now) { BeforeFrame(now); });
     state->backend->SetAfterFrame([this](Engine& e, double) {
+        const std::vector<std::string> opened = e.GetApplication().TakeUrls();
         if (state->trace) {
-            state->trace->Write(e);
+            state->trace->Write(e, opened);
         }
     });
+    state->player.onPose = [this](const ScriptAction& action) {
+        if (state->pose) {
+            state->pose->SetGravity(action.pose);
+        } else {
+            Log::Warning("line " + std::to_string(action.line) + ": pose ignored while replaying a recording");
+        }
+    };
+    state->player.onScreenshot = [this](const std::string& file) { state->backend->RequestScreenshot(file); };
     state->screenshots = options.screenshots;
     return BuildScene(engine, options.demo, {});
 }
@@ -119,15 +121,12 @@ double HeadlessRunner::RunSeconds() const {
 }
 
 void HeadlessRunner::BeforeFrame(double now) {
-    for (const std::string& control : state->releaseNextFrame) {
-        Touch(control, false);
-    }
-    state->releaseNextFrame.clear();
+    state->player.BeginFrame(now);
     // An action or a screenshot belongs to the first frame that starts at or after its time.
     constexpr double kTolerance = 1e-9;
     while (state->script && state->nextAction < state->script->actions.size() &&
            state->script->actions[state->nextAction].time <= now + kTolerance) {
-        Apply(state->script->actions[state->nextAction++]);
+        state->player.Apply(state->script->actions[state->nextAction++]);
     }
     std::erase_if(state->screenshots, [&](const auto& request) {
         if (request.first > now + kTolerance) {
@@ -136,60 +135,6 @@ void HeadlessRunner::BeforeFrame(double now) {
         state->backend->RequestScreenshot(request.second.string());
         return true;
     });
-}
-
-void HeadlessRunner::Apply(const ScriptAction& action) {
-    using Kind = ScriptAction::Kind;
-    Input& input = state->engine.GetInput();
-    switch (action.kind) {
-    case Kind::Pose:
-        if (state->pose) {
-            state->pose->SetGravity(action.pose);
-        } else {
-            Log::Warning("line " + std::to_string(action.line) + ": pose ignored while replaying a recording");
-        }
-        break;
-    case Kind::Tap:
-        Tap(action.argument);
-        break;
-    case Kind::Press:
-        Touch(action.argument, true);
-        break;
-    case Kind::Release:
-        Touch(action.argument, false);
-        break;
-    case Kind::Back:
-        input.PushKeyDown(Key::Back);
-        break;
-    case Kind::Type:
-        input.PushText(action.argument);
-        break;
-    case Kind::Screenshot:
-        state->backend->RequestScreenshot(action.argument);
-        break;
-    case Kind::Quit:
-        state->engine.Quit();
-        break;
-    case Kind::Layout:
-        Tap("layoutButton");
-        break;
-    }
-}
-
-void HeadlessRunner::Tap(const std::string& control) {
-    Touch(control, true);
-    state->releaseNextFrame.push_back(control); // the finger lifts in the next frame
-}
-
-void HeadlessRunner::Touch(const std::string& control, bool down) {
-    // A finger lands on the centre of the control's rectangle; whatever covers it gets it.
-    GameObject* object = state->engine.Find(control);
-    if (!object) {
-        Log::Warning("No control \"" + control + "\" on screen now; the touch lands nowhere");
-        return;
-    }
-    const Vector2 centre = UI::RectTransform::Of(*object).ScreenRect().Center();
-    state->engine.GetInput().PushPointer({0, down ? PointerPhase::Down : PointerPhase::Up, centre});
 }
 
 int HeadlessRunner::Run() {

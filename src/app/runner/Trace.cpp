@@ -1,13 +1,20 @@
 #include "app/runner/Trace.h"
 
+#include "calibration/CalibrationTutorial.h"
 #include "display/LayoutManager.h"
 #include "display/LevelDisplayRound.h"
 #include "platform/core/Engine.h"
+#include "platform/i18n/LocalizationService.h"
 #include "platform/render/TextRenderer.h"
 #include "sensing/AccelerometerQueue.h"
+#include "sensing/CalibrationManager.h"
 #include "sensing/LevelManager.h"
+#include "sensing/PhoneOrientation.h"
+#include "ui/InfoPopup.h"
+#include "ui/MenuController.h"
+#include "ui/UIScreen.h"
 
-#include <nlohmann/json.hpp>
+#include <iterator>
 
 namespace App {
 
@@ -41,11 +48,76 @@ void CollectTexts(const Platform::GameObject& object, nlohmann::json& texts) {
     }
 }
 
+// The open screens by name, oldest first.
+nlohmann::json Screens() {
+    nlohmann::json names = nlohmann::json::array();
+    if (MenuController::Instance) {
+        for (const auto& screen : MenuController::Instance->openedScreensStack) {
+            if (screen) {
+                names.push_back(screen->GetGameObject().Name());
+            }
+        }
+    }
+    return names;
+}
+
+nlohmann::json Popup() {
+    const bool shown = InfoPopup::Instance && InfoPopup::Instance->IsVisible();
+    return shown ? nlohmann::json(InfoPopup::Instance->Message()) : nlohmann::json(nullptr);
+}
+
+// What the app asked of the phone's system bars, as Android would receive it.
+nlohmann::json SystemBarsAsked(const Platform::Application& application) {
+    return {{"windowFlags", application.Bars.windowFlags},
+            {"systemUiVisibility", application.Bars.systemUiVisibility},
+            {"fullScreen", application.FullScreen || application.Bars.HidesEverything()}};
+}
+
+nlohmann::json Locale(const Platform::Engine& engine) {
+    const auto* service = engine.GetModule<Platform::LocalizationService>();
+    const bool loaded = service && !service->AvailableLocales().empty();
+    return loaded ? nlohmann::json(service->SelectedLocale().code) : nlohmann::json(nullptr);
+}
+
+nlohmann::json Unit() {
+    const auto unit = static_cast<size_t>(LevelManager::SlopeUnit());
+    return unit < std::size(SlopeUnitNames) ? nlohmann::json(SlopeUnitNames[unit]) : nlohmann::json(unit);
+}
+
+// The procedure's state while the calibration screen is open, else null.
+nlohmann::json ProcedureState() {
+    const MenuController* menu = MenuController::Instance.Get();
+    const UIScreen* screen = menu ? menu->calibrationTutorial : nullptr;
+    if (!screen) {
+        return nullptr;
+    }
+    for (const auto& open : menu->openedScreensStack) {
+        if (open.Get() == screen) {
+            const auto* tutorial = screen->GetGameObject().GetComponent<CalibrationTutorial>();
+            return tutorial ? nlohmann::json(tutorial->State()) : nlohmann::json(nullptr);
+        }
+    }
+    return nullptr;
+}
+
+nlohmann::json Calibration() {
+    const Platform::Vector3 v = CalibrationManager::CalibrationVector();
+    return {{"index", CalibrationManager::CalibrationIndex()},
+            {"vector", {v.x, v.y, v.z}},
+            {"side", CalibrationManager::Side()},
+            {"secondEnabled", CalibrationManager::IsSecondaryCalibrationEnabled()},
+            {"state", ProcedureState()}};
+}
+
 } // namespace
 
 Trace::Trace(const std::string& path) : out(path) {}
 
-void Trace::Write(const Platform::Engine& engine) {
+void Trace::Write(const Platform::Engine& engine, const std::vector<std::string>& opened) {
+    out << Line(engine, opened).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+}
+
+nlohmann::json Trace::Line(const Platform::Engine& engine, const std::vector<std::string>& opened) {
     nlohmann::json angles = nlohmann::json::object();
     for (const AngleType type : {AngleType::Vertical, AngleType::Horizontal, AngleType::Center}) {
         angles[AngleName(type)] =
@@ -55,13 +127,24 @@ void Trace::Write(const Platform::Engine& engine) {
     for (const auto& root : engine.Roots()) {
         CollectTexts(*root, texts);
     }
-    const nlohmann::json line{
+    return nlohmann::json{
         {"t", engine.GetTime().UnscaledTime()},
         {"frame", engine.GetTime().FrameCount()},
         {"angles", angles},
         {"texts", texts},
-        {"layout", LayoutManager::Instance ? nlohmann::json(LayoutManager::LayoutIndex()) : nlohmann::json(nullptr)}};
-    out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+        {"layout", LayoutManager::Instance ? nlohmann::json(LayoutManager::LayoutIndex()) : nlohmann::json(nullptr)},
+        {"screens", Screens()},
+        {"popup", Popup()},
+        {"quit", engine.QuitRequested()},
+        {"systemBars", SystemBarsAsked(engine.GetApplication())},
+        {"unit", Unit()},
+        {"format", LevelManager::DisplayFormat()},
+        {"locale", Locale(engine)},
+        {"calcTime",
+         AccelerometerQueue::Instance ? nlohmann::json(AccelerometerQueue::CalcTime()) : nlohmann::json(nullptr)},
+        {"opened", opened},
+        {"calibration", Calibration()},
+        {"orientation", PhoneOrientation::curOrientation}};
 }
 
 } // namespace App

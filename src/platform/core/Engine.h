@@ -1,13 +1,14 @@
 #pragma once
 
+#include "platform/core/Application.h"
 #include "platform/core/Component.h"
 #include "platform/core/EngineModule.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Input.h"
 #include "platform/core/RoutineScheduler.h"
 #include "platform/core/Screen.h"
+#include "platform/core/SettingsStore.h"
 #include "platform/core/Time.h"
-#include "platform/store/SettingsStore.h"
 
 #include <functional>
 #include <memory>
@@ -53,6 +54,8 @@ public:
     const Input& GetInput() const { return input; }
     Screen& GetScreen() { return screen; }
     const Screen& GetScreen() const { return screen; }
+    Application& GetApplication() { return application; }
+    const Application& GetApplication() const { return application; }
     SettingsStore& Settings() { return *settings; }
     void SetSettingsStore(std::unique_ptr<SettingsStore> store);
 
@@ -77,6 +80,10 @@ public:
     // remaining time is dropped, so a stalled window does not grow slower still; headless
     // frames are exact and set no limit.
     void SetMaxFixedStepsPerFrame(int steps) { maxFixedSteps = steps; }
+
+    // Runs task on the main thread at the end of this frame, after the end-of-frame routines;
+    // a task queued by a task runs at the end of the next frame.
+    void RunAtEndOfFrame(std::function<void()> task) { endOfFrameTasks.push_back(std::move(task)); }
 
     void SetFocus(bool hasFocus);
     // Asks the backend to end the app after this frame.
@@ -108,6 +115,7 @@ private:
     RoutineScheduler routines{time};
     Input input;
     Screen screen;
+    Application application;
     std::unique_ptr<SettingsStore> settings;
     std::vector<std::unique_ptr<EngineModule>> modules;
 
@@ -117,6 +125,7 @@ private:
     std::vector<std::weak_ptr<Component>> toWake;          // created inside Build()
     std::vector<std::weak_ptr<GameObject>> objectsToDestroy;
     std::vector<std::weak_ptr<Component>> componentsToDestroy;
+    std::vector<std::function<void()>> endOfFrameTasks;
     SceneBuilder pendingScene;
     int buildDepth = 0;
     double fixedAccumulator = 0.0;

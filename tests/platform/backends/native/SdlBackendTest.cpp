@@ -4,6 +4,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>

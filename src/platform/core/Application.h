@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/core/SystemBars.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace Platform {
+
+enum class SleepTimeout { SystemSetting, NeverSleep };
+
+// What the app asks of the device beyond drawing and input. Plain requests that the backend
+// reads after each frame and carries out where it can; the headless backend only records them.
+class Application {
+public:
+    // Frames per second the app would like; a backend's vsync still caps it. 0: the backend's own.
+    int TargetFrameRate = 0;
+    SleepTimeout Sleep = SleepTimeout::SystemSetting;
+    // The window covers the whole display.
+    bool FullScreen = false;
+    SystemBars Bars;
+    // The device's language as the backend found it ("pl-PL", "pt_BR.UTF-8"); empty when unknown.
+    std::string SystemLanguage;
+    // Link schemes beyond http and https that something on the device opens ("appstream"), as
+    // the backend found them.
+    std::vector<std::string> LinkSchemes;
+
+    bool OpensScheme(std::string_view scheme) const {
+        return std::find(LinkSchemes.begin(), LinkSchemes.end(), scheme) != LinkSchemes.end();
+    }
+
+    // Asks the platform to open a link in the browser or the app that handles it.
+    void OpenUrl(std::string url) { urls.push_back(std::move(url)); }
+    // The links asked for since the last call, for the backend.
+    std::vector<std::string> TakeUrls() { return std::exchange(urls, {}); }
+
+private:
+    std::vector<std::string> urls;
+};
+
+} // namespace Platform
