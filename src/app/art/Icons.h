@@ -21,4 +21,13 @@ void DoubleTap(Platform::Canvas& c, const Platform::Rect& area, const Platform::
 // An arrow leaving a frame: "leave the app".
 void Exit(Platform::Canvas& c, const Platform::Rect& area, const Platform::Color& color);
 
+// An arrow down into a tray: "keep this reading".
+void Save(Platform::Canvas& c, const Platform::Rect& area, const Platform::Color& color);
+// A board with a clip and lines: "the saved readings".
+void Clipboard(Platform::Canvas& c, const Platform::Rect& area, const Platform::Color& color);
+// A bin with a lid: "delete".
+void Trash(Platform::Canvas& c, const Platform::Rect& area, const Platform::Color& color);
+// A tick: "confirm".
+void Check(Platform::Canvas& c, const Platform::Rect& area, const Platform::Color& color);
+
 } // namespace App::Icons

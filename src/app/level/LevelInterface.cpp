@@ -14,6 +14,7 @@
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextBase.h"
+#include "ui/MenuController.h"
 #include "ui/SafeArea.h"
 #include "ui/UIScreen.h"
 
@@ -44,6 +45,16 @@ void AddBottomBar(GameObject& safe) {
     row.Padding = {kEdgeInset, kEdgeInset, (BottomBarHeight - IconButtonSize) / 2, 0};
     row.Spacing = kEdgeInset;
     row.StretchChildren = false;
+    AddIconButton(bar, "saveButton", {0, 0.5f}, {}, Icons::Save).OnClick.Add(&bar, [] {
+        if (MenuController::Instance) {
+            MenuController::Instance->openSavePanel();
+        }
+    });
+    AddIconButton(bar, "clipboardButton", {0, 0.5f}, {}, Icons::Clipboard).OnClick.Add(&bar, [] {
+        if (MenuController::Instance) {
+            MenuController::Instance->openClipBoard();
+        }
+    });
 }
 
 void AddHint(GameObject& safe, const char* entry) {

@@ -4,8 +4,13 @@ namespace App {
 
 const std::map<std::string, std::string, std::less<>>& ControlNames() {
     static const std::map<std::string, std::string, std::less<>> names{
-        {"layoutButton", "layoutButton"}, {"layout", "layoutButton"},         {"menuButton", "menuButton"},
-        {"exitButton", "exitButton"},     {"settingsClose", "settingsClose"},
+        {"layoutButton", "layoutButton"},     {"layout", "layoutButton"},
+        {"menuButton", "menuButton"},         {"exitButton", "exitButton"},
+        {"settingsClose", "settingsClose"},   {"saveButton", "saveButton"},
+        {"noteField", "noteField"},           {"saveConfirm", "saveConfirm"},
+        {"saveBackdrop", "saveBackdrop"},     {"clipboardButton", "clipboardButton"},
+        {"clipboardClose", "clipboardClose"}, {"clearButton", "clearButton"},
+        {"clearConfirm", "clearConfirm"},     {"clearCancel", "clearCancel"},
     };
     return names;
 }

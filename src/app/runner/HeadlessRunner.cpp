@@ -2,6 +2,7 @@
 
 #include "app/Scenes.h"
 #include "app/runner/ControlNames.h"
+#include "app/runner/RecordControls.h"
 #include "app/runner/Trace.h"
 #include "platform/backends/headless/HeadlessBackend.h"
 #include "platform/backends/native/SqliteSettingsStore.h"
@@ -55,7 +56,7 @@ std::optional<Script> ReadScript(const std::filesystem::path& file, std::string&
     for (const ScriptAction& action : script->actions) {
         const bool namesControl = action.kind == Kind::Tap || action.kind == Kind::Press ||
                                   action.kind == Kind::Release || action.kind == Kind::Drag;
-        if (namesControl && !ControlNames().contains(action.argument)) {
+        if (namesControl && !ControlNames().contains(action.argument) && !RecordRemoveIndex(action.argument)) {
             error = "line " + std::to_string(action.line) + ": no control is named \"" + action.argument + "\"";
             return std::nullopt;
         }
@@ -128,6 +129,7 @@ bool HeadlessRunner::Prepare(std::string& error) {
     screen.dpi = options.dpi;
     screen.safeArea = {0, 0, static_cast<float>(options.width), static_cast<float>(options.height)};
     engine.SetSettingsStore(std::make_unique<SqliteSettingsStore>(options.dataDir / "settings.db"));
+    engine.GetApplication().FixedLocalTime = options.clock;
     state->renderer = &engine.AddModule<Renderer>(engine);
     state->backend = std::make_unique<HeadlessBackend>(engine, options.fps, source);
     state->backend->AttachRenderer(*state->renderer);
@@ -251,7 +253,10 @@ void HeadlessRunner::Touch(const std::string& control, bool down) {
 // control that is not on screen now (no active object of its name) takes no touch.
 std::optional<Vector2> HeadlessRunner::ControlCentre(const std::string& control) const {
     const auto name = ControlNames().find(control);
-    GameObject* object = name == ControlNames().end() ? nullptr : FindActive(state->engine, name->second);
+    const std::optional<int> record = RecordRemoveIndex(control);
+    GameObject* object = record                         ? RecordRemoveControl(state->engine, *record)
+                         : name == ControlNames().end() ? nullptr
+                                                        : FindActive(state->engine, name->second);
     if (!object) {
         Log::Warning("No control \"" + control + "\" on screen now; the touch lands nowhere");
         return std::nullopt;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/DateTime.h"
 #include "platform/math/Vector.h"
 
 #include <filesystem>
@@ -25,7 +26,8 @@ struct Options {
     std::optional<std::filesystem::path> trace;
     std::optional<double> durationSeconds;
     std::vector<std::pair<double, std::filesystem::path>> screenshots;
-    std::string demo; // a demo scene instead of the app, such as "render"
+    std::string demo;                        // a demo scene instead of the app, such as "render"
+    std::optional<Platform::DateTime> clock; // the local date and time the app sees, fixed
 };
 
 // Parses argv into options. Returns the exit status when the program should end now (0 after

@@ -1,9 +1,12 @@
 #include "app/runner/Trace.h"
 
+#include "app/runner/RecordControls.h"
+
 #include "display/LayoutManager.h"
 #include "display/LevelDisplayRound.h"
 #include "platform/core/Engine.h"
 #include "platform/render/TextRenderer.h"
+#include "records/SaveManager.h"
 #include "sensing/AccelerometerQueue.h"
 #include "sensing/LevelManager.h"
 #include "ui/InfoPopup.h"
@@ -84,7 +87,9 @@ void Trace::Write(const Platform::Engine& engine) {
         {"layout", LayoutManager::Instance ? nlohmann::json(LayoutManager::LayoutIndex()) : nlohmann::json(nullptr)},
         {"screens", Screens()},
         {"popup", Popup()},
-        {"quit", engine.QuitRequested()}};
+        {"quit", engine.QuitRequested()},
+        {"records", SaveManager::Records().size()},
+        {"cards", DisplayedCards(engine)}};
     out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
 }
 

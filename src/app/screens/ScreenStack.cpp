@@ -4,6 +4,7 @@
 #include "app/art/Palette.h"
 #include "app/level/LevelInterface.h"
 #include "app/screens/AppCanvas.h"
+#include "app/screens/RecordScreens.h"
 #include "app/screens/SettingsScreen.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/CanvasGroup.h"
@@ -87,7 +88,11 @@ UIScreen& AddScreenStack(Engine& engine) {
     AddPopup(engine);
     InterfaceCanvas& screens = AddAppCanvas(engine, "Screens", kScreensOrder);
     UIScreen& settings = AddSettingsScreen(screens.GetGameObject());
+    UIScreen& save = AddSavePopupScreen(screens.GetGameObject());
+    UIScreen& clipboard = AddClipboardScreen(screens.GetGameObject());
     auto& menu = screens.GetGameObject().AddComponent<MenuController>();
+    menu.savePopup = &save;
+    menu.clipboard = &clipboard;
     menu.fader = &fader;
     menu.tapTwiceToExitMessage = {"Menu", "TapTwiceToExit"};
     return settings;

@@ -5,6 +5,7 @@
 #include "app/level/LevelInterface.h"
 #include "app/screens/IconButton.h"
 #include "app/screens/Label.h"
+#include "app/screens/ScreenFrame.h"
 #include "app/screens/SlideAnimation.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
@@ -33,19 +34,7 @@ namespace {
 
 constexpr float kInset = 36;
 constexpr float kRowHeight = 150;
-constexpr float kTitleSize = 60;
 constexpr float kRowTextSize = 46;
-
-void AddHeader(GameObject& safe, UIScreen& screen) {
-    GameObject& header = safe.AddChild("Header");
-    RectTransform::Of(header).Stretch({0, 1}, {1, 1}, {0, -TopBarHeight}, {0, 0});
-    Button& back = AddIconButton(header, "settingsClose", {0, 0.5f}, {kInset, 0}, Icons::Back);
-    back.OnClick.Add(&back, [&screen] { screen.Close(); });
-    Text& title = AddLocalizedLabel(header, "Title", {"Menu", "Settings"}, kTitleSize, Palette::Readout);
-    title.Weight = FontWeight::Bold;
-    const float left = kInset * 2 + IconButtonSize;
-    RectTransform::Of(title.GetGameObject()).Stretch({0, 0}, {1, 1}, {left, 0}, {kInset, 0});
-}
 
 } // namespace
 
@@ -111,22 +100,11 @@ GameObject& AddList(GameObject& safe) {
 } // namespace
 
 UIScreen& AddSettingsScreen(GameObject& parent) {
-    GameObject& object = parent.AddChild("settings");
-    RectTransform::Of(object).Stretch();
-    // Opaque and catching the pointer, so nothing behind the screen is touched through it.
-    auto& background = object.AddComponent<UI::Image>();
-    background.SetColor(Palette::ScreenBackground);
-    auto& screen = object.AddComponent<UIScreen>();
-    object.AddComponent<Animator>().controller = SlideInController();
-
-    GameObject& safe = object.AddChild("SafeArea");
-    RectTransform::Of(safe).Stretch();
-    safe.AddComponent<Kalvimo::Scripts::UI::SafeArea>();
-    AddHeader(safe, screen);
+    const auto [screen, safe] = AddSlidingScreen(parent, "settings");
+    AddScreenHeader(safe, screen, "settingsClose", {"Menu", "Settings"});
     GameObject& list = AddList(safe);
     AddExitRow(list);
     AddVersionLine(list);
-    object.SetActive(false);
     return screen;
 }
 
