@@ -2,6 +2,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/LogCapture.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/DefaultControls.h"
 #include "platform/ui/InterfaceCanvas.h"
 #include "platform/ui/TextBase.h"
@@ -52,6 +53,7 @@ protected:
             GameObject& popup = canvas.AddChild("Popup");
             auto& info = popup.AddComponent<InfoPopup>();
             info.messageText = &popup.AddComponent<UI::Text>();
+            info.canvasGroup = &popup.AddComponent<UI::CanvasGroup>();
             GameObject& question = canvas.AddChild("Question");
             clear = &canvas.AddComponent<ClearSavePanel>();
             clear->confirmClearPanel = &question;
