@@ -212,6 +212,9 @@ void HeadlessRunner::Apply(const ScriptAction& action) {
     case Kind::Drag:
         StartDrag(action);
         break;
+    case Kind::Enter:
+        input.PushKeyDown(Key::Enter);
+        break;
     }
 }
 

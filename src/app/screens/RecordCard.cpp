@@ -142,6 +142,7 @@ void AddNoteField(GameObject& row, PiecePaper& card) {
     InputField& field = DefaultControls::CreateInputField(row, "noteField", "", theme);
     RectTransform::Of(field.GetGameObject()).Stretch({0, 0}, {1, 1}, {0, 4}, {IconButtonSize + kPad / 2, 4});
     field.CharacterLimit = SaveManager::MaxNoteLength;
+    field.MultiLine = true;
     auto& hint = field.Placeholder->GetGameObject().AddComponent<LocalizeText>();
     hint.target = dynamic_cast<TextBase*>(field.Placeholder.Get());
     hint.text = {"Records", "NotePlaceholder"};
