@@ -1,5 +1,7 @@
 #include "records/SaveData.h"
 
+#include "records/SaveDataReader.h"
+
 #include "platform/core/DateTime.h"
 #include "platform/core/Log.h"
 #include "platform/json/JsonText.h"
@@ -15,40 +17,6 @@ using Platform::Json;
 using Platform::JsonSerializer;
 
 namespace {
-
-struct Angle {
-    const char* name;
-    float MeasureRecord::*member;
-};
-constexpr Angle kAngles[] = {{"var1", &MeasureRecord::var1},
-                             {"var2", &MeasureRecord::var2},
-                             {"var3", &MeasureRecord::var3},
-                             {"rot", &MeasureRecord::rot}};
-
-bool IsNull(const Json& object, const char* name) {
-    const auto it = object.find(name);
-    return it != object.end() && it->is_null();
-}
-
-// JSON has no NaN: such an angle was written as null and reads back as NaN.
-MeasureRecordRef ReadRecord(const Json& element) {
-    auto record = std::make_shared<MeasureRecord>();
-    const bool hasNull =
-        std::any_of(std::begin(kAngles), std::end(kAngles), [&](const Angle& a) { return IsNull(element, a.name); });
-    if (!hasNull) {
-        JsonSerializer::FromJson(element, *record);
-        return record;
-    }
-    Json copy = element;
-    for (const Angle& angle : kAngles) {
-        if (IsNull(copy, angle.name)) {
-            copy.erase(angle.name);
-            (*record).*angle.member = std::numeric_limits<float>::quiet_NaN();
-        }
-    }
-    JsonSerializer::FromJson(copy, *record);
-    return record;
-}
 
 std::string UtcStamp() {
     const Platform::DateTime now = Platform::DateTime::Utc(std::time(nullptr));
@@ -74,45 +42,34 @@ void KeepAside(Platform::SettingsStore& store, std::string_view text) {
 } // namespace
 
 std::string SaveData::ToText() const {
-    Json array = Json::array();
-    for (const MeasureRecordRef& record : records) {
-        array.push_back(JsonSerializer::ToJson(*record));
+    std::string text = "{\"version\":";
+    text.reserve(200 * records.size() + 32);
+    JsonSerializer::AppendText(text, version);
+    text += ",\"records\":[";
+    for (size_t i = 0; i < records.size(); ++i) {
+        text += i ? "," : "";
+        JsonSerializer::AppendText(text, *records[i]);
     }
-    Json root = Json::object();
-    root["version"] = version;
-    root["records"] = std::move(array);
-    return Platform::JsonText::Dump(root);
+    text += "]}";
+    return text;
 }
 
 std::optional<SaveData> SaveData::FromText(std::string_view text, bool& damaged) {
-    damaged = false;
-    const std::optional<Json> json = Platform::JsonText::Parse(text, "The saved readings");
-    if (!json || !json->is_object()) {
-        damaged = true;
+    damaged = true;
+    if (Platform::JsonText::NestsTooDeep(text)) {
+        Platform::Log::Warning("The saved readings nest deeper than " + std::to_string(Platform::JsonText::MaxDepth) +
+                               " levels and are not read");
         return std::nullopt;
     }
     SaveData data;
-    if (const auto v = json->find("version"); v != json->end() && v->is_number_integer() &&
-                                              v->get<int64_t>() >= std::numeric_limits<int>::min() &&
-                                              v->get<int64_t>() <= std::numeric_limits<int>::max()) {
-        data.version = v->get<int>();
-    }
-    const auto list = json->find("records");
-    if (list == json->end()) {
-        return data;
-    }
-    if (!list->is_array()) {
-        damaged = true;
-        return data;
-    }
-    data.records.reserve(list->size());
-    for (const Json& element : *list) {
-        if (!element.is_object()) {
-            damaged = true;
-            continue;
+    SaveDataReader reader(data);
+    if (!Json::sax_parse(text.begin(), text.end(), &reader)) {
+        if (reader.NotAnObject()) {
+            Platform::Log::Warning("The saved readings are not a JSON object");
         }
-        data.records.push_back(ReadRecord(element));
+        return std::nullopt;
     }
+    damaged = reader.Damaged();
     return data;
 }
 

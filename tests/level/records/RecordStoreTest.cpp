@@ -2,6 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/LogCapture.h"
+#include "platform/json/JsonText.h"
 #include "platform/store/MemorySettingsStore.h"
 #include "sensing/LevelManager.h"
 
@@ -291,4 +292,41 @@ TEST_F(RecordStoreTest, LoadsTheUnitAndFormatAtCreation) {
     const auto r = Record(0);
     EXPECT_EQ(r->unit, SlopeUnit::Percent) << "a new record takes the unit in force";
     EXPECT_EQ(r->format, "F2");
+}
+
+TEST_F(RecordStoreTest, AMemberOfTheWrongKindKeepsItsDefaultAndTheRestIsRead) {
+    settings.SetString("local_save", R"({"records":[{"var1":[1,{"a":2}],"day":"five","month":2.5,"year":1e12,"unit":1,)"
+                                     R"("text":7,"format":"F2","hour":{"h":1},"minute":30,"var2":1e39}]})");
+    LogCapture log;
+    Start();
+    ASSERT_EQ(SaveManager::Records().size(), 1u);
+    const MeasureRecord& r = *SaveManager::Records()[0];
+    EXPECT_EQ(r.var1, 0.0f);
+    EXPECT_EQ(r.var2, 0.0f) << "beyond a float's range";
+    EXPECT_EQ((std::vector<int>{r.day, r.month, r.year, r.hour, r.minute}), (std::vector<int>{0, 0, 0, 0, 30}));
+    EXPECT_EQ(r.unit, SlopeUnit::Percent);
+    EXPECT_EQ(r.text, "");
+    EXPECT_EQ(r.format, "F2");
+    EXPECT_EQ(log.Count("A saved reading's \"day\" is not a number; it keeps its default"), 1);
+    EXPECT_EQ(log.Count("A saved reading's \"var1\" is not a single value; it keeps its default"), 1);
+    EXPECT_TRUE(DamagedKeys().empty()) << "a record that reads is no damage";
+}
+
+TEST_F(RecordStoreTest, TheTextIsWhatTheJsonDocumentWriterGives) {
+    SaveData data;
+    for (const char* note : {"plain", "quote \" back \\ line\nfeed\ttab \x01", "bad \xC3( ż"}) {
+        auto r = std::make_shared<MeasureRecord>();
+        r->text = note;
+        r->var1 = 0.1f;
+        r->var2 = -1234.5678f;
+        r->var3 = std::numeric_limits<float>::denorm_min();
+        r->rot = std::numeric_limits<float>::quiet_NaN();
+        data.records.push_back(r);
+    }
+    Json array = Json::array();
+    for (const auto& r : data.records) {
+        array.push_back(JsonSerializer::ToJson(*r));
+    }
+    const Json document{{"version", 1}, {"records", array}};
+    EXPECT_EQ(data.ToText(), JsonText::Dump(document));
 }
