@@ -8,6 +8,7 @@ namespace App {
 Platform::UI::InterfaceCanvas& AddAppCanvas(Platform::Engine& engine, const char* name, int sortOrder) {
     Platform::UI::InterfaceCanvas& canvas = Platform::UI::DefaultControls::CreateCanvas(engine, name);
     canvas.MatchWidthOrHeight = 0.0f;
+    canvas.MatchShorterSide = true;
     canvas.SortOrder = sortOrder;
     return canvas;
 }

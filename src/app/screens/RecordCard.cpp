@@ -169,9 +169,9 @@ void AddBottomRow(GameObject& face, PiecePaper& card) {
 PiecePaper& AddRecordCard(GameObject& parent) {
     GameObject& object = parent.AddChild("RecordCard");
     RectTransform& rect = RectTransform::Of(object);
-    rect.SetAnchors({0, 1}, {1, 1});
+    rect.SetAnchors({0.5f, 1}, {0.5f, 1});
     rect.SetPivot({0.5f, 0.5f});
-    rect.SetSizeDelta({-2 * RecordCardInset, RecordCardHeight});
+    rect.SetSizeDelta({RecordCardWidth, RecordCardHeight});
     auto& face = object.AddComponent<UI::Image>();
     face.SetColor(Palette::Row);
     face.CornerRadius = 36;

@@ -59,6 +59,11 @@ Button& AddTextButton(GameObject& parent, const char* name, LocalizedString labe
 void AddClearQuestion(GameObject& object, GameObject& header) {
     auto& panel = object.AddComponent<ClearSavePanel>();
     Button& clear = AddIconButton(header, "clearButton", {1, 0.5f}, {-kInset, 0}, Icons::Trash);
+    // The title stops short of it.
+    if (GameObject* title = header.Find("Title")) {
+        const float left = kInset * 2 + IconButtonSize;
+        RectTransform::Of(*title).Stretch({0, 0}, {1, 1}, {left, 0}, {left, 0});
+    }
     clear.OnClick.Add(&panel, [&panel] { panel.TryClear(); });
 
     GameObject& question = AddDim(object, "ClearQuestion");
@@ -118,10 +123,9 @@ UIScreen& AddSavePopupScreen(GameObject& parent) {
     safe.AddComponent<Kalvimo::Scripts::UI::SafeArea>();
     // High on the screen, clear of the on-screen keyboard.
     GameObject& panel = safe.AddChild("SavePanel");
-    RectTransform::Of(panel).Stretch({0, 1}, {1, 1}, {0, -(TopBarHeight + kTitleHeight + RecordCardHeight)},
-                                     {0, TopBarHeight});
+    RectTransform::Of(panel).Place({0.5f, 1}, {RecordCardWidth, kTitleHeight + RecordCardHeight}, {0, -TopBarHeight});
     Text& title = AddLocalizedLabel(panel, "Title", {"Records", "SaveTitle"}, 56, Palette::Readout);
-    RectTransform::Of(title.GetGameObject()).Stretch({0, 1}, {1, 1}, {kInset, -kTitleHeight}, {kInset, 0});
+    RectTransform::Of(title.GetGameObject()).Stretch({0, 1}, {1, 1}, {0, -kTitleHeight}, {0, 0});
     title.Weight = FontWeight::Bold;
     PiecePaper& card = AddRecordCard(panel);
     RectTransform::Of(card.GetGameObject()).SetAnchoredPosition({0, -kTitleHeight - RecordCardHeight / 2});

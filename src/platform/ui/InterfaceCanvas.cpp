@@ -26,7 +26,8 @@ float InterfaceCanvas::ScaleFactor() const {
     }
     const float logWidth = std::log2(static_cast<float>(screen.width) / ReferenceResolution.x);
     const float logHeight = std::log2(static_cast<float>(screen.height) / ReferenceResolution.y);
-    return std::exp2(logWidth + (logHeight - logWidth) * MatchWidthOrHeight);
+    const float match = MatchShorterSide ? (screen.width > screen.height ? 1.0f : 0.0f) : MatchWidthOrHeight;
+    return std::exp2(logWidth + (logHeight - logWidth) * match);
 }
 
 void InterfaceCanvas::Refresh() {

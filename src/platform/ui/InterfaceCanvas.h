@@ -21,6 +21,9 @@ public:
     // rather than its width decides the scale (0 width, 1 height, between: geometric blend).
     Vector2 ReferenceResolution{1080, 1920};
     float MatchWidthOrHeight = 0.0f;
+    // Instead of MatchWidthOrHeight: the screen's shorter side decides (the width in portrait,
+    // the height in landscape), so a turned phone shows the interface at the same size.
+    bool MatchShorterSide = false;
     // ConstantPixelSize: reference pixels per screen pixel.
     float ConstantScaleFactor = 1.0f;
 
