@@ -1,6 +1,8 @@
 #include "HeadlessRun.h"
+#include "LevelApp.h"
 #include "ScratchDir.h"
 #include "platform/backends/native/SqliteSettingsStore.h"
+#include "platform/ui/RectTransform.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -153,4 +155,15 @@ TEST(Records, ADamagedListIsKeptAsideAndTheAppStarts) {
     }
     EXPECT_EQ(kept, std::vector<std::string>{damaged});
     EXPECT_EQ(StoredNotes(dir), std::vector<std::string>{"after"});
+}
+
+TEST(Records, TheSaveAndClipboardButtonsSitInTheBottomBarOnScreen) {
+    LevelApp app;
+    app.Start();
+    for (const char* name : {"saveButton", "clipboardButton"}) {
+        const Platform::Rect rect = Platform::UI::RectTransform::Of(*app.engine.Find(name)).ScreenRect();
+        EXPECT_GE(rect.y, 0.0f) << name;
+        EXPECT_LE(rect.y + rect.height, 400.0f) << name << ": near the bottom edge";
+        EXPECT_GE(rect.x, 0.0f) << name;
+    }
 }
