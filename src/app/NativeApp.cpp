@@ -13,6 +13,7 @@ namespace App {
 int RunNative(const Options& options) {
     Platform::Engine engine;
     engine.SetSettingsStore(std::make_unique<Platform::SqliteSettingsStore>(options.dataDir / "settings.db"));
+    engine.GetApplication().FixedLocalTime = options.clock;
     auto& renderer = engine.AddModule<Platform::Renderer>(engine);
     Platform::SdlBackend backend(engine, renderer);
     if (!backend.Open()) {
