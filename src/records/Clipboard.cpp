@@ -60,6 +60,11 @@ void Clipboard::SetContentSize() {
     contentSize = content.Size();
     xPosition = contentSize.x * 0.5f;
     panelHeight = panelTemplateHeight + spacing;
+    if (panelHeight <= 0.0f) {
+        Platform::Log::Warning("Clipboard: the cards have no height; no card is shown");
+        visiblePanelsAmount = 0;
+        return;
+    }
     contentSize.y = panelHeight * static_cast<float>(SaveManager::Records().size()) + topPadding + bottomPadding;
     content.SetSizeWithCurrentAnchors(UI::Axis::Vertical, contentSize.y);
     visiblePanelsAmount = panelHeight > 0 ? static_cast<int>(std::ceil(viewportHeight / panelHeight)) + 2 : 0;
@@ -68,7 +73,7 @@ void Clipboard::SetContentSize() {
 
 void Clipboard::UpdateScroll(Vector2 position) {
     int top = 0;
-    if (contentSize.y > viewportHeight) {
+    if (contentSize.y > viewportHeight && panelHeight > 0.0f) {
         topDistance = (1.0f - position.y) * (contentSize.y - viewportHeight) - panelHeight;
         top = static_cast<int>(std::floor(topDistance / panelHeight));
     }

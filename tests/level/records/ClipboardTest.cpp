@@ -1,6 +1,7 @@
 #include "records/Clipboard.h"
 
 #include "platform/core/Engine.h"
+#include "platform/core/LogCapture.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/DefaultControls.h"
 #include "platform/ui/InterfaceCanvas.h"
@@ -181,4 +182,16 @@ TEST_F(ClipboardTest, ClearingAndClosingHideEveryCard) {
     EXPECT_TRUE(Cards().empty());
     scroll->GetGameObject().SetActive(true);
     EXPECT_EQ(Cards(), Range(0, 2)) << "reopening shows the window again";
+}
+
+TEST_F(ClipboardTest, CardsWithoutHeightShowNothingAndSaySo) {
+    Build(20);
+    list->panelTemplateHeight = 0;
+    list->spacing = 0;
+    LogCapture log;
+    list->ResetPanels();
+    EXPECT_TRUE(Cards().empty());
+    EXPECT_EQ(log.Count("Clipboard: the cards have no height; no card is shown"), 1);
+    list->UpdateScroll({0, 0.5f});
+    EXPECT_TRUE(Cards().empty());
 }
