@@ -1,17 +1,13 @@
 #include "records/SaveData.h"
 
-#include "records/SaveDataReader.h"
-
 #include "platform/core/DateTime.h"
 #include "platform/core/Log.h"
 #include "platform/json/JsonText.h"
 #include "platform/store/SettingsStore.h"
+#include "records/SaveDataReader.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <ctime>
-#include <iterator>
-#include <limits>
 
 using Platform::Json;
 using Platform::JsonSerializer;
