@@ -4,8 +4,6 @@
 #include "platform/core/MemorySettingsStore.h"
 #include "platform/render/TextRenderer.h"
 #include "platform/ui/RectTransform.h"
-#include "sensing/AccelerometerQueue.h"
-#include "sensing/LevelManager.h"
 
 #include <gtest/gtest.h>
 
@@ -38,9 +36,6 @@ void LevelApp::Start(double settle) {
         backend.Step();
     }
     ASSERT_NE(engine.Find("Board"), nullptr) << "the level scene did not load within a second";
-    // The angle model's unit and format live as long as the process. The record store loads them
-    // at its creation; the app has none yet, so this does, and each app starts from its own store.
-    LevelManager::Load(*AccelerometerQueue::Instance);
     backend.RunFor(kUntilActive + settle);
 }
 

@@ -14,6 +14,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SpriteRenderer.h"
+#include "records/SaveManager.h"
 #include "sensing/AccelerometerQueue.h"
 #include "sensing/CalibrationManager.h"
 #include "sensing/LevelManager.h"
@@ -34,6 +35,7 @@ void AddServices(Engine& engine) {
     LevelManager::Load(services.AddComponent<AccelerometerQueue>());
     services.AddComponent<CalibrationManager>();
     services.AddComponent<PhoneOrientation>();
+    services.AddComponent<SaveManager>();
     services.AddComponent<Kalvimo::Scripts::Settings::DisplaySettingsManager>();
     auto& banner = services.AddChild("TopBanner").AddComponent<Tovan::Ads::BannerPlacement>();
     services.AddComponent<Kalvimo::Scripts::UI::SafeAreaManager>().topBanner = &banner;

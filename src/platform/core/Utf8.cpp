@@ -49,7 +49,14 @@ Sequence SequenceAt(std::string_view text, size_t i) {
 // internal use, and Cairo refuses a text with one in it (and then draws nothing again).
 bool IsNoncharacter(uint32_t code) { return (code >= 0xFDD0 && code <= 0xFDEF) || (code & 0xFFFE) == 0xFFFE; }
 
-Sanitized Clean(std::string_view text, bool dropControls) {
+enum class Controls { Keep, Drop, KeepLineFeeds };
+
+bool Kept(unsigned char c, Controls controls) {
+    const bool control = c < 0x20 || c == 0x7F;
+    return !control || controls == Controls::Keep || (controls == Controls::KeepLineFeeds && c == '\n');
+}
+
+Sanitized Clean(std::string_view text, Controls controls) {
     Sanitized result;
     std::string& out = result.text;
     out.reserve(text.size());
@@ -62,7 +69,7 @@ Sanitized Clean(std::string_view text, bool dropControls) {
             i += std::max<size_t>(sequence.length, 1);
             continue;
         }
-        if (!dropControls || sequence.length > 1 || (sequence.code >= 0x20 && sequence.code != 0x7F)) {
+        if (sequence.length > 1 || Kept(static_cast<unsigned char>(text[i]), controls)) {
             out.append(text.substr(i, sequence.length));
         }
         i += sequence.length;
@@ -112,7 +119,7 @@ size_t OffsetOf(std::string_view text, size_t count) {
     return offset;
 }
 
-Sanitized Sanitize(std::string_view text) { return Clean(text, false); }
+Sanitized Sanitize(std::string_view text) { return Clean(text, Controls::Keep); }
 
 std::string Quote(std::string_view text, size_t maxCodePoints) {
     static const char* const hex = "0123456789ABCDEF";
@@ -137,6 +144,8 @@ std::string Quote(std::string_view text, size_t maxCodePoints) {
     return out + (i < text.size() ? "\"…" : "\"");
 }
 
-Sanitized SanitizeLine(std::string_view text) { return Clean(text, true); }
+Sanitized SanitizeLine(std::string_view text) { return Clean(text, Controls::Drop); }
+
+Sanitized SanitizeText(std::string_view text) { return Clean(text, Controls::KeepLineFeeds); }
 
 } // namespace Platform::Utf8

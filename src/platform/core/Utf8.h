@@ -22,6 +22,8 @@ struct Sanitized {
 Sanitized Sanitize(std::string_view text);
 // The same for one line: a control character (line feeds and tabs included) is dropped too.
 Sanitized SanitizeLine(std::string_view text);
+// The same for text of several lines: line feeds stay, every other control character goes.
+Sanitized SanitizeText(std::string_view text);
 
 // Text for a message, in double quotes: control characters, malformed bytes, quotes and
 // backslashes escaped (\x1B, \xFF, \", \\), and cut after maxCodePoints with "…".
