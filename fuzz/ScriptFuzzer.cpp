@@ -1,7 +1,7 @@
 #include "FuzzSupport.h"
 
 #include "app/runner/Script.h"
-#include "platform/sensors/AccelerationSample.h"
+#include "platform/core/AccelerationSample.h"
 
 #include <cmath>
 #include <sstream>

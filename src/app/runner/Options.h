@@ -14,7 +14,7 @@ namespace App {
 // The command line of spirit-level, for the window and for the headless runner.
 struct Options {
     bool headless = false;
-    std::filesystem::path dataDir; // the settings database's folder
+    std::filesystem::path dataDir; // the settings database's folder; headless, empty: memory only
     int width = 1080;
     int height = 2400;
     float dpi = 420.0f;

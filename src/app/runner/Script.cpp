@@ -1,6 +1,10 @@
 #include "app/runner/Script.h"
 
+#include "platform/core/AccelerationSample.h"
+#include "platform/core/Utf8.h"
+
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <map>
 #include <sstream>
@@ -42,7 +46,11 @@ std::string ReadDrag(std::istringstream& in, ScriptAction& action) {
         action.seconds < 0.0) {
         return "drag needs a control name, DX and DY in pixels and SECONDS";
     }
+    // Checked as floats, where a large double has become infinite.
     action.delta = {static_cast<float>(dx), static_cast<float>(dy)};
+    if (!Platform::IsFinite(action.delta) || action.seconds > kMaxRunSeconds) {
+        return "drag's DX and DY must be finite pixels and SECONDS at most " + Plain(kMaxRunSeconds);
+    }
     return Rest(in).empty() ? "" : "drag takes exactly NAME DX DY SECONDS";
 }
 
@@ -54,7 +62,11 @@ std::string ReadArguments(std::istringstream& in, ScriptAction& action) {
         if (!ReadNumber(in, x) || !ReadNumber(in, y) || !ReadNumber(in, z)) {
             return "pose needs three numbers X Y Z";
         }
+        // Checked as floats, where a large double has become infinite.
         action.pose = {static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)};
+        if (!Platform::IsPlausibleAcceleration(action.pose)) {
+            return "pose X Y Z must be numbers within " + Plain(Platform::kMaxPlausibleAcceleration) + " g";
+        }
         return Rest(in).empty() ? "" : "pose takes exactly three numbers";
     }
     case Kind::Tap:
@@ -81,6 +93,12 @@ std::string ReadArguments(std::istringstream& in, ScriptAction& action) {
 
 } // namespace
 
+std::string Plain(double value) {
+    char text[64];
+    const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed).ptr;
+    return std::string(text, end);
+}
+
 double Script::LastTime() const {
     double last = 0.0;
     for (const ScriptAction& action : actions) {
@@ -103,14 +121,15 @@ std::optional<Script> Script::Parse(std::istream& in, std::string& error) {
         ScriptAction action;
         action.line = lineNumber;
         std::string name;
-        if (!ReadNumber(fields, action.time) || action.time < 0.0) {
-            error = "line " + std::to_string(lineNumber) + ": expected a time in seconds first";
+        if (!ReadNumber(fields, action.time) || action.time < 0.0 || action.time > kMaxRunSeconds) {
+            error = "line " + std::to_string(lineNumber) + ": expected a time from 0 to " + Plain(kMaxRunSeconds) +
+                    " seconds first, got " + Platform::Utf8::Quote(line);
             return std::nullopt;
         }
         fields >> name;
         const auto kind = ActionNames().find(name);
         if (kind == ActionNames().end()) {
-            error = "line " + std::to_string(lineNumber) + ": unknown action \"" + name + "\"";
+            error = "line " + std::to_string(lineNumber) + ": unknown action " + Platform::Utf8::Quote(name);
             return std::nullopt;
         }
         action.kind = kind->second;

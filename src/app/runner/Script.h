@@ -9,6 +9,13 @@
 
 namespace App {
 
+// The longest run, and the latest time of a script action or screenshot: nearly four months of
+// simulated time, far more than any test needs and well inside a frame counter.
+inline constexpr double kMaxRunSeconds = 1e7;
+
+// A number for a message as a reader writes it: 10000000 and 0.5, never 1e+07 or 1.000000.
+std::string Plain(double value);
+
 // One line of a headless script: "T ACTION ARGS…", T in seconds.
 struct ScriptAction {
     enum class Kind { Pose, Tap, Press, Release, Back, Type, Screenshot, Quit, Layout, Drag, Enter };
