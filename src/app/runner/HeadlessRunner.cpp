@@ -2,16 +2,22 @@
 
 #include "app/Scenes.h"
 #include "app/runner/ActionPlayer.h"
+#include "app/runner/HeldSamples.h"
 #include "app/runner/Trace.h"
+#include "display/LayoutManager.h"
 #include "platform/backends/headless/HeadlessBackend.h"
 #include "platform/backends/native/SqliteSettingsStore.h"
 #include "platform/core/Log.h"
+#include "platform/core/MemorySettingsStore.h"
 #include "platform/render/Renderer.h"
 #include "platform/sensors/ConstantSource.h"
 #include "platform/sensors/ReplaySource.h"
 #include "platform/sensors/SensorErrorSource.h"
+#include "sensing/AccelerometerQueue.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 
 namespace App {
@@ -24,12 +30,15 @@ struct HeadlessRunner::State {
     std::optional<ConstantSource> pose;
     std::optional<ReplaySource> replay;
     std::optional<SensorErrorSource> sensorError;
+    std::optional<HeldSamples> held;
     std::optional<Script> script;
     std::optional<Trace> trace;
     std::unique_ptr<HeadlessBackend> backend;
     ActionPlayer player{engine};
     size_t nextAction = 0;
+    std::vector<ScriptAction> waiting; // due before the level was up
     std::vector<std::pair<double, std::filesystem::path>> screenshots;
+    int levelFrames = 0; // frames run with the level's scene loaded
     bool failedOutput = false;
 };
 
@@ -44,63 +53,111 @@ std::optional<Script> ReadScript(const std::filesystem::path& file, std::string&
     return script && error.empty() ? script : std::nullopt;
 }
 
+// Every file the run writes: the trace and the screenshots, of the command line and the script.
+std::vector<std::filesystem::path> Outputs(const Options& options, const std::optional<Script>& script) {
+    std::vector<std::filesystem::path> outputs;
+    if (options.trace) {
+        outputs.push_back(*options.trace);
+    }
+    for (const auto& request : options.screenshots) {
+        outputs.push_back(request.second);
+    }
+    for (const ScriptAction& action : script ? script->actions : std::vector<ScriptAction>{}) {
+        if (action.kind == ScriptAction::Kind::Screenshot) {
+            outputs.push_back(action.argument);
+        }
+    }
+    return outputs;
+}
+
+// What an output would overwrite of the run's own inputs, if anything.
+std::string OverwrittenInput(const Options& options, const std::optional<Script>& script) {
+    for (const std::filesystem::path& output : Outputs(options, script)) {
+        for (const auto& input : {options.replay, options.script}) {
+            std::error_code ec;
+            if (input && std::filesystem::equivalent(output, *input, ec)) {
+                return output.string() + " is also an input of the run; writing it would destroy it";
+            }
+        }
+    }
+    return "";
+}
+
 } // namespace
 
 HeadlessRunner::HeadlessRunner(Options options_) : options(std::move(options_)), state(std::make_unique<State>()) {}
 
 HeadlessRunner::~HeadlessRunner() = default;
 
-bool HeadlessRunner::Prepare(std::string& error) {
+std::optional<std::string> HeadlessRunner::ReadInputs() {
+    std::string error;
     if (options.script) {
         state->script = ReadScript(*options.script, error);
         if (!state->script) {
-            error = options.script->string() + ": " + error;
-            return false;
+            return options.script->string() + ": " + error;
         }
     }
-    AccelerometerSource* source = nullptr;
     if (options.replay) {
         std::ifstream in(*options.replay);
         state->replay = ReplaySource::Parse(in, error);
         if (!state->replay) {
-            error = options.replay->string() + ": " + error;
-            return false;
+            return options.replay->string() + ": " + error;
         }
-        source = &*state->replay;
-    } else {
-        source = &state->pose.emplace(options.pose, options.rateHz);
     }
-    source = &state->sensorError.emplace(*source, options.sensorBias, options.sensorNoise);
+    return std::nullopt;
+}
+
+std::optional<int> HeadlessRunner::Prepare(std::string& error) {
+    if (const std::optional<std::string> problem = ReadInputs()) {
+        error = *problem;
+        return 2;
+    }
+    if (error = OverwrittenInput(options, state->script); !error.empty()) {
+        return 2;
+    }
     if (options.trace) {
         state->trace.emplace(options.trace->string());
         if (!state->trace->IsOpen()) {
-            error = "cannot write the trace " + options.trace->string();
-            return false;
+            error = "cannot write the trace " + options.trace->string() + ": " + std::strerror(errno);
+            return 1;
         }
     }
+    AccelerometerSource* source = state->replay ? static_cast<AccelerometerSource*>(&*state->replay)
+                                                : &state->pose.emplace(options.pose, options.rateHz);
+    source = &state->sensorError.emplace(*source, options.sensorBias, options.sensorNoise);
+    // The level's sensor queue starts a few frames in; what comes before waits for it.
+    source = &state->held.emplace(*source, [this] { return !options.demo.empty() || AccelerometerQueue::Instance; });
+    CreateApp(*source);
+    if (!BuildScene(state->engine, options.demo, {})) {
+        error = "cannot build the demo " + options.demo;
+        return 2;
+    }
+    return std::nullopt;
+}
 
+void HeadlessRunner::CreateApp(AccelerometerSource& source) {
     Engine& engine = state->engine;
     Screen& screen = engine.GetScreen();
     screen.width = options.width;
     screen.height = options.height;
     screen.dpi = options.dpi;
     screen.safeArea = {0, 0, static_cast<float>(options.width), static_cast<float>(options.height)};
-    engine.SetSettingsStore(std::make_unique<SqliteSettingsStore>(options.dataDir / "settings.db"));
+    // Without a folder the run keeps its settings to itself: it never touches the desktop app's.
+    if (options.dataDir.empty()) {
+        engine.SetSettingsStore(std::make_unique<MemorySettingsStore>());
+    } else {
+        engine.SetSettingsStore(std::make_unique<SqliteSettingsStore>(options.dataDir / "settings.db"));
+    }
     // Headless, the system language is only what the command line says.
     engine.GetApplication().SystemLanguage = options.locale;
     engine.GetApplication().FixedLocalTime = options.clock;
     state->renderer = &engine.AddModule<Renderer>(engine);
-    state->backend = std::make_unique<HeadlessBackend>(engine, options.fps, source);
+    state->backend = std::make_unique<HeadlessBackend>(engine, options.fps, &source);
     state->backend->AttachRenderer(*state->renderer);
     state->backend->SetScreenshotHook(
         [this](const std::string&, bool written) { state->failedOutput = state->failedOutput || !written; });
     state->backend->SetBeforeFrame([this](Engine&, double now) { BeforeFrame(now); });
-    state->backend->SetAfterFrame([this](Engine& e, double) {
-        const std::vector<std::string> opened = e.GetApplication().TakeUrls();
-        if (state->trace) {
-            state->trace->Write(e, opened);
-        }
-    });
+    state->backend->SetAfterFrame([this](Engine&, double) { AfterFrame(); });
     state->player.onPose = [this](const ScriptAction& action) {
         if (state->pose) {
             state->pose->SetGravity(action.pose);
@@ -110,7 +167,6 @@ bool HeadlessRunner::Prepare(std::string& error) {
     };
     state->player.onScreenshot = [this](const std::string& file) { state->backend->RequestScreenshot(file); };
     state->screenshots = options.screenshots;
-    return BuildScene(engine, options.demo, {});
 }
 
 double HeadlessRunner::RunSeconds() const {
@@ -123,11 +179,25 @@ double HeadlessRunner::RunSeconds() const {
 
 void HeadlessRunner::BeforeFrame(double now) {
     state->player.BeginFrame(now);
+    // The level takes fingers and keys once it has run a frame of its own; actions due before
+    // that wait for it, in order. A pose is the world's, not the user's: it applies at its time.
+    const bool levelUp = !options.demo.empty() || state->levelFrames >= 2;
+    if (levelUp) {
+        for (const ScriptAction& action : state->waiting) {
+            state->player.Apply(action);
+        }
+        state->waiting.clear();
+    }
     // An action or a screenshot belongs to the first frame that starts at or after its time.
     constexpr double kTolerance = 1e-9;
     while (state->script && state->nextAction < state->script->actions.size() &&
            state->script->actions[state->nextAction].time <= now + kTolerance) {
-        state->player.Apply(state->script->actions[state->nextAction++]);
+        const ScriptAction& action = state->script->actions[state->nextAction++];
+        if (levelUp || action.kind == ScriptAction::Kind::Pose) {
+            state->player.Apply(action);
+        } else {
+            state->waiting.push_back(action);
+        }
     }
     std::erase_if(state->screenshots, [&](const auto& request) {
         if (request.first > now + kTolerance) {
@@ -138,16 +208,41 @@ void HeadlessRunner::BeforeFrame(double now) {
     });
 }
 
+void HeadlessRunner::AfterFrame() {
+    Engine& engine = state->engine;
+    if (LayoutManager::Instance) {
+        ++state->levelFrames;
+    }
+    const std::vector<std::string> opened = engine.GetApplication().TakeUrls();
+    if (state->trace) {
+        // The frame's end, from the frame count: exact however long the run.
+        state->trace->Write(engine, state->backend->Now(), opened);
+    }
+}
+
 int HeadlessRunner::Run() {
     std::string error;
-    if (!Prepare(error)) {
+    if (const std::optional<int> status = Prepare(error)) {
         std::fprintf(stderr, "spirit-level: %s\n", error.c_str());
-        return 2;
+        return *status;
     }
     state->backend->RunFor(RunSeconds());
+    // Without a duration the run lasts until the script is done, with what waited for the level.
+    for (int frame = 0; !options.durationSeconds && !state->waiting.empty() && !state->engine.QuitRequested() &&
+                        frame < 10 * options.fps;
+         ++frame) {
+        state->backend->Step();
+    }
     for (const auto& [seconds, path] : state->screenshots) {
-        Log::Error("Screenshot " + path.string() + " not taken: the run ended before " + std::to_string(seconds) +
-                   " s");
+        Log::Error("Screenshot " + path.string() + " not taken: the run ended before " + Plain(seconds) + " s");
+        state->failedOutput = true;
+    }
+    for (const ScriptAction& action : state->waiting) {
+        Log::Error("line " + std::to_string(action.line) + ": not done, the level never came up");
+        state->failedOutput = true;
+    }
+    if (state->trace && !state->trace->Finish()) {
+        Log::Error("The trace " + options.trace->string() + " could not be written: " + std::strerror(errno));
         state->failedOutput = true;
     }
     state->engine.NotifyQuit();

@@ -7,6 +7,10 @@
 #include <optional>
 #include <string>
 
+namespace Platform {
+class AccelerometerSource;
+}
+
 namespace App {
 
 // The app without a window, driven by a sensor stream and a script of user actions, writing a
@@ -22,8 +26,12 @@ public:
 
 private:
     struct State;
-    bool Prepare(std::string& error);
+    // Checks the inputs and outputs and builds the app; the exit status when that failed.
+    std::optional<int> Prepare(std::string& error);
+    std::optional<std::string> ReadInputs();
+    void CreateApp(Platform::AccelerometerSource& source);
     void BeforeFrame(double now);
+    void AfterFrame();
     double RunSeconds() const;
 
     Options options;

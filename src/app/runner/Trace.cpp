@@ -116,15 +116,26 @@ nlohmann::json Calibration() {
 
 Trace::Trace(const std::string& path) : out(path) {}
 
-void Trace::Write(const Platform::Engine& engine, const std::vector<std::string>& opened) {
-    out << Line(engine, opened).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+void Trace::Write(const Platform::Engine& engine, double t, const std::vector<std::string>& opened) {
+    if (!out) {
+        return;
+    }
+    nlohmann::json line = Line(engine, opened);
+    line["t"] = t;
+    out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+}
+
+bool Trace::Finish() {
+    out.flush();
+    return static_cast<bool>(out);
 }
 
 nlohmann::json Trace::Line(const Platform::Engine& engine, const std::vector<std::string>& opened) {
     nlohmann::json angles = nlohmann::json::object();
+    // Until the queue has averaged a sample its vectors are placeholders, not a reading.
+    const bool measured = AccelerometerQueue::Instance && !AccelerometerQueue::Instance->Events().empty();
     for (const AngleType type : {AngleType::Vertical, AngleType::Horizontal, AngleType::Center}) {
-        angles[AngleName(type)] =
-            AccelerometerQueue::Instance ? nlohmann::json(LevelManager::Angle(type, true)) : nlohmann::json(nullptr);
+        angles[AngleName(type)] = measured ? nlohmann::json(LevelManager::Angle(type, true)) : nlohmann::json(nullptr);
     }
     nlohmann::json texts = nlohmann::json::object();
     for (const auto& root : engine.Roots()) {

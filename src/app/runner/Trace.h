@@ -19,8 +19,11 @@ class Trace {
 public:
     explicit Trace(const std::string& path);
     bool IsOpen() const { return out.is_open(); }
-    // opened: the links the app asked to open in this frame.
-    void Write(const Platform::Engine& engine, const std::vector<std::string>& opened = {});
+    // t: the frame's end in seconds; opened: the links the app asked to open in this frame.
+    // Once a write has failed the rest are skipped.
+    void Write(const Platform::Engine& engine, double t, const std::vector<std::string>& opened = {});
+    // Flushes what is buffered; false when any line could not be written.
+    bool Finish();
     // The line for the engine's present state, as Write writes it.
     static nlohmann::json Line(const Platform::Engine& engine, const std::vector<std::string>& opened = {});
 
