@@ -19,9 +19,11 @@ int StoredLayout(const ScratchDir& dir) {
 
 struct BadInput {
     const char* name;
-    const char* script; // written to dir/script.txt when not empty
-    const char* arguments;
+    const char* script;    // written to dir/script.txt when not empty
+    const char* arguments; // here and in the script "{dir}" stands for the scratch folder
     std::vector<std::string> mentions;
+    const char* replay = ""; // written to dir/replay.csv when not empty
+    std::vector<std::string> absent = {};
 };
 
 void PrintTo(const BadInput& input, std::ostream* out) { *out << input.name; }
@@ -51,17 +53,38 @@ TEST(Runner, ATiltedPoseEndsOnItsAngleAndReadouts) {
 TEST_P(RunnerBadInput, EndsWithStatusTwoAndSaysWhere) {
     const BadInput& input = GetParam();
     ScratchDir dir;
-    std::string arguments = input.arguments;
-    if (*input.script) {
-        WriteFile(dir / "script.txt", input.script);
+    const auto inDir = [&](std::string text) {
+        for (size_t at; (at = text.find("{dir}")) != std::string::npos;) {
+            text.replace(at, 5, dir.Path().string());
+        }
+        return text;
+    };
+    std::string arguments = inDir(input.arguments);
+    const std::string script = inDir(input.script);
+    if (!script.empty()) {
+        WriteFile(dir / "script.txt", script);
         arguments += " --script " + (dir / "script.txt").string();
+    }
+    if (*input.replay) {
+        WriteFile(dir / "replay.csv", input.replay);
+        arguments += " --replay " + (dir / "replay.csv").string();
     }
     const RunResult run = RunHeadless(dir, arguments + " --trace " + (dir / "t.jsonl").string());
     EXPECT_EQ(run.status, 2);
     for (const std::string& mention : input.mentions) {
         EXPECT_NE(run.errors.find(mention), std::string::npos) << "stderr: " << run.errors;
     }
+    for (const std::string& text : input.absent) {
+        EXPECT_EQ(run.errors.find(text), std::string::npos) << "stderr: " << run.errors;
+    }
     EXPECT_FALSE(std::filesystem::exists(dir / "t.jsonl"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "data")) << "nothing is created before the input is checked";
+    if (!script.empty()) {
+        EXPECT_EQ(ReadFile(dir / "script.txt"), script);
+    }
+    if (*input.replay) {
+        EXPECT_EQ(ReadFile(dir / "replay.csv"), input.replay);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -77,7 +100,26 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"UnknownControl", "0.2 layout\n\n1.0 tap noSuchControl\n", "", {"line 3", "noSuchControl"}},
         BadInput{"RecordControlWithoutIndex", "1.0 tap recordRemove.x\n", "", {"line 1", "recordRemove.x"}},
         BadInput{"ClockWithoutTime", "", "--clock 2024-03-05", {"--clock"}},
-        BadInput{"ClockOutOfRange", "", "--clock 2024-13-05T09:07", {"--clock"}}),
+        BadInput{"ClockOutOfRange", "", "--clock 2024-13-05T09:07", {"--clock"}},
+        // Numbers that are not finite, or too large to mean anything, and the messages' form.
+        BadInput{"RateNotANumber", "", "--rate nan", {"--rate: expected samples per second from 1 to 10000"}},
+        BadInput{"DurationNotANumber", "", "--duration nan", {"--duration"}},
+        BadInput{"DurationBeyondAnyRun", "", "--duration 1e300", {"--duration", "from 0 to 10000000"}},
+        BadInput{"DpiNotANumber", "", "--dpi nan", {"--dpi"}},
+        BadInput{"SizeSaysItsNameOnce", "", "--size 12", {"--size: expected WIDTHxHEIGHT"}, "", {"--size: --size"}},
+        BadInput{"PoseBeyond1000g", "", "--pose 1e38,0,-1", {"--pose", "1000 g"}},
+        BadInput{"ScriptPoseInfiniteAsAFloat", "0 pose 1e39 0 0\n", "", {"line 1", "1000 g"}},
+        BadInput{"ScriptPoseFoundByFuzzing", "0.5 pose 0 -0.86602e+54 -1\n", "", {"line 1", "1000 g"}},
+        BadInput{"ScriptTimeBeyondAnyRun", "1e300 back\n", "", {"line 1", "from 0 to 10000000"}},
+        BadInput{"JunkShownEscaped", "0 \x01\xFF\x1B[2J\n", "", {"line 1", "\"\\x01\\xFF\\x1B[2J\""}},
+        BadInput{"ReplayRowBeyond1000g", "", "", {"line 2", "1000 g"}, "0,0,0,-1\n0.1,3e38,0,-1\n"},
+        BadInput{"UnknownDemo", "", "--demo nope", {"--demo", "nope"}},
+        BadInput{"ScreenshotOverTheScript", "0 back\n", "--screenshot 0:{dir}/script.txt", {"is also an input"}},
+        BadInput{"ScriptScreenshotOverTheReplay",
+                 "0 screenshot {dir}/replay.csv\n",
+                 "",
+                 {"is also an input"},
+                 "0,0,0,-1\n"}),
     CaseName());
 
 TEST(Runner, ALayoutTapPersistsAndTheNextRunStartsInThatLayout) {
