@@ -4,6 +4,7 @@
 #include "app/runner/RecordControls.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/Utf8.h"
 #include "platform/ui/RectTransform.h"
 
 #include <algorithm>
@@ -103,7 +104,7 @@ std::string ActionPlayer::CheckControls(const Script& script) {
         const bool namesControl = action.kind == Kind::Tap || action.kind == Kind::Press ||
                                   action.kind == Kind::Release || action.kind == Kind::Drag;
         if (namesControl && !ControlNames().contains(action.argument) && !RecordRemoveIndex(action.argument)) {
-            return "line " + std::to_string(action.line) + ": no control is named \"" + action.argument + "\"";
+            return "line " + std::to_string(action.line) + ": no control is named " + Utf8::Quote(action.argument);
         }
     }
     return "";

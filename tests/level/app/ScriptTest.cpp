@@ -39,11 +39,21 @@ TEST(Script, MalformedLinesNameTheLine) {
         const char* expected;
     };
     const Case cases[] = {
-        {"soon tap x\n", "line 1"},      {"1 jump\n", "line 1: unknown action \"jump\""},
-        {"1 pose 1 2\n", "line 1"},      {"0 back\n1 tap\n", "line 2"},
-        {"1 tap two words\n", "line 1"}, {"1 quit now\n", "line 1"},
-        {"-1 back\n", "line 1"},         {"1 pose 0 0 -1 4\n", "line 1"},
+        {"soon tap x\n", "line 1"},
+        {"1 jump\n", "line 1: unknown action \"jump\""},
+        {"1 pose 1 2\n", "line 1"},
+        {"0 back\n1 tap\n", "line 2"},
+        {"1 tap two words\n", "line 1"},
+        {"1 quit now\n", "line 1"},
+        {"-1 back\n", "line 1"},
+        {"1 pose 0 0 -1 4\n", "line 1"},
         {"1 enter now\n", "line 1"},
+        // Found by fuzzing: finite as doubles, far beyond any accelerometer (or infinite as floats).
+        {"# a cript\n5 pose 0 -0.5 -8660254\n", "line 2: pose X Y Z must be numbers within 1000 g"},
+        {"0 pose 0 -0.86602e+54 -1\n", "line 1: pose X Y Z must be numbers within 1000 g"},
+        {"0 drag layout 1e39 0 1\n", "line 1: drag's DX and DY must be finite"},
+        {"0 drag layout 1 0 1e300\n", "line 1: drag's DX and DY must be finite pixels and SECONDS at most 10000000"},
+        {"1e300 back\n", "line 1: expected a time from 0 to 10000000 seconds first, got \"1e300 back\""},
     };
     for (const Case& c : cases) {
         std::istringstream text(c.text);
