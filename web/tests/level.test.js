@@ -22,21 +22,6 @@ after(async () => {
   site.server.close();
 });
 
-// Emulated motion sensors with one constant reading, in m/s² as the accelerometer gives it
-// (the reaction to gravity: face up reads +9.8 on z). All three types, or no devicemotion.
-async function emulateMotion(context, page, reaction) {
-  await context.grantPermissions(["accelerometer", "gyroscope"]);
-  const cdp = await context.newCDPSession(page);
-  for (const type of ["accelerometer", "linear-acceleration", "gyroscope"]) {
-    await cdp.send("Emulation.setSensorOverrideEnabled", { enabled: true, type, metadata: { available: true } });
-  }
-  const zero = { xyz: { x: 0, y: 0, z: 0 } };
-  await cdp.send("Emulation.setSensorOverrideReadings", { type: "accelerometer", reading: { xyz: reaction } });
-  await cdp.send("Emulation.setSensorOverrideReadings", { type: "linear-acceleration", reading: zero });
-  await cdp.send("Emulation.setSensorOverrideReadings", { type: "gyroscope", reading: zero });
-  return cdp;
-}
-
 // Waits until the trace's readouts have settled on the expected text (the queue averages).
 async function readsSoon(page, field, text) {
   await page.waitForFunction(([f, t]) => spiritLevel.state().texts[f] === t, [field, text], { timeout: 10000 })
@@ -46,7 +31,7 @@ async function readsSoon(page, field, text) {
 
 test("a 30° pose given as motion readings reads 30.0°", async () => {
   const { context, page } = await h.phonePage(browser);
-  await emulateMotion(context, page, { x: 0, y: G * 0.5, z: G * Math.sqrt(3) / 2 });
+  await h.emulateMotion(context, page, { x: 0, y: G * 0.5, z: G * Math.sqrt(3) / 2 });
   await page.goto(site.url);
   await h.levelUp(page);
   const state = await readsSoon(page, "vertical", "30.0°");
@@ -58,8 +43,7 @@ test("a 30° pose given as motion readings reads 30.0°", async () => {
 test("poses given only as orientation angles read within 0.1°", async () => {
   for (const [beta, gamma] of [[20, 0], [7.5, 0], [0, -12.5]]) {
     const { context, page } = await h.phonePage(browser);
-    const cdp = await context.newCDPSession(page);
-    await cdp.send("DeviceOrientation.setDeviceOrientationOverride", { alpha: 0, beta, gamma });
+    await h.emulateAngles(context, page, beta, gamma);
     await page.goto(site.url);
     await h.levelUp(page);
     await page.waitForTimeout(1500);
@@ -105,7 +89,7 @@ test("the page starts offline after its first load", async () => {
 // time from navigation to the first drawn frame.
 test("budgets", async () => {
   const { context, page } = await h.phonePage(browser);
-  await emulateMotion(context, page, { x: 0, y: 0, z: G });
+  await h.emulateMotion(context, page, { x: 0, y: 0, z: G });
   site.sent.length = 0;
   await page.goto(site.url);
   const firstFrameMs = await page.evaluate(() => spiritLevel.firstFrame);
@@ -216,8 +200,7 @@ test("the page draws the level as the native app does", { skip: !NATIVE && "no n
   execFileSync(NATIVE, ["--headless", "--data-dir", dir, "--size", "1082x2402", "--dpi", "420", "--pose", `${x},${y},${z}`,
                         "--duration", "2.5", "--screenshot", `2.4:${png}`]);
   const { context, page } = await h.phonePage(browser);
-  const cdp = await context.newCDPSession(page);
-  await cdp.send("DeviceOrientation.setDeviceOrientationOverride", { alpha: 0, beta: 3, gamma: 2 }); // a sensor
+  await h.emulateAngles(context, page, 3, 2); // a sensor, so no simulated phone
   await page.goto(site.url);
   await h.levelUp(page);
   await page.evaluate((pose) => spiritLevel.act("pose " + pose.join(" ")), [x, y, z]);
