@@ -271,9 +271,9 @@
     warned: false,
     rowsJson() { return JSON.stringify(this.rows); },
     memoryOnly(reason) {
-      log("settings kept in memory only: " + reason);
       if (!this.warned) {
         this.warned = true;
+        log("settings kept in memory only: " + reason);
         say("This browser keeps no data for this page (private browsing or storage turned off): " +
             "the level works, but your settings will not be kept.");
       }
