@@ -435,11 +435,13 @@
 
   let firstFrame;
   const drawn = new Promise((resolve) => { firstFrame = resolve; });
+  let running = false; // the program's runtime is up and may be called
   const api = {
-    // The latest trace line: the headless trace's fields.
-    state() { return JSON.parse(Module.ccall("spirit_state", "string", [], [])); },
+    // The latest trace line: the headless trace's fields ({} before the app has started).
+    state() { return running ? JSON.parse(Module.ccall("spirit_state", "string", [], [])) : {}; },
     // Performs a script action in the next frame, as the headless runner's scripts name it.
     act(line) {
+      if (!running) throw new Error("the app has not started");
       const error = Module.ccall("spirit_act", "string", ["string"], [String(line)]);
       if (error) throw new Error(error);
     },
@@ -485,6 +487,7 @@
       prepare().finally(() => Module.removeRunDependency("spirit-prepare"));
     }],
     onRuntimeInitialized() {
+      running = true;
       addControls();
       setInterval(announce, 1000);
     },

@@ -51,6 +51,13 @@ async function levelUp(page) {
                                     spiritLevel.state().layout !== null, null, { timeout: 20000 });
 }
 
+// Waits until the app's clock (the trace's t) has run on by this many seconds: a busy machine's
+// slow frames stretch wall-clock waits, not this.
+async function appSeconds(page, seconds) {
+  const start = await page.evaluate(() => spiritLevel.state().t);
+  await page.waitForFunction(([t, s]) => spiritLevel.state().t >= t + s, [start, seconds], { timeout: 20000 });
+}
+
 // Emulated motion sensors with one constant reading, in m/s² as the accelerometer gives it
 // (the reaction to gravity: face up reads +9.8 on z). All three types, or no devicemotion.
 async function emulateMotion(context, page, reaction) {
@@ -73,4 +80,4 @@ async function emulateAngles(context, page, beta, gamma) {
   await cdp.send("DeviceOrientation.setDeviceOrientationOverride", { alpha: 0, beta, gamma });
 }
 
-module.exports = { serve, launch, phonePage, levelUp, emulateMotion, emulateAngles, ROOT };
+module.exports = { serve, launch, phonePage, levelUp, appSeconds, emulateMotion, emulateAngles, ROOT };
