@@ -2,6 +2,7 @@
 
 #include "app/Scenes.h"
 #include "app/level/PhoneTiltControl.h"
+#include "platform/backends/native/DesktopLinkHandlers.h"
 #include "platform/backends/native/IioAccelerometer.h"
 #include "platform/backends/native/SdlBackend.h"
 #include "platform/backends/native/SqliteSettingsStore.h"
@@ -31,6 +32,8 @@ Platform::SdlOptions WindowOptions() {
 int RunNative(const Options& options) {
     Platform::Engine engine;
     engine.SetSettingsStore(std::make_unique<Platform::SqliteSettingsStore>(options.dataDir / "settings.db"));
+    engine.GetApplication().SystemLanguage = options.locale.empty() ? SystemLanguageFromEnvironment() : options.locale;
+    engine.GetApplication().LinkSchemes = Platform::DesktopLinkHandlers::Schemes();
     auto& renderer = engine.AddModule<Platform::Renderer>(engine);
     Platform::SdlBackend backend(engine, renderer, WindowOptions());
     if (!backend.Open()) {
@@ -39,6 +42,9 @@ int RunNative(const Options& options) {
     // Without an accelerometer, a phone in software that dragging and the keys tilt.
     const std::unique_ptr<Platform::IioAccelerometer> sensor = Platform::IioAccelerometer::Find();
     Platform::SimulatedPhone phone(100.0f, 0.0004f);
+    // About 40 mg off, across all three axes, as a real sensor out of the box: enough for the
+    // calibration to matter.
+    phone.SetBias(SimulatedBias);
     backend.SetSource(sensor ? static_cast<Platform::AccelerometerSource*>(sensor.get()) : &phone);
     if (!sensor) {
         engine.Build([&] {

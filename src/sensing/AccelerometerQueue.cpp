@@ -21,15 +21,6 @@ bool IsUsable(const Platform::AccelerationSample& sample) {
     return Platform::IsFinite(sample.acceleration) && std::isfinite(sample.deltaTime) && sample.deltaTime >= 0.0f;
 }
 
-// The calibration turns by (-c.x, c.y, ±c.z); the z angle keeps its sign only when it was
-// measured with gravity towards the top or the left edge.
-Platform::Quaternion CalibrationRotation() {
-    const Vector3 c = CalibrationManager::CalibrationVector();
-    const int side = CalibrationManager::Side();
-    const float z = side == 0 || side == 3 ? c.z : -c.z;
-    return Platform::Quaternion::Euler(-c.x, c.y, z);
-}
-
 } // namespace
 
 float AccelerometerQueue::CalcTime() { return Instance ? Instance->calcTime : kDefaultCalcTime; }
@@ -83,7 +74,8 @@ void AccelerometerQueue::Update() {
     if (!events.empty()) {
         gravityVec = sum / static_cast<float>(events.size());
     }
-    gravityVecCalibrated = CalibrationRotation() * gravityVec;
+    gravityVecCalibrated =
+        CalibrationManager::Rotation(CalibrationManager::CalibrationVector(), CalibrationManager::Side()) * gravityVec;
     reduceEvents(window);
 }
 

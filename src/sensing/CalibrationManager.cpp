@@ -58,6 +58,11 @@ Platform::Quaternion CalibrationManager::ZeroedAngle() {
     return Platform::Quaternion::FromToRotation(ZeroedVector(), kDown);
 }
 
+Platform::Quaternion CalibrationManager::Rotation(const Platform::Vector3& degrees, int side) {
+    const float z = side == 0 || side == 3 ? degrees.z : -degrees.z;
+    return Platform::Quaternion::Euler(-degrees.x, degrees.y, z);
+}
+
 int CalibrationManager::Side() { return Instance ? Instance->side : ResetSide; }
 
 void CalibrationManager::SetSide(int value) {

@@ -45,6 +45,9 @@ public:
     // The edge the z correction was measured on (0 to 3), 4 without z, 7 after a reset; in memory.
     static int Side();
     static void SetSide(int side);
+    // The rotation the sensor queue turns gravity by for these corrections: (-x, y, ±z), the z
+    // angle keeping its sign only when it was measured towards the top or the left edge.
+    static Platform::Quaternion Rotation(const Platform::Vector3& degrees, int side);
 
     // The slot in force. Writing persists it and loads that slot, dropping unsaved changes.
     static int CalibrationIndex() { return calibrationIndex; }

@@ -7,3 +7,6 @@ enum class SlopeUnit : int {
     MillimeterPerMeter = 2,
     InchPerFeet = 3,
 };
+
+// The units in value order, by their names (the entries of the localization table "SlopeUnit").
+inline constexpr const char* SlopeUnitNames[] = {"Degree", "Percent", "MillimeterPerMeter", "InchPerFeet"};

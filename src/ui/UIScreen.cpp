@@ -1,6 +1,7 @@
 #include "ui/UIScreen.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "ui/ICanCloseUIScreen.h"
 #include "ui/MenuController.h"
 
@@ -21,3 +22,11 @@ void UIScreen::Close() {
 }
 
 void UIScreen::Disable() { GetGameObject().SetActive(false); }
+
+void UIScreen::CloseScreenOf(const Platform::Component& component) {
+    if (auto* screen = component.GetGameObject().GetComponent<UIScreen>()) {
+        screen->Close();
+    } else {
+        Platform::Log::Error("\"" + component.GetGameObject().Name() + "\" has no screen to close");
+    }
+}

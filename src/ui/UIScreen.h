@@ -14,6 +14,9 @@ public:
     void Close();
     // Hides the screen's object at once; an animated closing ends with it.
     void Disable();
+    // Closes through the screen on component's own object; without one, a configuration error
+    // is logged.
+    static void CloseScreenOf(const Platform::Component& component);
 
 protected:
     void Start() override;

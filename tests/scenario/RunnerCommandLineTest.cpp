@@ -69,6 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BadInput{"UnknownOption", "", "--no-such-option", {"--no-such-option"}},
                       BadInput{"PoseOfTwoNumbers", "", "--pose 0,-1", {"--pose"}},
                       BadInput{"PoseNotANumber", "", "--pose 0,nan,-1", {"--pose"}},
+                      BadInput{"BiasOfTwoNumbers", "", "--sensor-bias 0.03,0", {"--sensor-bias"}},
+                      BadInput{"NegativeNoise", "", "--sensor-noise -0.01", {"--sensor-noise"}},
                       BadInput{"MalformedScriptLine", "# tilt\n0.5 pose 0 0\n", "", {"line 2", "three numbers"}},
                       BadInput{"UnknownAction", "0.5 wiggle\n", "", {"line 1", "wiggle"}},
                       BadInput{

@@ -3,6 +3,7 @@
 #include "platform/render/Canvas.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numbers>
 
 namespace App::Icons {
@@ -110,6 +111,108 @@ void Exit(Canvas& c, const Rect& area, const Color& color) {
     c.LineTo(tip - head, midY + head);
     c.ClosePath();
     c.Fill();
+}
+
+void Unit(Canvas& c, const Rect& area, const Color& color) {
+    const auto [x, y, s] = Centred(area, 0.5f);
+    const float t = s * 0.11f;
+    const float cornerX = x, cornerY = y + s;
+    constexpr float tilt = 0.55f; // radians of the raised arm
+    c.SetFillColor(color);
+    c.BeginPath();
+    Bar(c, x, y + s - t, s, t);
+    c.Fill();
+    c.SetStrokeColor(color);
+    c.SetLineWidth(t);
+    c.BeginPath();
+    c.MoveTo(cornerX + t / 2, cornerY - t / 2);
+    c.LineTo(cornerX + s * std::cos(tilt), cornerY - s * std::sin(tilt) - t / 2);
+    c.Stroke();
+    c.SetLineWidth(t * 0.7f);
+    c.BeginPath();
+    c.Arc(cornerX, cornerY - t / 2, s * 0.55f, -tilt, 0);
+    c.Stroke();
+}
+
+void Precision(Canvas& c, const Rect& area, const Color& color) {
+    const auto [x, y, s] = Centred(area, 0.56f);
+    c.SetFillColor(color);
+    c.SetFont(s * 0.62f, Platform::FontWeight::Bold);
+    c.SetTextAlign(Platform::TextAlign::Center);
+    c.SetTextBaseline(Platform::TextBaseline::Middle);
+    c.FillText(".01", x + s / 2, y + s / 2);
+}
+
+void Language(Canvas& c, const Rect& area, const Color& color) {
+    const auto [x, y, s] = Centred(area, 0.5f);
+    const float cx = x + s / 2, cy = y + s / 2, r = s / 2;
+    c.SetStrokeColor(color);
+    c.SetLineWidth(s * 0.08f);
+    c.BeginPath();
+    c.Arc(cx, cy, r, 0, 2 * std::numbers::pi_v<float>);
+    c.Stroke();
+    c.BeginPath();
+    c.Ellipse(cx, cy, r * 0.42f, r);
+    c.Stroke();
+    c.BeginPath();
+    c.MoveTo(x, cy);
+    c.LineTo(x + s, cy);
+    c.MoveTo(cx - r * 0.86f, cy - r * 0.5f);
+    c.LineTo(cx + r * 0.86f, cy - r * 0.5f);
+    c.MoveTo(cx - r * 0.86f, cy + r * 0.5f);
+    c.LineTo(cx + r * 0.86f, cy + r * 0.5f);
+    c.Stroke();
+}
+
+void Timer(Canvas& c, const Rect& area, const Color& color) {
+    const auto [x, y, s] = Centred(area, 0.52f);
+    const float r = s * 0.42f, cx = x + s / 2, cy = y + s - r;
+    const float t = s * 0.09f;
+    c.SetStrokeColor(color);
+    c.SetLineWidth(t);
+    c.BeginPath();
+    c.Arc(cx, cy, r, 0, 2 * std::numbers::pi_v<float>);
+    c.Stroke();
+    c.BeginPath();
+    c.MoveTo(cx, cy);
+    c.LineTo(cx + r * 0.45f, cy - r * 0.45f);
+    c.Stroke();
+    c.SetFillColor(color);
+    c.BeginPath();
+    Bar(c, cx - s * 0.14f, y, s * 0.28f, t);
+    c.Fill();
+}
+
+void Star(Canvas& c, const Rect& area, const Color& color) {
+    const auto [x, y, s] = Centred(area, 0.54f);
+    const float cx = x + s / 2, cy = y + s * 0.54f;
+    const float outer = s * 0.52f, inner = outer * 0.42f;
+    constexpr float pi = std::numbers::pi_v<float>;
+    c.SetFillColor(color);
+    c.BeginPath();
+    for (int i = 0; i < 10; ++i) {
+        const float radius = i % 2 == 0 ? outer : inner;
+        const float angle = -pi / 2 + static_cast<float>(i) * pi / 5;
+        const float px = cx + radius * std::cos(angle), py = cy + radius * std::sin(angle);
+        if (i == 0) {
+            c.MoveTo(px, py);
+        } else {
+            c.LineTo(px, py);
+        }
+    }
+    c.ClosePath();
+    c.Fill();
+}
+
+void Check(Canvas& c, const Rect& area, const Color& color) {
+    const auto [x, y, s] = Centred(area, 0.44f);
+    c.SetStrokeColor(color);
+    c.SetLineWidth(s * 0.16f);
+    c.BeginPath();
+    c.MoveTo(x + s * 0.05f, y + s * 0.55f);
+    c.LineTo(x + s * 0.38f, y + s * 0.86f);
+    c.LineTo(x + s * 0.95f, y + s * 0.2f);
+    c.Stroke();
 }
 
 } // namespace App::Icons

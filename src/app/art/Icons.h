@@ -21,4 +21,17 @@ void DoubleTap(Platform::Canvas& c, const Platform::Rect& area, const Platform::
 // An arrow leaving a frame: "leave the app".
 void Exit(Platform::Canvas& c, const Platform::Rect& area, const Platform::Color& color);
 
+// An angle with its arc: "unit of the readouts".
+void Unit(Platform::Canvas& c, const Platform::Rect& area, const Platform::Color& color);
+// ".01": "decimal places".
+void Precision(Platform::Canvas& c, const Platform::Rect& area, const Platform::Color& color);
+// A globe: "language".
+void Language(Platform::Canvas& c, const Platform::Rect& area, const Platform::Color& color);
+// A stopwatch: "averaging time".
+void Timer(Platform::Canvas& c, const Platform::Rect& area, const Platform::Color& color);
+// A five-pointed star: "rate the app".
+void Star(Platform::Canvas& c, const Platform::Rect& area, const Platform::Color& color);
+// A check mark: "chosen".
+void Check(Platform::Canvas& c, const Platform::Rect& area, const Platform::Color& color);
+
 } // namespace App::Icons

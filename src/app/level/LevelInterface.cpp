@@ -2,6 +2,7 @@
 
 #include "app/art/Icons.h"
 #include "app/art/Palette.h"
+#include "app/level/CalibrationBar.h"
 #include "app/screens/AppCanvas.h"
 #include "app/screens/IconButton.h"
 #include "app/screens/Label.h"
@@ -16,6 +17,7 @@
 #include "platform/ui/TextBase.h"
 #include "ui/SafeArea.h"
 #include "ui/UIScreen.h"
+#include "ui/UnitDisplayPanel.h"
 
 namespace App {
 
@@ -34,16 +36,29 @@ void AddTopBar(GameObject& safe, UIScreen& settings) {
     AddIconButton(bar, "layoutButton", {1, 0.5f}, {-kEdgeInset, 0}, Icons::Layout)
         .GetGameObject()
         .AddComponent<SwitchLayoutButton>();
+    // The readouts' unit when it is not degrees, whose sign they carry themselves.
+    GameObject& unit = bar.AddChild("UnitDisplay");
+    RectTransform::Of(unit).Stretch({0, 0}, {1, 1}, {kEdgeInset * 2 + IconButtonSize, 0},
+                                    {kEdgeInset * 2 + IconButtonSize, 0});
+    Text& suffix = DefaultControls::CreateText(unit, "Suffix", "");
+    RectTransform::Of(suffix.GetGameObject()).Stretch();
+    suffix.FontSize = 56;
+    suffix.Weight = FontWeight::Bold;
+    suffix.HorizontalAlign = HorizontalAlignment::Center;
+    suffix.SetColor(Palette::Readout);
+    suffix.RaycastTarget = false;
+    unit.AddComponent<UnitDisplayPanel>().text = &suffix;
 }
 
 // A row for the level's actions, which lines up whatever buttons it is given.
 void AddBottomBar(GameObject& safe) {
     GameObject& bar = safe.AddChild("BottomBar");
-    RectTransform::Of(bar).Stretch({0, 0}, {1, 0}, {0, 0}, {0, BottomBarHeight});
+    RectTransform::Of(bar).Stretch({0, 0}, {1, 0}, {0, 0}, {0, -BottomBarHeight});
     auto& row = bar.AddComponent<HorizontalLayoutGroup>();
     row.Padding = {kEdgeInset, kEdgeInset, (BottomBarHeight - IconButtonSize) / 2, 0};
     row.Spacing = kEdgeInset;
     row.StretchChildren = false;
+    AddCalibrationControls(bar);
 }
 
 void AddHint(GameObject& safe, const char* entry) {

@@ -16,7 +16,10 @@
 #include "platform/render/SpriteRenderer.h"
 #include "sensing/AccelerometerQueue.h"
 #include "sensing/CalibrationManager.h"
+#include "sensing/LevelManager.h"
 #include "sensing/PhoneOrientation.h"
+#include "services/AppReviewManager.h"
+#include "services/RateUsManager.h"
 #include "ui/DisplaySettingsManager.h"
 #include "ui/SafeAreaManager.h"
 
@@ -28,12 +31,15 @@ namespace {
 
 void AddServices(Engine& engine) {
     GameObject& services = engine.CreateObject("Services");
-    services.AddComponent<AccelerometerQueue>();
+    LevelManager::Load(services.AddComponent<AccelerometerQueue>());
     services.AddComponent<CalibrationManager>();
     services.AddComponent<PhoneOrientation>();
     services.AddComponent<Kalvimo::Scripts::Settings::DisplaySettingsManager>();
     auto& banner = services.AddChild("TopBanner").AddComponent<Tovan::Ads::BannerPlacement>();
     services.AddComponent<Kalvimo::Scripts::UI::SafeAreaManager>().topBanner = &banner;
+    GameObject& review = engine.CreateObject("Review");
+    review.AddComponent<Tovan::AppReview::AppReviewManager>();
+    review.AddComponent<Kalvimo::Scripts::Settings::RateUsManager>();
 }
 
 void AddCamera(Engine& engine) {

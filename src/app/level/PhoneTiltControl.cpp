@@ -11,6 +11,12 @@ using namespace Platform;
 namespace {
 constexpr float kDegreesPerScreenWidth = 40.0f;
 constexpr float kNudgeDegrees = 0.5f;
+
+// From lying face up to the bottom edge, then round the phone: right, top, left, bottom.
+int NextEdge(int edge) {
+    constexpr int next[] = {3, 0, 1, 2}; // after top, right, bottom, left
+    return edge == SimulatedPhone::FaceUp ? 2 : next[edge];
+}
 } // namespace
 
 void PhoneTiltControl::Update() {
@@ -43,6 +49,10 @@ void PhoneTiltControl::FollowDrag() {
 
 void PhoneTiltControl::ApplyKeys() {
     const Input& input = GetEngine().GetInput();
+    // Keys typed into a text field are the user's words, not moves of the phone.
+    if (input.KeyboardRequested()) {
+        return;
+    }
     for (const Key key : input.KeysDown()) {
         switch (key) {
         case Key::Up:
@@ -59,6 +69,15 @@ void PhoneTiltControl::ApplyKeys() {
             break;
         case Key::Space:
             phone->Level();
+            break;
+        case Key::T:
+            phone->TurnRound();
+            break;
+        case Key::E:
+            phone->StandOn(NextEdge(phone->Edge()));
+            break;
+        case Key::F:
+            phone->StandOn(SimulatedPhone::FaceUp);
             break;
         default:
             break;

@@ -2,11 +2,44 @@
 
 namespace App {
 
-const std::map<std::string, std::string, std::less<>>& ControlNames() {
-    static const std::map<std::string, std::string, std::less<>> names{
-        {"layoutButton", "layoutButton"}, {"layout", "layoutButton"},         {"menuButton", "menuButton"},
-        {"exitButton", "exitButton"},     {"settingsClose", "settingsClose"},
+namespace {
+
+// Enough for the longest picker, the languages.
+constexpr int kPickerOptions = 16;
+
+std::map<std::string, std::string, std::less<>> MakeNames() {
+    std::map<std::string, std::string, std::less<>> names{
+        {"layoutButton", "layoutButton"},
+        {"layout", "layoutButton"},
+        {"menuButton", "menuButton"},
+        {"exitButton", "exitButton"},
+        {"settingsClose", "settingsClose"},
+        // The calibration: its settings rows, its screen and the level's bottom bar.
+        {"calibrationButton", "calibrationButton"},
+        {"secondCalibrationRow", "secondCalibrationRow"},
+        {"secondCalibrationToggle", "secondCalibrationToggle"},
+        {"measureButton", "measureButton"},
+        {"calibrationReset", "calibrationReset"},
+        {"calibrationClose", "calibrationClose"},
+        {"calibrationSwitch", "calibrationSwitch"},
+        {"referenceButton", "referenceButton"},
     };
+    for (const char* name : {"unitButton", "formatButton", "languageButton", "pickerConfirm", "calcTimeSlider",
+                             "rateButton", "reviewRate", "reviewLater"}) {
+        names.emplace(name, name);
+    }
+    // The entries of the open picker, by their place in its list.
+    for (int i = 0; i < kPickerOptions; ++i) {
+        const std::string option = "option." + std::to_string(i);
+        names.emplace(option, option);
+    }
+    return names;
+}
+
+} // namespace
+
+const std::map<std::string, std::string, std::less<>>& ControlNames() {
+    static const std::map<std::string, std::string, std::less<>> names = MakeNames();
     return names;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/sensors/ConstantSource.h"
 #include "platform/sensors/ReplaySource.h"
+#include "platform/sensors/SensorErrorSource.h"
 
 #include <cstdio>
 #include <fstream>
@@ -22,6 +23,7 @@ struct HeadlessRunner::State {
     Renderer* renderer = nullptr;
     std::optional<ConstantSource> pose;
     std::optional<ReplaySource> replay;
+    std::optional<SensorErrorSource> sensorError;
     std::optional<Script> script;
     std::optional<Trace> trace;
     std::unique_ptr<HeadlessBackend> backend;
@@ -68,6 +70,7 @@ bool HeadlessRunner::Prepare(std::string& error) {
     } else {
         source = &state->pose.emplace(options.pose, options.rateHz);
     }
+    source = &state->sensorError.emplace(*source, options.sensorBias, options.sensorNoise);
     if (options.trace) {
         state->trace.emplace(options.trace->string());
         if (!state->trace->IsOpen()) {
@@ -83,6 +86,8 @@ bool HeadlessRunner::Prepare(std::string& error) {
     screen.dpi = options.dpi;
     screen.safeArea = {0, 0, static_cast<float>(options.width), static_cast<float>(options.height)};
     engine.SetSettingsStore(std::make_unique<SqliteSettingsStore>(options.dataDir / "settings.db"));
+    // Headless, the system language is only what the command line says.
+    engine.GetApplication().SystemLanguage = options.locale;
     state->renderer = &engine.AddModule<Renderer>(engine);
     state->backend = std::make_unique<HeadlessBackend>(engine, options.fps, source);
     state->backend->AttachRenderer(*state->renderer);
@@ -90,8 +95,9 @@ bool HeadlessRunner::Prepare(std::string& error) {
         [this](const std::string&, bool written) { state->failedOutput = state->failedOutput || !written; });
     state->backend->SetBeforeFrame([this](Engine&, double now) { BeforeFrame(now); });
     state->backend->SetAfterFrame([this](Engine& e, double) {
+        const std::vector<std::string> opened = e.GetApplication().TakeUrls();
         if (state->trace) {
-            state->trace->Write(e);
+            state->trace->Write(e, opened);
         }
     });
     state->player.onPose = [this](const ScriptAction& action) {

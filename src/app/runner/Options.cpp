@@ -20,16 +20,16 @@ std::string ParseSize(const std::string& text, Options& options) {
     return "";
 }
 
-std::string ParsePose(const std::string& text, Options& options) {
+std::string ParseVector(const std::string& text, Platform::Vector3& out, const char* example) {
     std::istringstream in(text);
     in.imbue(std::locale::classic());
     float v[3];
     char comma1 = 0, comma2 = 0;
     if (!(in >> v[0] >> comma1 >> v[1] >> comma2 >> v[2]) || comma1 != ',' || comma2 != ',' || !in.eof() ||
         !std::isfinite(v[0]) || !std::isfinite(v[1]) || !std::isfinite(v[2])) {
-        return "expected X,Y,Z in g, such as 0,-0.5,-0.866";
+        return std::string("expected X,Y,Z in g, such as ") + example;
     }
-    options.pose = {v[0], v[1], v[2]};
+    out = {v[0], v[1], v[2]};
     return "";
 }
 
@@ -46,6 +46,15 @@ std::string ParseScreenshot(const std::string& text, Options& options) {
 }
 
 } // namespace
+
+std::string SystemLanguageFromEnvironment() {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        if (const char* value = std::getenv(variable); value && *value) {
+            return value;
+        }
+    }
+    return "";
+}
 
 std::filesystem::path DefaultDataDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
@@ -71,9 +80,17 @@ std::optional<int> ParseCommandLine(int argc, char** argv, Options& options) {
         ->check(CLI::Range(1.0f, 10000.0f));
     cli.add_option("--pose", "Constant gravity X,Y,Z in g in the device frame (default 0,0,-1)")
         ->each([&](const std::string& s) {
-            if (auto problem = ParsePose(s, options); !problem.empty())
+            if (auto problem = ParseVector(s, options.pose, "0,-0.5,-0.866"); !problem.empty())
                 throw CLI::ValidationError("--pose", problem);
         });
+    cli.add_option("--sensor-bias", "Sensor error X,Y,Z in g, added to every sample (default 0,0,0)")
+        ->each([&](const std::string& s) {
+            if (auto problem = ParseVector(s, options.sensorBias, "0.03,-0.04,0"); !problem.empty())
+                throw CLI::ValidationError("--sensor-bias", problem);
+        });
+    cli.add_option("--sensor-noise", options.sensorNoise,
+                   "White sensor noise in g, standard deviation per axis, fixed seed (default 0)")
+        ->check(CLI::Range(0.0f, 10.0f));
     cli.add_option("--replay", options.replay, "CSV of t,x,y,z samples; overrides --pose")->check(CLI::ExistingFile);
     cli.add_option("--script", options.script, "Actions, one a line: T ACTION ARGS")->check(CLI::ExistingFile);
     cli.add_option("--duration", options.durationSeconds, "Simulated seconds to run")->check(CLI::NonNegativeNumber);
@@ -84,6 +101,7 @@ std::optional<int> ParseCommandLine(int argc, char** argv, Options& options) {
         }
     });
     cli.add_option("--demo", options.demo, "Show a demo scene instead of the app: render, controls");
+    cli.add_option("--locale", options.locale, "The system language the app sees, such as pl-PL");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

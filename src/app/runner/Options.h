@@ -20,17 +20,24 @@ struct Options {
     int fps = 60;
     float rateHz = 100.0f;
     Platform::Vector3 pose{0, 0, -1};
+    Platform::Vector3 sensorBias; // g, added to every sample
+    float sensorNoise = 0.0f;     // g, standard deviation per axis
     std::optional<std::filesystem::path> replay;
     std::optional<std::filesystem::path> script;
     std::optional<std::filesystem::path> trace;
     std::optional<double> durationSeconds;
     std::vector<std::pair<double, std::filesystem::path>> screenshots;
     std::string demo; // a demo scene instead of the app, such as "render"
+    // The system language the app sees ("pl-PL"); natively LC_ALL, LC_MESSAGES or LANG when empty.
+    std::string locale;
 };
 
 // Parses argv into options. Returns the exit status when the program should end now (0 after
 // --help, 2 after a usage error, with the message written), otherwise nothing.
 std::optional<int> ParseCommandLine(int argc, char** argv, Options& options);
+
+// The system language from LC_ALL, LC_MESSAGES or LANG, the first that is set; "" when none is.
+std::string SystemLanguageFromEnvironment();
 
 // $XDG_DATA_HOME/spirit-level, or ~/.local/share/spirit-level.
 std::filesystem::path DefaultDataDir();

@@ -1,14 +1,20 @@
 #include "app/runner/Trace.h"
 
+#include "calibration/CalibrationTutorial.h"
 #include "display/LayoutManager.h"
 #include "display/LevelDisplayRound.h"
 #include "platform/core/Engine.h"
+#include "platform/i18n/LocalizationService.h"
 #include "platform/render/TextRenderer.h"
 #include "sensing/AccelerometerQueue.h"
+#include "sensing/CalibrationManager.h"
 #include "sensing/LevelManager.h"
+#include "sensing/PhoneOrientation.h"
 #include "ui/InfoPopup.h"
 #include "ui/MenuController.h"
 #include "ui/UIScreen.h"
+
+#include <iterator>
 
 namespace App {
 
@@ -67,15 +73,51 @@ nlohmann::json SystemBarsAsked(const Platform::Application& application) {
             {"fullScreen", application.FullScreen || application.Bars.HidesEverything()}};
 }
 
+nlohmann::json Locale(const Platform::Engine& engine) {
+    const auto* service = engine.GetModule<Platform::LocalizationService>();
+    const bool loaded = service && !service->AvailableLocales().empty();
+    return loaded ? nlohmann::json(service->SelectedLocale().code) : nlohmann::json(nullptr);
+}
+
+nlohmann::json Unit() {
+    const auto unit = static_cast<size_t>(LevelManager::SlopeUnit());
+    return unit < std::size(SlopeUnitNames) ? nlohmann::json(SlopeUnitNames[unit]) : nlohmann::json(unit);
+}
+
+// The procedure's state while the calibration screen is open, else null.
+nlohmann::json ProcedureState() {
+    const MenuController* menu = MenuController::Instance.Get();
+    const UIScreen* screen = menu ? menu->calibrationTutorial : nullptr;
+    if (!screen) {
+        return nullptr;
+    }
+    for (const auto& open : menu->openedScreensStack) {
+        if (open.Get() == screen) {
+            const auto* tutorial = screen->GetGameObject().GetComponent<CalibrationTutorial>();
+            return tutorial ? nlohmann::json(tutorial->State()) : nlohmann::json(nullptr);
+        }
+    }
+    return nullptr;
+}
+
+nlohmann::json Calibration() {
+    const Platform::Vector3 v = CalibrationManager::CalibrationVector();
+    return {{"index", CalibrationManager::CalibrationIndex()},
+            {"vector", {v.x, v.y, v.z}},
+            {"side", CalibrationManager::Side()},
+            {"secondEnabled", CalibrationManager::IsSecondaryCalibrationEnabled()},
+            {"state", ProcedureState()}};
+}
+
 } // namespace
 
 Trace::Trace(const std::string& path) : out(path) {}
 
-void Trace::Write(const Platform::Engine& engine) {
-    out << Line(engine).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+void Trace::Write(const Platform::Engine& engine, const std::vector<std::string>& opened) {
+    out << Line(engine, opened).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
 }
 
-nlohmann::json Trace::Line(const Platform::Engine& engine) {
+nlohmann::json Trace::Line(const Platform::Engine& engine, const std::vector<std::string>& opened) {
     nlohmann::json angles = nlohmann::json::object();
     for (const AngleType type : {AngleType::Vertical, AngleType::Horizontal, AngleType::Center}) {
         angles[AngleName(type)] =
@@ -94,7 +136,15 @@ nlohmann::json Trace::Line(const Platform::Engine& engine) {
         {"screens", Screens()},
         {"popup", Popup()},
         {"quit", engine.QuitRequested()},
-        {"systemBars", SystemBarsAsked(engine.GetApplication())}};
+        {"systemBars", SystemBarsAsked(engine.GetApplication())},
+        {"unit", Unit()},
+        {"format", LevelManager::DisplayFormat()},
+        {"locale", Locale(engine)},
+        {"calcTime",
+         AccelerometerQueue::Instance ? nlohmann::json(AccelerometerQueue::CalcTime()) : nlohmann::json(nullptr)},
+        {"opened", opened},
+        {"calibration", Calibration()},
+        {"orientation", PhoneOrientation::curOrientation}};
 }
 
 } // namespace App

@@ -4,6 +4,9 @@
 #include "app/art/Palette.h"
 #include "app/level/LevelInterface.h"
 #include "app/screens/AppCanvas.h"
+#include "app/screens/CalibrationScreen.h"
+#include "app/screens/PickerScreens.h"
+#include "app/screens/ReviewPromptView.h"
 #include "app/screens/SettingsScreen.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/CanvasGroup.h"
@@ -90,6 +93,9 @@ UIScreen& AddScreenStack(Engine& engine) {
     auto& menu = screens.GetGameObject().AddComponent<MenuController>();
     menu.fader = &fader;
     menu.tapTwiceToExitMessage = {"Menu", "TapTwiceToExit"};
+    AddPickerScreens(screens.GetGameObject(), menu);
+    AddReviewPrompt(engine);
+    menu.calibrationTutorial = &AddCalibrationScreen(screens.GetGameObject());
     return settings;
 }
 

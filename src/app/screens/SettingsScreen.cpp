@@ -3,8 +3,10 @@
 #include "app/art/Icons.h"
 #include "app/art/Palette.h"
 #include "app/level/LevelInterface.h"
+#include "app/screens/CalibrationRows.h"
 #include "app/screens/IconButton.h"
 #include "app/screens/Label.h"
+#include "app/screens/PreferenceRows.h"
 #include "app/screens/SlideAnimation.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
@@ -36,12 +38,12 @@ constexpr float kRowHeight = 150;
 constexpr float kTitleSize = 60;
 constexpr float kRowTextSize = 46;
 
-void AddHeader(GameObject& safe, UIScreen& screen) {
+void AddHeader(GameObject& safe, UIScreen& screen, const char* closeName, LocalizedString titleText) {
     GameObject& header = safe.AddChild("Header");
     RectTransform::Of(header).Stretch({0, 1}, {1, 1}, {0, -TopBarHeight}, {0, 0});
-    Button& back = AddIconButton(header, "settingsClose", {0, 0.5f}, {kInset, 0}, Icons::Back);
+    Button& back = AddIconButton(header, closeName, {0, 0.5f}, {kInset, 0}, Icons::Back);
     back.OnClick.Add(&back, [&screen] { screen.Close(); });
-    Text& title = AddLocalizedLabel(header, "Title", {"Menu", "Settings"}, kTitleSize, Palette::Readout);
+    Text& title = AddLocalizedLabel(header, "Title", std::move(titleText), kTitleSize, Palette::Readout);
     title.Weight = FontWeight::Bold;
     const float left = kInset * 2 + IconButtonSize;
     RectTransform::Of(title.GetGameObject()).Stretch({0, 0}, {1, 1}, {left, 0}, {kInset, 0});
@@ -49,14 +51,19 @@ void AddHeader(GameObject& safe, UIScreen& screen) {
 
 } // namespace
 
-GameObject& AddSettingsRow(GameObject& list, const char* name, LocalizedString label, UI::Image::Artwork icon) {
-    GameObject& row = list.AddChild(name);
-    RectTransform::Of(row).SetSizeDelta({0, kRowHeight});
-    auto& face = row.AddComponent<UI::Image>();
+UI::Image& AddRowFace(GameObject& object) {
+    auto& face = object.AddComponent<UI::Image>();
     face.SetColor(Palette::Row);
     face.CornerRadius = 32;
     face.OutlineColor = Palette::RowOutline;
     face.OutlineWidth = 2;
+    return face;
+}
+
+GameObject& AddSettingsRow(GameObject& list, const char* name, LocalizedString label, UI::Image::Artwork icon) {
+    GameObject& row = list.AddChild(name);
+    RectTransform::Of(row).SetSizeDelta({0, kRowHeight});
+    AddRowFace(row);
     GameObject& glyph = row.AddChild("Icon");
     RectTransform::Of(glyph).Place({0, 0.5f}, {kRowHeight, kRowHeight}, {0, 0});
     auto& image = glyph.AddComponent<UI::Image>();
@@ -110,8 +117,8 @@ GameObject& AddList(GameObject& safe) {
 
 } // namespace
 
-UIScreen& AddSettingsScreen(GameObject& parent) {
-    GameObject& object = parent.AddChild("settings");
+ListScreen AddListScreen(GameObject& parent, const char* name, const char* closeName, LocalizedString title) {
+    GameObject& object = parent.AddChild(name);
     RectTransform::Of(object).Stretch();
     // Opaque and catching the pointer, so nothing behind the screen is touched through it.
     auto& background = object.AddComponent<UI::Image>();
@@ -122,12 +129,19 @@ UIScreen& AddSettingsScreen(GameObject& parent) {
     GameObject& safe = object.AddChild("SafeArea");
     RectTransform::Of(safe).Stretch();
     safe.AddComponent<Kalvimo::Scripts::UI::SafeArea>();
-    AddHeader(safe, screen);
+    AddHeader(safe, screen, closeName, std::move(title));
     GameObject& list = AddList(safe);
-    AddExitRow(list);
-    AddVersionLine(list);
     object.SetActive(false);
-    return screen;
+    return {screen, safe, list};
+}
+
+UIScreen& AddSettingsScreen(GameObject& parent) {
+    const ListScreen settings = AddListScreen(parent, "settings", "settingsClose", {"Menu", "Settings"});
+    AddPreferenceRows(settings.list);
+    AddCalibrationRows(settings.list);
+    AddExitRow(settings.list);
+    AddVersionLine(settings.list);
+    return settings.screen;
 }
 
 } // namespace App

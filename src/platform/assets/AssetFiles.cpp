@@ -6,6 +6,14 @@
 namespace Platform {
 
 std::filesystem::path AssetFiles::DefaultDirectory() {
+#ifdef SPIRIT_INSTALLED_ASSET_DIR
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    const std::filesystem::path installed = program.parent_path() / SPIRIT_INSTALLED_ASSET_DIR;
+    if (!error && std::filesystem::is_directory(installed, error)) {
+        return installed.lexically_normal();
+    }
+#endif
 #ifdef SPIRIT_ASSET_DIR
     return SPIRIT_ASSET_DIR;
 #else

@@ -2,7 +2,9 @@
 
 #include "platform/core/SystemBars.h"
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -20,6 +22,15 @@ public:
     // The window covers the whole display.
     bool FullScreen = false;
     SystemBars Bars;
+    // The device's language as the backend found it ("pl-PL", "pt_BR.UTF-8"); empty when unknown.
+    std::string SystemLanguage;
+    // Link schemes beyond http and https that something on the device opens ("appstream"), as
+    // the backend found them.
+    std::vector<std::string> LinkSchemes;
+
+    bool OpensScheme(std::string_view scheme) const {
+        return std::find(LinkSchemes.begin(), LinkSchemes.end(), scheme) != LinkSchemes.end();
+    }
 
     // Asks the platform to open a link in the browser or the app that handles it.
     void OpenUrl(std::string url) { urls.push_back(std::move(url)); }

@@ -5,6 +5,7 @@
 #include "platform/core/Log.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace Platform {
 
@@ -72,7 +73,9 @@ void LocalizationService::RestoreSelection() {
         // The stored choice stays as it is: a later version may ship the language again.
         Log::Warning("The stored language \"" + stored + "\" is not available; using the default language");
     }
-    if (const Locale* fallback = FindLocale(DefaultLocaleCode)) {
+    if (const Locale* system = MatchSystemLanguage(engine.GetApplication().SystemLanguage)) {
+        selected = *system;
+    } else if (const Locale* fallback = FindLocale(DefaultLocaleCode)) {
         selected = *fallback;
     } else if (!locales.empty()) {
         selected = locales.front();
@@ -82,6 +85,39 @@ void LocalizationService::RestoreSelection() {
 const Locale* LocalizationService::FindLocale(std::string_view code) const {
     const auto it = std::find_if(locales.begin(), locales.end(), [&](const Locale& l) { return l.code == code; });
     return it == locales.end() ? nullptr : &*it;
+}
+
+namespace {
+
+// "pt_BR.UTF-8@euro" -> "pt-br": the language and region, lower case, joined by a hyphen.
+std::string LanguageTag(std::string_view text) {
+    text = text.substr(0, text.find_first_of(".@"));
+    std::string tag;
+    for (const char c : text) {
+        tag += c == '_' ? '-' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return tag;
+}
+
+std::string_view Language(std::string_view tag) { return tag.substr(0, tag.find('-')); }
+
+} // namespace
+
+const Locale* LocalizationService::MatchSystemLanguage(std::string_view systemLanguage) const {
+    const std::string wanted = LanguageTag(systemLanguage);
+    if (wanted.empty()) {
+        return nullptr;
+    }
+    const auto byTag =
+        std::find_if(locales.begin(), locales.end(), [&](const Locale& l) { return LanguageTag(l.code) == wanted; });
+    if (byTag != locales.end()) {
+        return &*byTag;
+    }
+    const auto byLanguage = std::find_if(locales.begin(), locales.end(), [&](const Locale& l) {
+        const std::string tag = LanguageTag(l.code);
+        return Language(tag) == Language(wanted);
+    });
+    return byLanguage == locales.end() ? nullptr : &*byLanguage;
 }
 
 void LocalizationService::SetSelectedLocale(const Locale& locale) {

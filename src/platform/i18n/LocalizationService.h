@@ -20,7 +20,8 @@ class Engine;
 
 // The app's texts in every language it ships, one file per language in a locale directory
 // (assets/locales/). Initialisation loads them on a frame after it was asked for and restores
-// the language chosen before; texts missing in the selected language come from English, and
+// the language chosen before, or on a first start the system's language (the application's
+// SystemLanguage) when the app has it; texts missing in the selected language come from English, and
 // failing that are shown as their entry names, with a log line.
 class LocalizationService : public EngineModule {
 public:
@@ -36,6 +37,9 @@ public:
     // In file-name order, without the files that could not be read.
     const std::vector<Locale>& AvailableLocales() const { return locales; }
     const Locale* FindLocale(std::string_view code) const;
+    // The available locale for a system language such as "pl-PL", "pt_BR.UTF-8" or "de": the
+    // same language and region first, then the same language; nullptr when none.
+    const Locale* MatchSystemLanguage(std::string_view systemLanguage) const;
     const Locale& SelectedLocale() const { return selected; }
     // Selects a locale of AvailableLocales, stores the choice and fires OnSelectedLocaleChanged
     // when it changed. Anything else is logged and ignored.

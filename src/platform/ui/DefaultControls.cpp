@@ -122,13 +122,18 @@ Toggle& DefaultControls::CreateToggle(GameObject& parent, std::string name, std:
 }
 
 Slider& DefaultControls::CreateSlider(GameObject& parent, std::string name, const Theme& theme) {
+    GameObject& object = CreateChild(parent, std::move(name), {600, theme.ControlHeight * 0.75f});
+    AddHitArea(object);
+    auto& slider = object.AddComponent<Slider>();
+    AddSliderParts(slider, theme);
+    return slider;
+}
+
+void DefaultControls::AddSliderParts(Slider& slider, const Theme& theme) {
     const float height = theme.ControlHeight * 0.75f;
     const float radius = height * 0.4f;
     const float track = height * 0.2f;
-    GameObject& object = CreateChild(parent, std::move(name), {600, height});
-    AddHitArea(object);
-    auto& slider = object.AddComponent<Slider>();
-
+    GameObject& object = slider.GetGameObject();
     GameObject& background = object.AddChild("Background");
     RectTransform::Of(background).Stretch({0, 0.5f}, {1, 0.5f}, {0, -track * 0.5f}, {0, -track * 0.5f});
     auto& trackImage = background.AddComponent<Image>();
@@ -158,7 +163,6 @@ Slider& DefaultControls::CreateSlider(GameObject& parent, std::string name, cons
     slider.HandleRect = &handleRect;
     slider.TargetGraphic = &knob;
     slider.ShowFocusRing = true;
-    return slider;
 }
 
 ScrollRect& DefaultControls::CreateScrollView(GameObject& parent, std::string name, const Theme& theme) {

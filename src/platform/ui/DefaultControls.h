@@ -39,6 +39,8 @@ public:
                                 const Theme& theme = Theme::Default());
     // A horizontal track with a fill and a round handle.
     static Slider& CreateSlider(GameObject& parent, std::string name, const Theme& theme = Theme::Default());
+    // The track, fill and handle of CreateSlider, for a slider of a derived kind on its own object.
+    static void AddSliderParts(Slider& slider, const Theme& theme = Theme::Default());
     // Vertical scrolling; its content (the child "Viewport/Content") is a column that grows
     // with its children.
     static ScrollRect& CreateScrollView(GameObject& parent, std::string name, const Theme& theme = Theme::Default());

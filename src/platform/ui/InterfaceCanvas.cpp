@@ -8,6 +8,7 @@
 #include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/RectTransform.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Platform::UI {
@@ -24,8 +25,13 @@ float InterfaceCanvas::ScaleFactor() const {
         }
         return 1.0f;
     }
-    const float logWidth = std::log2(static_cast<float>(screen.width) / ReferenceResolution.x);
-    const float logHeight = std::log2(static_cast<float>(screen.height) / ReferenceResolution.y);
+    const float widthScale = static_cast<float>(screen.width) / ReferenceResolution.x;
+    const float heightScale = static_cast<float>(screen.height) / ReferenceResolution.y;
+    if (Scaling == ScaleMode::Shrink) {
+        return std::min(widthScale, heightScale);
+    }
+    const float logWidth = std::log2(widthScale);
+    const float logHeight = std::log2(heightScale);
     return std::exp2(logWidth + (logHeight - logWidth) * MatchWidthOrHeight);
 }
 

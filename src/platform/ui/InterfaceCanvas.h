@@ -13,7 +13,8 @@ namespace Platform::UI {
 // sends pointer input to it front-most first.
 class InterfaceCanvas final : public UIBehaviour, public DrawPass {
 public:
-    enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+    // Shrink: the largest scale at which the whole reference resolution fits on the screen.
+    enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize, Shrink };
 
     int SortOrder = 0;
     ScaleMode Scaling = ScaleMode::ScaleWithScreenSize;

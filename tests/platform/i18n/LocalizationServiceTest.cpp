@@ -178,3 +178,14 @@ TEST(ShippedLocales, EveryLanguageHasEveryEnglishText) {
         }
     }
 }
+
+TEST_F(LocalizationServiceTest, AFirstStartTakesTheSystemLanguageWithoutStoringIt) {
+    engine.GetApplication().SystemLanguage = "pl_PL.UTF-8";
+    LocalizationService& service = Start(Directory({{"en.json", English}, {"pl.json", Polish}}));
+    EXPECT_EQ(service.SelectedLocale().code, "pl");
+    EXPECT_FALSE(engine.Settings().HasKey(LocalizationService::SelectedLocaleKey))
+        << "a later change of the system's language is followed until the user chooses";
+    EXPECT_EQ(service.MatchSystemLanguage("PL"), service.FindLocale("pl"));
+    EXPECT_EQ(service.MatchSystemLanguage("POSIX"), nullptr);
+    EXPECT_EQ(service.MatchSystemLanguage(""), nullptr);
+}

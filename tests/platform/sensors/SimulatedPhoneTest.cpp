@@ -31,3 +31,33 @@ TEST(SimulatedPhone, NoiseStaysWithinItsAmplitude) {
     }
     EXPECT_TRUE(jitters);
 }
+
+// Standing on an edge puts gravity along that edge; turning round mirrors the surface's tilt
+// in the device frame; the bias is added to every sample but is not part of the pose.
+TEST(SimulatedPhone, StandsOnEachEdgeTurnsRoundAndAddsItsBias) {
+    const struct {
+        int edge;
+        Vector3 down;
+    } cases[] = {
+        {0, {0, 1, 0}}, {1, {1, 0, 0}}, {2, {0, -1, 0}}, {3, {-1, 0, 0}}, {SimulatedPhone::FaceUp, {0, 0, -1}}};
+    for (const auto& c : cases) {
+        SimulatedPhone phone;
+        phone.StandOn(c.edge);
+        const Vector3 g = phone.Gravity();
+        EXPECT_NEAR(g.x, c.down.x, 1e-6f) << c.edge;
+        EXPECT_NEAR(g.y, c.down.y, 1e-6f) << c.edge;
+        EXPECT_NEAR(g.z, c.down.z, 1e-6f) << c.edge;
+    }
+    SimulatedPhone phone;
+    phone.SetTilt(0, 30); // gravity towards the left edge
+    phone.StandOn(2);
+    EXPECT_NEAR(phone.Gravity().x, -0.5f, 1e-6f) << "upright on the bottom edge, along the same edge";
+    phone.TurnRound();
+    EXPECT_NEAR(phone.Gravity().x, 0.5f, 1e-6f) << "turned round, the other way";
+
+    phone.SetBias({0.01f, -0.02f, 0.03f});
+    std::vector<AccelerationSample> samples;
+    phone.Advance(0.05, samples);
+    ASSERT_FALSE(samples.empty());
+    EXPECT_NEAR(samples[0].acceleration.y, phone.Gravity().y - 0.02f, 1e-6f);
+}

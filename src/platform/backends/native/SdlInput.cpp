@@ -41,6 +41,12 @@ std::optional<Key> KeyFor(SDL_Keycode code) {
         return Key::R;
     case SDLK_l:
         return Key::L;
+    case SDLK_t:
+        return Key::T;
+    case SDLK_e:
+        return Key::E;
+    case SDLK_f:
+        return Key::F;
     default:
         return std::nullopt;
     }

@@ -92,7 +92,8 @@ TEST_F(SdlInputTest, KeysAndText) {
         {SDLK_UP, Key::Up},        {SDLK_DOWN, Key::Down},
         {SDLK_RETURN, Key::Enter}, {SDLK_BACKSPACE, Key::Backspace},
         {SDLK_r, Key::R},          {SDLK_l, Key::L},
-        {SDLK_SPACE, Key::Space},
+        {SDLK_t, Key::T},          {SDLK_e, Key::E},
+        {SDLK_f, Key::F},          {SDLK_SPACE, Key::Space},
     };
     for (const auto& [code, key] : keys) {
         Input one;

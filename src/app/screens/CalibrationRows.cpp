@@ -1,0 +1,64 @@
+#include "app/screens/CalibrationRows.h"
+
+#include "app/art/CalibrationArt.h"
+#include "app/art/Palette.h"
+#include "app/screens/SettingsScreen.h"
+#include "calibration/CalibrationButton.h"
+#include "calibration/SecondaryCalibrationEnableButton.h"
+#include "calibration/SecondaryCalibrationToggle.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/DefaultControls.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/TextBase.h"
+#include "platform/ui/Theme.h"
+#include "platform/ui/Toggle.h"
+
+namespace App {
+
+using namespace Platform;
+using namespace Platform::UI;
+
+namespace {
+
+constexpr float kToggleSize = 84;
+constexpr float kInset = 36;
+
+Button& MakePressable(GameObject& row) {
+    auto& button = row.AddComponent<Button>();
+    button.TargetGraphic = row.GetComponent<UI::Image>();
+    return button;
+}
+
+} // namespace
+
+void AddCalibrationRows(GameObject& list) {
+    GameObject& calibrate =
+        AddSettingsRow(list, "calibrationButton", {"Calibration", "Row"}, CalibrationArt::Calibrate);
+    MakePressable(calibrate);
+    calibrate.AddComponent<CalibrationButton>();
+
+    GameObject& second = AddSettingsRow(
+        list, "secondCalibrationRow", {"Calibration", "SecondRow"},
+        [](Canvas& c, const Rect& area, const Color& color) { CalibrationArt::Slot(c, area, color, 2); });
+    MakePressable(second);
+    // The label leaves room for the toggle at the row's right end.
+    if (GameObject* label = second.Find("Label")) {
+        RectTransform::Of(*label).Stretch({0, 0}, {1, 1}, {150, 0}, {kInset * 2 + kToggleSize, 0});
+    }
+    Theme look = Theme::Default();
+    look.Surface = Palette::ControlFace;
+    look.Border = Palette::ControlOutline;
+    look.Accent = Palette::Accent;
+    look.OnAccent = Palette::BoardBottom;
+    Toggle& toggle = DefaultControls::CreateToggle(second, "secondCalibrationToggle", "", look);
+    RectTransform::Of(toggle.GetGameObject()).Place({1, 0.5f}, {kToggleSize, kToggleSize}, {-kInset, 0});
+    if (GameObject* box = toggle.GetGameObject().Find("Box")) {
+        RectTransform::Of(*box).Place({0.5f, 0.5f}, {kToggleSize, kToggleSize});
+    }
+    toggle.GetGameObject().AddComponent<SecondaryCalibrationToggle>();
+    second.AddComponent<SecondaryCalibrationEnableButton>().toggle = &toggle;
+}
+
+} // namespace App

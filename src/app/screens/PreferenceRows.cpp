@@ -1,0 +1,125 @@
+#include "app/screens/PreferenceRows.h"
+
+#include "app/art/Icons.h"
+#include "app/art/Palette.h"
+#include "app/screens/SettingsScreen.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/DefaultControls.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/TextBase.h"
+#include "services/OpenAppPageButton.h"
+#include "ui/CalcTimeSlider.h"
+#include "ui/CurrentLocalizationName.h"
+#include "ui/DisableScrollWhileSliding.h"
+#include "ui/FormatButton.h"
+#include "ui/FormatDisplayText.h"
+#include "ui/LocalizationButton.h"
+#include "ui/MobileSlider.h"
+#include "ui/UnitDisplayText.h"
+#include "ui/UnitSelectButton.h"
+
+namespace App {
+
+using namespace Platform;
+using namespace Platform::UI;
+
+namespace {
+
+constexpr float kIconWidth = 150; // the settings row's icon column
+constexpr float kInset = 36;
+constexpr float kValueSize = 36;
+constexpr float kSliderRowHeight = 240;
+// Shortest and longest averaging time, in seconds, and the step between them. A tenth of a
+// second (ten samples at 100 Hz) is the least that calms a hand-held phone's noise; beyond two
+// seconds the bubble trails the tilt so far that setting up a surface becomes guesswork.
+constexpr float kShortestCalcTime = 0.1f;
+constexpr float kLongestCalcTime = 2.0f;
+constexpr float kCalcTimeStep = 0.1f;
+
+Button& MakeTappable(GameObject& row) {
+    auto& button = row.AddComponent<Button>();
+    button.TargetGraphic = row.GetComponent<UI::Image>();
+    return button;
+}
+
+Text& AddValueText(GameObject& parent, const char* name, float size) {
+    Text& value = DefaultControls::CreateText(parent, name, "");
+    value.FontSize = size;
+    value.SetColor(Palette::Accent);
+    value.RaycastTarget = false;
+    value.Wrap = false;
+    return value;
+}
+
+// A row that shows its value beneath its label and opens a picker.
+template <typename OpenButton, typename ValueDisplay>
+void AddPickerRow(GameObject& list, const char* name, LocalizedString label, UI::Image::Artwork icon) {
+    GameObject& row = AddSettingsRow(list, name, std::move(label), std::move(icon));
+    MakeTappable(row);
+    row.AddComponent<OpenButton>();
+    RectTransform::Of(*row.Find("Label")).Stretch({0, 0.48f}, {1, 1}, {kIconWidth, 0}, {kInset, 10});
+    Text& value = AddValueText(row, "Value", kValueSize);
+    RectTransform::Of(value.GetGameObject()).Stretch({0, 0}, {1, 0.48f}, {kIconWidth, 14}, {kInset, 0});
+    value.GetGameObject().AddComponent<ValueDisplay>();
+}
+
+ScrollRect* EnclosingScroll(GameObject& object) {
+    for (GameObject* o = &object; o; o = o->Parent()) {
+        if (auto* scroll = o->GetComponent<ScrollRect>()) {
+            return scroll;
+        }
+    }
+    return nullptr;
+}
+
+void AddCalcTimeRow(GameObject& list) {
+    GameObject& row = AddSettingsRow(list, "CalcTime", {"Menu", "AveragingTime"}, Icons::Timer);
+    RectTransform::Of(row).SetSizeDelta({0, kSliderRowHeight});
+    RectTransform::Of(*row.Find("Icon")).Place({0, 1}, {kIconWidth, kIconWidth}, {0, 0});
+    RectTransform::Of(*row.Find("Label")).Stretch({0, 1}, {1, 1}, {kIconWidth, -kIconWidth}, {kInset + 200, 0});
+
+    Text& value = AddValueText(row, "Value", 46);
+    value.HorizontalAlign = HorizontalAlignment::Right;
+    RectTransform::Of(value.GetGameObject()).Stretch({1, 1}, {1, 1}, {-kInset - 200, -kIconWidth}, {kInset, 0});
+    GameObject& track = row.AddChild("calcTimeSlider");
+    RectTransform::Of(track).Stretch({0, 0}, {1, 0}, {kInset, 12}, {kInset, -92});
+    track.AddComponent<UI::Image>().SetColor({0, 0, 0, 0});
+    auto& slider = track.AddComponent<MobileSlider>();
+    Theme theme = Theme::Default();
+    theme.Accent = Palette::Accent;
+    theme.Track = Palette::ControlOutline;
+    theme.Surface = Palette::Readout;
+    DefaultControls::AddSliderParts(slider, theme);
+    slider.SetMinValue(kShortestCalcTime);
+    slider.SetMaxValue(kLongestCalcTime);
+
+    auto& calcTime = row.AddComponent<CalcTimeSlider>();
+    calcTime.valueText = &value;
+    calcTime.slider = &slider;
+    calcTime.effectScale = 1.5f; // twice the size would cover the label on a narrow phone
+    calcTime.step = kCalcTimeStep;
+    auto& still = row.AddComponent<DisableScrollWhileSliding>();
+    still.mobileSlider = &slider;
+    still.scrollRect = EnclosingScroll(list);
+}
+
+void AddRateRow(GameObject& list) {
+    GameObject& row = AddSettingsRow(list, "rateButton", {"Menu", "RateApp"}, Icons::Star);
+    MakeTappable(row);
+    row.AddComponent<Tovan::AppReview::UI::OpenAppPageButton>();
+}
+
+} // namespace
+
+void AddPreferenceRows(GameObject& list) {
+    AddPickerRow<UnitSelectButton, UnitDisplayText>(list, "unitButton", {"Menu", "Unit"}, Icons::Unit);
+    AddPickerRow<FormatButton, FormatDisplayText>(list, "formatButton", {"Menu", "Precision"}, Icons::Precision);
+    AddPickerRow<LocalizationButton, CurrentLocalizationName>(list, "languageButton", {"Menu", "Language"},
+                                                              Icons::Language);
+    AddCalcTimeRow(list);
+    AddRateRow(list);
+}
+
+} // namespace App

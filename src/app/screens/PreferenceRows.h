@@ -1,0 +1,13 @@
+#pragma once
+
+namespace Platform {
+class GameObject;
+}
+
+namespace App {
+
+// The settings rows that make the level the user's own: unit, number format and language (each
+// showing its value and opening its picker), the averaging-time slider and the store page.
+void AddPreferenceRows(Platform::GameObject& list);
+
+} // namespace App
