@@ -421,13 +421,23 @@
     if (text && readouts.textContent !== text) readouts.textContent = text;
   }
 
-  // The canvas' controls as buttons, for keyboards and screen readers.
-  const LABELS = { menuButton: "Settings", layoutButton: "Switch layout", settingsClose: "Close the settings",
-                   exitButton: "Exit" };
-  function addControls() {
-    const nav = document.getElementById("controls");
-    for (const name of Object.keys(LABELS)) {
-      const button = Object.assign(document.createElement("button"), { type: "button", textContent: LABELS[name] });
+  // The controls on screen as buttons, for keyboards and screen readers, kept in step with
+  // the screens once a second. Labels for the main ones; the others say their names in words.
+  const LABELS = { menuButton: "Settings", layout: "Switch layout", settingsClose: "Close the settings",
+                   exitButton: "Exit", calibrationButton: "Calibrate", measureButton: "Measure",
+                   calibrationClose: "Close the calibration", referenceButton: "Reference angle" };
+  const label = (name) => LABELS[name] ||
+    name.replace(/Button$/, "").replace(/([A-Z])/g, (c) => " " + c.toLowerCase()).replace(/\./g, " ").replace(/^./, (c) => c.toUpperCase());
+  const nav = document.getElementById("controls");
+  function syncControls() {
+    const names = JSON.parse(Module.ccall("spirit_controls", "string", [], []));
+    for (const button of [...nav.children]) {
+      if (!names.includes(button.dataset.control)) button.remove();
+    }
+    const present = new Set([...nav.children].map((b) => b.dataset.control));
+    for (const name of names.filter((n) => !present.has(n))) {
+      const button = Object.assign(document.createElement("button"), { type: "button", textContent: label(name) });
+      button.dataset.control = name;
       button.addEventListener("click", () => api.act("tap " + name));
       nav.append(button);
     }
@@ -488,8 +498,10 @@
     }],
     onRuntimeInitialized() {
       running = true;
-      addControls();
-      setInterval(announce, 1000);
+      setInterval(() => {
+        announce();
+        syncControls();
+      }, 1000);
     },
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),

@@ -238,10 +238,15 @@ test("the keyboard reaches the controls, and Escape is the back key", async () =
   await page.goto(site.url);
   await h.levelUp(page);
   await h.appSeconds(page, 1); // the level's cover clears
-  await page.keyboard.press("Tab");
+  await page.waitForFunction(() => document.querySelector('#controls button[data-control="menuButton"]'));
+  for (let i = 0; i < 10 && await page.evaluate(() => document.activeElement.textContent) !== "Settings"; ++i) {
+    await page.keyboard.press("Tab");
+  }
   assert.equal(await page.evaluate(() => document.activeElement.textContent), "Settings");
   await page.keyboard.press("Enter");
   await page.waitForFunction(() => spiritLevel.state().screens.includes("settings"));
+  // The settings' own controls join the buttons.
+  await page.waitForFunction(() => document.querySelector('#controls button[data-control="settingsClose"]'));
   await page.keyboard.press("Escape");
   await page.waitForFunction(() => spiritLevel.state().screens.length === 0, null, { timeout: 5000 });
   await context.close();
