@@ -11,6 +11,24 @@
 
 using namespace Platform;
 
+float BubbleRound::SpringFactor(float e) const {
+    const float k = antiForce * e;
+    return k * k * Sign(k) + e * constAntiForce;
+}
+
+float BubbleRound::RestDistance(float push) const {
+    const auto pull = [this](float e) { return -SpringFactor(e) * e; };
+    if (!(pull(maxRange) > push)) {
+        return maxRange;
+    }
+    float lo = 0.0f, hi = maxRange;
+    for (int i = 0; i < 40; ++i) {
+        const float mid = (lo + hi) / 2;
+        (pull(mid) < push ? lo : hi) = mid;
+    }
+    return (lo + hi) / 2;
+}
+
 void BubbleRound::OnActivate() {
     GetGameObject().SetLocalPosition({0, 0, 0});
     FollowParent();
@@ -35,9 +53,7 @@ void BubbleRound::FixedUpdate() {
     push = {Clamp(push.x, -fMax, fMax), Clamp(push.y, -fMax, fMax)};
     body->AddForce(push);
 
-    const float k = antiForce * e;
-    const float m = k * k * Sign(k) + e * constAntiForce;
-    body->AddForce(d * m);
+    body->AddForce(d * SpringFactor(e));
 
     const Vector2 u = body->Velocity();
     body->AddForce(u * (u.Magnitude() * resist));

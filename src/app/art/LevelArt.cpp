@@ -59,7 +59,7 @@ void RoundVial(Canvas& c, float w, float h, float ring) {
     c.Fill();
     // The level ring just around a centred bubble, one at twice its size, a fine cross.
     c.SetStrokeColor(Palette::Marking);
-    c.SetLineWidth(s * 0.012f);
+    c.SetLineWidth(s * RingStroke);
     Circle(c, r, r, inner * ring);
     c.Stroke();
     c.SetLineWidth(s * 0.006f);
@@ -144,19 +144,24 @@ void TubeVialGlass(Canvas& c, float w, float h) {
 }
 
 void Bubble(Canvas& c, float w, float h, bool level) {
-    const float cx = w / 2, cy = h / 2, rx = w / 2 * 0.96f, ry = h / 2 * 0.96f;
+    // The rim's stroke, half outside the outline, ends at the canvas's edges.
+    const float rim = std::min(w, h) * 0.05f;
+    const float cx = w / 2, cy = h / 2, rx = w / 2 - rim / 2, ry = h / 2 - rim / 2;
     const Color core = level ? Palette::LevelCore : Palette::BubbleCore;
-    const Color rim = level ? Palette::LevelRim : Palette::BubbleRim;
+    const Color edge = level ? Palette::LevelRim : Palette::BubbleRim;
     c.BeginPath();
     c.Ellipse(cx, cy, rx, ry);
     c.SetFillGradient(Gradient::Radial(cx, cy - ry * 0.2f, 0, cx, cy, std::max(rx, ry),
-                                       {{0, core.WithAlpha(0.92f)}, {0.75f, core.WithAlpha(0.75f)}, {1, rim}}));
+                                       {{0, core.WithAlpha(0.92f)}, {0.75f, core.WithAlpha(0.75f)}, {1, edge}}));
     c.Fill();
-    c.SetLineWidth(std::min(w, h) * 0.05f);
-    c.SetStrokeColor(rim.WithAlpha(0.9f));
+    c.SetLineWidth(rim);
+    c.SetStrokeColor(edge.WithAlpha(0.9f));
     c.Stroke();
+}
+
+void BubbleHighlight(Canvas& c, float w, float h) {
     c.BeginPath();
-    c.Ellipse(cx - rx * 0.3f, cy - ry * 0.45f, rx * 0.35f, ry * 0.16f);
+    c.Ellipse(w / 2 * 0.7f, h / 2 * 0.55f, w / 2 * 0.33f, h / 2 * 0.15f);
     c.SetFillColor(Color::Hex(0xffffff, 0.9f));
     c.Fill();
 }

@@ -28,12 +28,15 @@ struct LevelSizes {
 struct LevelSprites {
     std::shared_ptr<const Platform::Sprite> board;
     std::shared_ptr<const Platform::Sprite> tube, tubeGlass, uprightTube, uprightTubeGlass;
-    std::shared_ptr<const Platform::Sprite> roundVial, roundVialGlass, largeRoundVial, largeRoundVialGlass;
-    std::shared_ptr<const Platform::Sprite> tubeBubble, tubeBubbleLevel;
+    std::shared_ptr<const Platform::Sprite> roundVialGlass, largeRoundVialGlass;
+    std::shared_ptr<const Platform::Sprite> tubeBubble, tubeBubbleLevel, tubeBubbleReflection;
     std::shared_ptr<const Platform::Sprite> roundBubble, roundBubbleLevel;
     std::shared_ptr<const Platform::Sprite> arrow;
 
     static LevelSprites Make();
+    // A round vial of the given diameter whose level ring's inner edge lies ringRadius from its
+    // centre (world units).
+    static std::shared_ptr<const Platform::Sprite> RoundVial(float diameter, float ringRadius);
 };
 
 } // namespace App

@@ -13,6 +13,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextRenderer.h"
 #include "sensing/ArrowDirection.h"
+#include "sensing/LevelManager.h"
 
 #include <cmath>
 #include <numbers>
@@ -26,10 +27,11 @@ namespace {
 // Bubbles are light bodies in a thick liquid: a small mass makes the tilt forces move them
 // within a fraction of a second, the drag settles them without ringing.
 constexpr float kBubbleMass = 0.001f;
-constexpr float kTubeBubbleDrag = 11.0f;
-constexpr float kRoundBubbleDrag = 6.0f;
+constexpr float kTubeBubbleDrag = 7.0f;
+constexpr float kRoundBubbleDrag = 8.0f;
 constexpr float kTubeBubbleRadius = 0.45f;
 constexpr float kRoundBubbleRadius = 0.6f;
+constexpr float kMaxStretch = 1.2f; // the bubbles' largest stretch
 
 SpriteRenderer& AddSprite(GameObject& object, std::shared_ptr<const Sprite> sprite, const char* layer, int order = 0) {
     auto& renderer = object.AddComponent<SpriteRenderer>();
@@ -83,6 +85,13 @@ void AddLevelDisplay(TextRenderer& text, AngleType type) {
 
 } // namespace
 
+// Near level the spring has no linear term, so the bubble leaves the centre with the square
+// root of the tilt: the ring is sized to where it rests at the level threshold.
+float VialBuilder::LevelRingRadius(const BubbleRound& physics) {
+    const float threshold = LevelManager::LevelTolerance * std::numbers::pi_v<float> / 180.0f;
+    return LevelSizes::RoundBubble / 2 + physics.RestDistance(std::sin(threshold));
+}
+
 GameObject& VialBuilder::Tube(GameObject& anchor, Vector2 at, AngleType type) const {
     const bool upright = type == AngleType::Vertical;
     const Vector2 size = upright ? LevelSizes::UprightTube : LevelSizes::Tube;
@@ -95,26 +104,32 @@ GameObject& VialBuilder::Tube(GameObject& anchor, Vector2 at, AngleType type) co
     AddSprite(vial.AddChild("Glass"), upright ? sprites.uprightTubeGlass : sprites.tubeGlass, "Glass");
     const float innerHalfLength = size.x / 2 - LevelSizes::TubeWall * size.y;
     const float innerHalfHeight = size.y / 2 - LevelSizes::TubeWall * size.y;
-    const float travel = innerHalfLength - LevelSizes::TubeBubble.x / 2;
+    // The bubble's rounded end, at its longest, stops at the end of the spirit.
+    const float travel = innerHalfLength - LevelSizes::TubeBubble.x / 2 * kMaxStretch;
     const float wallX = travel + kTubeBubbleRadius;
     AddWalls(
         vial,
         {{-wallX, -innerHalfHeight}, {wallX, -innerHalfHeight}, {wallX, innerHalfHeight}, {-wallX, innerHalfHeight}});
+    // The window's reflection ends where the glass starts to round off.
+    const float straightHalfLength = innerHalfLength - innerHalfHeight;
     GameObject& topEdge = vial.AddChild("TopEdge");
-    topEdge.SetLocalPosition({innerHalfLength, 0, 0});
+    topEdge.SetLocalPosition({straightHalfLength, 0, 0});
     GameObject& bottomEdge = vial.AddChild("BottomEdge");
-    bottomEdge.SetLocalPosition({-innerHalfLength, 0, 0});
+    bottomEdge.SetLocalPosition({-straightHalfLength, 0, 0});
 
     GameObject& bubble = vial.AddChild("Bubble");
     AddBubbleBody(bubble, kTubeBubbleRadius, kTubeBubbleDrag);
     auto& physics = bubble.AddComponent<BubbleSquare>();
     physics.angleType = type;
-    physics.antiForce = {-0.1f, -0.1f};
-    physics.constAntiForce = {-0.058f, -0.058f};
+    // The linear term moves the bubble about a sixth of a unit per tenth of a degree; the
+    // quadratic one brings it to the tube's end at about six degrees.
+    physics.antiForce = {-0.084f, -0.084f};
+    physics.constAntiForce = {-0.01f, -0.01f};
     physics.fMax = 1.0f;
     physics.maxBounds = {{0, 0, 0}, {travel + 0.6f, innerHalfHeight + 0.6f, 1.0f}};
     SpriteRenderer& image = AddSprite(bubble, sprites.tubeBubble, "Bubbles");
-    image.GetMaterial().SetShader(ClipBandShader(upright ? BandAxis::Y : BandAxis::X, "_Bottom", "_Top"));
+    SpriteRenderer& shine = AddSprite(bubble.AddChild("Reflection"), sprites.tubeBubbleReflection, "Bubbles", 1);
+    shine.GetMaterial().SetShader(ClipBandShader(upright ? BandAxis::Y : BandAxis::X, "_Bottom", "_Top"));
     auto& color = bubble.AddComponent<BubbleColor>();
     color.spriteRenderer = &image;
     color.isLevelSprite = sprites.tubeBubbleLevel;
@@ -124,6 +139,7 @@ GameObject& VialBuilder::Tube(GameObject& anchor, Vector2 at, AngleType type) co
     reflection.topEdge = &topEdge;
     reflection.bottomEdge = &bottomEdge;
     reflection.vertical = upright;
+    reflection.reflection = &shine;
 
     // The upright tube stands at the screen's edge: its readout ends there instead of overhanging.
     const Vector2 readoutAt = upright ? Vector2{size.y / 2, -size.x / 2 - 0.85f} : Vector2{0, -size.y / 2 - 0.8f};
@@ -139,8 +155,6 @@ GameObject& VialBuilder::Round(GameObject& anchor, Vector2 at, float diameter, c
     group.SetLocalPosition(Vector3(at));
 
     GameObject& vial = group.AddChild("Vial");
-    AddSprite(vial, large ? sprites.largeRoundVial : sprites.roundVial, "Vials");
-    AddSprite(vial.AddChild("Glass"), large ? sprites.largeRoundVialGlass : sprites.roundVialGlass, "Glass");
     const float innerRadius = diameter / 2 * (1 - LevelSizes::RoundWall);
     AddWalls(vial, CircleOutline(innerRadius));
 
@@ -152,6 +166,8 @@ GameObject& VialBuilder::Round(GameObject& anchor, Vector2 at, float diameter, c
     physics.fMax = 1.0f;
     physics.resist = -0.001f;
     physics.maxRange = innerRadius - kRoundBubbleRadius + 0.5f;
+    AddSprite(vial, LevelSprites::RoundVial(diameter, LevelRingRadius(physics)), "Vials");
+    AddSprite(vial.AddChild("Glass"), large ? sprites.largeRoundVialGlass : sprites.roundVialGlass, "Glass");
     GameObject& sprite = bubble.AddChild("Sprite");
     physics.sprite = &sprite;
     auto& color = bubble.AddComponent<BubbleColor>();

@@ -6,6 +6,8 @@
 
 #include <string>
 
+class BubbleRound;
+
 namespace Platform {
 class GameObject;
 }
@@ -25,6 +27,10 @@ public:
                                 const std::string& name) const;
     // The horizontal and vertical readouts side by side, each under a small tube icon.
     Platform::GameObject& ReadoutRow(Platform::GameObject& anchor, Platform::Vector2 at) const;
+
+    // The inner edge of a round vial's level ring, in world units from its centre: a bubble at
+    // rest just below the level threshold touches it from inside.
+    static float LevelRingRadius(const BubbleRound& physics);
 
 private:
     const LevelSprites& sprites;
