@@ -4,6 +4,7 @@
 #include "platform/render/Canvas.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <numbers>
 
 namespace App::Artwork {
@@ -37,15 +38,45 @@ void Bezel(Canvas& c, float x, float y, float w, float h, bool round) {
     c.Fill();
 }
 
+// A dark ramp over a whole screen changes by one level of eight-bit colour every few dozen
+// pixels, which the eye sees as rings; a fine, faint noise of one level up or down hides them.
+void Grain(Canvas& c, float w, float h) {
+    constexpr int kTile = 64;
+    const auto tile = c.CreateImage(kTile, kTile, [](Canvas& t) {
+        uint32_t seed = 0x2545f491u;
+        for (int y = 0; y < kTile; ++y) {
+            for (int x = 0; x < kTile; ++x) {
+                seed = seed * 1664525u + 1013904223u;
+                const uint32_t pick = seed >> 30; // 0 to 3
+                if (pick == 0 || pick == 3) {
+                    continue;
+                }
+                t.SetFillColor(pick == 1 ? Color::Hex(0xffffff, 1.0f / 255) : Color::Hex(0x000000, 5.0f / 255));
+                t.FillRect(static_cast<float>(x), static_cast<float>(y), 1, 1);
+            }
+        }
+    });
+    if (!tile) {
+        return;
+    }
+    for (float y = 0; y < h; y += kTile) {
+        for (float x = 0; x < w; x += kTile) {
+            c.DrawImage(*tile, x, y, kTile, kTile);
+        }
+    }
+}
+
 } // namespace
 
 void Board(Canvas& c, float w, float h) {
     c.SetFillGradient(Gradient::Linear(0, 0, 0, h, {{0, Palette::BoardTop}, {1, Palette::BoardBottom}}));
     c.FillRect(0, 0, w, h);
-    // A soft vignette keeps the eye on the vials.
-    c.SetFillGradient(Gradient::Radial(w / 2, h * 0.45f, 0, w / 2, h * 0.45f, h * 0.7f,
+    // A soft vignette keeps the eye on the vials, whatever the window's shape.
+    const float reach = std::max(w, h) * 0.7f;
+    c.SetFillGradient(Gradient::Radial(w / 2, h * 0.45f, 0, w / 2, h * 0.45f, reach,
                                        {{0, Color::Hex(0xffffff, 0.035f)}, {1, Color::Hex(0x000000, 0.25f)}}));
     c.FillRect(0, 0, w, h);
+    Grain(c, w, h);
 }
 
 void RoundVial(Canvas& c, float w, float h, float ring) {

@@ -63,7 +63,7 @@ LevelSprites LevelSprites::Make() {
     s.tubeBubbleReflection = FromArt("tube-bubble-reflection", Artwork::BubbleHighlight, S::TubeBubble);
     s.roundBubble = RoundBubble("round-bubble", false);
     s.roundBubbleLevel = RoundBubble("round-bubble-level", true);
-    s.arrow = FromArt("arrow", Artwork::Arrow, {0.7f, 0.7f});
+    s.arrow = FromArt("arrow", Artwork::Arrow, {S::Arrow, S::Arrow});
     return s;
 }
 

@@ -1,6 +1,7 @@
 #include "app/level/VialBuilder.h"
 
 #include "app/art/Palette.h"
+#include "display/BesideText.h"
 #include "display/BubbleColor.h"
 #include "display/BubbleReflection.h"
 #include "display/BubbleRound.h"
@@ -65,11 +66,14 @@ std::vector<Vector2> CircleOutline(float radius) {
     return points;
 }
 
-TextRenderer& AddReadout(GameObject& parent, const char* name, Vector2 at, TextAlign align = TextAlign::Center) {
+// maxWidth keeps the widest text of any unit and format clear of the neighbouring readouts.
+TextRenderer& AddReadout(GameObject& parent, const char* name, Vector2 at, float maxWidth,
+                         TextAlign align = TextAlign::Center) {
     GameObject& object = parent.AddChild(name);
     object.SetLocalPosition(Vector3(at));
     auto& text = object.AddComponent<TextRenderer>();
     text.SetFontSize(LevelSizes::Readout);
+    text.SetMaxWidth(maxWidth);
     text.SetAlignment(align);
     text.SetWeight(FontWeight::Bold);
     text.SetColor(Palette::Readout);
@@ -92,11 +96,10 @@ float VialBuilder::LevelRingRadius(const BubbleRound& physics) {
     return LevelSizes::RoundBubble / 2 + physics.RestDistance(std::sin(threshold));
 }
 
-GameObject& VialBuilder::Tube(GameObject& anchor, Vector2 at, AngleType type) const {
+GameObject& VialBuilder::Tube(GameObject& parent, AngleType type) const {
     const bool upright = type == AngleType::Vertical;
     const Vector2 size = upright ? LevelSizes::UprightTube : LevelSizes::Tube;
-    GameObject& group = anchor.AddChild(upright ? "VerticalVial" : "HorizontalVial");
-    group.SetLocalPosition(Vector3(at));
+    GameObject& group = parent.AddChild(upright ? "VerticalVial" : "HorizontalVial");
 
     GameObject& vial = group.AddChild("Tube");
     vial.SetLocalEulerAngles({0, 0, upright ? 90.0f : 0.0f});
@@ -143,16 +146,16 @@ GameObject& VialBuilder::Tube(GameObject& anchor, Vector2 at, AngleType type) co
 
     // The upright tube stands at the screen's edge: its readout ends there instead of overhanging.
     const Vector2 readoutAt = upright ? Vector2{size.y / 2, -size.x / 2 - 0.85f} : Vector2{0, -size.y / 2 - 0.8f};
-    AddLevelDisplay(AddReadout(group, upright ? "VerticalReadout" : "HorizontalReadout", readoutAt,
-                               upright ? TextAlign::Right : TextAlign::Center),
-                    type);
+    AddLevelDisplay(
+        upright ? AddReadout(group, "VerticalReadout", readoutAt, LevelSizes::UprightTubeReadout, TextAlign::Right)
+                : AddReadout(group, "HorizontalReadout", readoutAt, LevelSizes::TubeReadout),
+        type);
     return group;
 }
 
-GameObject& VialBuilder::Round(GameObject& anchor, Vector2 at, float diameter, const std::string& name) const {
+GameObject& VialBuilder::Round(GameObject& parent, float diameter, const std::string& name) const {
     const bool large = diameter > LevelSizes::RoundVial;
-    GameObject& group = anchor.AddChild(name + "Vial");
-    group.SetLocalPosition(Vector3(at));
+    GameObject& group = parent.AddChild(name + "Vial");
 
     GameObject& vial = group.AddChild("Vial");
     const float innerRadius = diameter / 2 * (1 - LevelSizes::RoundWall);
@@ -176,24 +179,27 @@ GameObject& VialBuilder::Round(GameObject& anchor, Vector2 at, float diameter, c
     color.isNotLevelSprite = sprites.roundBubble;
     color.angleType = AngleType::Center;
 
-    TextRenderer& text = AddReadout(group, "CenterReadout", {0.35f, -diameter / 2 - 0.8f});
+    TextRenderer& text = AddReadout(group, "CenterReadout", {0, -diameter / 2 - 0.8f},
+                                    large ? LevelSizes::LargeRoundReadout : LevelSizes::RoundReadout);
     auto& display = text.GetGameObject().AddComponent<LevelDisplayRound>();
     display.degrees = &text;
     GameObject& arrow = text.GetGameObject().AddChild("DownhillArrow");
-    arrow.SetLocalPosition({-1.85f, 0, 0});
     arrow.AddComponent<ArrowDirection>();
+    auto& beside = arrow.AddComponent<BesideText>();
+    beside.text = &text;
+    beside.gap = LevelSizes::Arrow / 2 + 0.25f;
     AddSprite(arrow, sprites.arrow, "Readouts");
     display.components = {&arrow};
     return group;
 }
 
-GameObject& VialBuilder::ReadoutRow(GameObject& anchor, Vector2 at) const {
-    GameObject& row = anchor.AddChild("ReadoutRow");
-    row.SetLocalPosition(Vector3(at));
+GameObject& VialBuilder::ReadoutRow(GameObject& parent) const {
+    GameObject& row = parent.AddChild("ReadoutRow");
     for (const AngleType type : {AngleType::Horizontal, AngleType::Vertical}) {
         const bool upright = type == AngleType::Vertical;
         const float x = upright ? 2.5f : -2.5f;
-        TextRenderer& text = AddReadout(row, upright ? "VerticalReadout" : "HorizontalReadout", {x, 0});
+        TextRenderer& text =
+            AddReadout(row, upright ? "VerticalReadout" : "HorizontalReadout", {x, 0}, LevelSizes::RowReadout);
         AddLevelDisplay(text, type);
         GameObject& icon = row.AddChild(upright ? "VerticalIcon" : "HorizontalIcon");
         icon.SetLocalPosition({x, 1.0f, 0});

@@ -28,11 +28,15 @@ bool SoftwareRenderRequested() {
 } // namespace
 
 SdlBackend::SdlBackend(Engine& engine_, Renderer& renderer_, SdlOptions options_)
-    : engine(engine_), renderer(renderer_), options(std::move(options_)) {}
+    : engine(engine_), renderer(renderer_), options(std::move(options_)),
+      measuring(CairoCanvas::CreateOffscreen(1, 1)) {
+    renderer.SetMeasuringCanvas(measuring.get());
+}
 
 SdlBackend::~SdlBackend() {
     End();
     renderer.SetCanvas(nullptr);
+    renderer.SetMeasuringCanvas(nullptr);
     canvas.reset();
     gpuCanvas.reset(); // its textures go with the renderer
     if (texture) {
