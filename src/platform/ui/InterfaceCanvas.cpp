@@ -8,6 +8,7 @@
 #include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/RectTransform.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Platform::UI {
@@ -26,7 +27,11 @@ float InterfaceCanvas::ScaleFactor() const {
     }
     const float logWidth = std::log2(static_cast<float>(screen.width) / ReferenceResolution.x);
     const float logHeight = std::log2(static_cast<float>(screen.height) / ReferenceResolution.y);
-    return std::exp2(logWidth + (logHeight - logWidth) * MatchWidthOrHeight);
+    const float scale = ScreenMatchMode == ScreenMatch::Expand
+                            ? std::exp2(std::min(logWidth, logHeight))
+                            : std::exp2(logWidth + (logHeight - logWidth) * MatchWidthOrHeight);
+    const float floor = screen.dpi > 0 ? MinimumDensityScale * screen.dpi / 160.0f : 0.0f;
+    return std::max(scale, floor);
 }
 
 void InterfaceCanvas::Refresh() {
