@@ -17,16 +17,7 @@ float BubbleRound::SpringFactor(float e) const {
 }
 
 float BubbleRound::RestDistance(float push) const {
-    const auto pull = [this](float e) { return -SpringFactor(e) * e; };
-    if (!(pull(maxRange) > push)) {
-        return maxRange;
-    }
-    float lo = 0.0f, hi = maxRange;
-    for (int i = 0; i < 40; ++i) {
-        const float mid = (lo + hi) / 2;
-        (pull(mid) < push ? lo : hi) = mid;
-    }
-    return (lo + hi) / 2;
+    return Balance([this](float e) { return -SpringFactor(e) * e; }, push, maxRange);
 }
 
 void BubbleRound::OnActivate() {

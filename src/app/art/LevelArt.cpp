@@ -128,7 +128,7 @@ void RoundVialGlass(Canvas& c, float w, float h) {
     c.Restore();
 }
 
-void TubeVial(Canvas& c, float w, float h) {
+void TubeVial(Canvas& c, float w, float h, float marks) {
     Bezel(c, 0, 0, w, h, false);
     const float inset = h * TubeWall;
     const float x = inset, y = inset, iw = w - 2 * inset, ih = h - 2 * inset;
@@ -143,8 +143,8 @@ void TubeVial(Canvas& c, float w, float h) {
                                         {0.55f, Palette::LiquidMid},
                                         {1, Palette::LiquidDark}}));
     c.FillRect(x, y, iw, ih);
-    // The two level marks, one bubble length apart.
-    const float cx = w / 2, half = ih * 0.95f;
+    // The two level marks.
+    const float cx = w / 2, half = marks * h + h * 0.02f;
     c.SetFillColor(Palette::Marking);
     for (float mx : {cx - half, cx + half}) {
         c.FillRect(mx - h * 0.02f, y, h * 0.04f, ih);

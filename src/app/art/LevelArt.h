@@ -22,8 +22,9 @@ void Board(Platform::Canvas& c, float w, float h);
 void RoundVial(Platform::Canvas& c, float w, float h, float ring);
 // The round vial's glass, drawn over the bubble.
 void RoundVialGlass(Platform::Canvas& c, float w, float h);
-// Horizontal tube vial with its two level marks; a vertical tube is the same turned.
-void TubeVial(Platform::Canvas& c, float w, float h);
+// Horizontal tube vial with its two level marks, whose inner edges lie marks × h either side of
+// the centre; a vertical tube is the same turned.
+void TubeVial(Platform::Canvas& c, float w, float h, float marks);
 // The tube's glass, drawn over the bubble.
 void TubeVialGlass(Platform::Canvas& c, float w, float h);
 // A bubble whose rim reaches the canvas's edges; level bubbles glow green.

@@ -47,13 +47,21 @@ std::shared_ptr<const Sprite> LevelSprites::RoundVial(float diameter, float ring
                            {diameter, diameter});
 }
 
+std::shared_ptr<const Sprite> LevelSprites::Tube(Vector2 size, float marks) {
+    const float fraction = marks / size.y;
+    const std::string id = "tube-" + std::to_string(size.x) + "-" + std::to_string(fraction);
+    return Sprite::FromArt(Art{id, [fraction](Canvas& c, float w, float h) { Artwork::TubeVial(c, w, h, fraction); }},
+                           size);
+}
+
 LevelSprites LevelSprites::Make() {
     using S = LevelSizes;
     LevelSprites s;
     s.board = FromArt("board", Artwork::Board, {12, 30});
-    s.tube = FromArt("tube", Artwork::TubeVial, S::Tube);
+    // As icons, a tube's marks sit just around its bubble.
+    s.tube = Tube(S::Tube, S::TubeBubble.x / 2 * 1.2f);
     s.tubeGlass = FromArt("tube-glass", Artwork::TubeVialGlass, S::Tube);
-    s.uprightTube = FromArt("upright-tube", Artwork::TubeVial, S::UprightTube);
+    s.uprightTube = Tube(S::UprightTube, S::TubeBubble.x / 2 * 1.2f);
     s.uprightTubeGlass = FromArt("upright-tube-glass", Artwork::TubeVialGlass, S::UprightTube);
     s.roundVialGlass = FromArt("round-vial-glass", Artwork::RoundVialGlass, {S::RoundVial, S::RoundVial});
     s.largeRoundVialGlass =

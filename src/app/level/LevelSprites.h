@@ -44,6 +44,9 @@ struct LevelSprites {
     // A round vial of the given diameter whose level ring's inner edge lies ringRadius from its
     // centre (world units).
     static std::shared_ptr<const Platform::Sprite> RoundVial(float diameter, float ringRadius);
+    // A tube of size (length × thickness) whose level marks' inner edges lie marks world units
+    // either side of its centre.
+    static std::shared_ptr<const Platform::Sprite> Tube(Platform::Vector2 size, float marks);
 };
 
 } // namespace App

@@ -87,13 +87,15 @@ void AddLevelDisplay(TextRenderer& text, AngleType type) {
     display.levelAngle = type;
 }
 
+// The push of gravity on a bubble at the level threshold's tilt.
+float LevelPush() { return std::sin(LevelManager::LevelTolerance * std::numbers::pi_v<float> / 180.0f); }
+
 } // namespace
 
 // Near level the spring has no linear term, so the bubble leaves the centre with the square
 // root of the tilt: the ring is sized to where it rests at the level threshold.
 float VialBuilder::LevelRingRadius(const BubbleRound& physics) {
-    const float threshold = LevelManager::LevelTolerance * std::numbers::pi_v<float> / 180.0f;
-    return LevelSizes::RoundBubble / 2 + physics.RestDistance(std::sin(threshold));
+    return LevelSizes::RoundBubble / 2 + physics.RestDistance(LevelPush());
 }
 
 GameObject& VialBuilder::Tube(GameObject& parent, AngleType type) const {
@@ -103,7 +105,6 @@ GameObject& VialBuilder::Tube(GameObject& parent, AngleType type) const {
 
     GameObject& vial = group.AddChild("Tube");
     vial.SetLocalEulerAngles({0, 0, upright ? 90.0f : 0.0f});
-    AddSprite(vial, upright ? sprites.uprightTube : sprites.tube, "Vials");
     AddSprite(vial.AddChild("Glass"), upright ? sprites.uprightTubeGlass : sprites.tubeGlass, "Glass");
     const float innerHalfLength = size.x / 2 - LevelSizes::TubeWall * size.y;
     const float innerHalfHeight = size.y / 2 - LevelSizes::TubeWall * size.y;
@@ -130,6 +131,9 @@ GameObject& VialBuilder::Tube(GameObject& parent, AngleType type) const {
     physics.constAntiForce = {-0.01f, -0.01f};
     physics.fMax = 1.0f;
     physics.maxBounds = {{0, 0, 0}, {travel + 0.6f, innerHalfHeight + 0.6f, 1.0f}};
+    // Level, the bubble stands at its longest; its ends stay inside the marks exactly while level.
+    const float levelEnd = LevelSizes::TubeBubble.x / 2 * kMaxStretch + physics.RestDistance(LevelPush(), travel);
+    AddSprite(vial, LevelSprites::Tube(size, levelEnd), "Vials");
     SpriteRenderer& image = AddSprite(bubble, sprites.tubeBubble, "Bubbles");
     SpriteRenderer& shine = AddSprite(bubble.AddChild("Reflection"), sprites.tubeBubbleReflection, "Bubbles", 1);
     shine.GetMaterial().SetShader(ClipBandShader(upright ? BandAxis::Y : BandAxis::X, "_Bottom", "_Top"));
