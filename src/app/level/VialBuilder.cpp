@@ -148,7 +148,7 @@ GameObject& VialBuilder::Tube(GameObject& parent, AngleType type) const {
     reflection.vertical = upright;
     reflection.reflection = &shine;
 
-    // The upright tube stands at the screen's edge: its readout ends there instead of overhanging.
+    // The upright tube's readout ends at the tube's right edge, clear of the round vial's.
     const Vector2 readoutAt = upright ? Vector2{size.y / 2, -size.x / 2 - 0.85f} : Vector2{0, -size.y / 2 - 0.8f};
     AddLevelDisplay(
         upright ? AddReadout(group, "VerticalReadout", readoutAt, LevelSizes::UprightTubeReadout, TextAlign::Right)
