@@ -31,9 +31,9 @@ Vector2 Offset(const LevelApp& app, const char* group) {
 } // namespace
 
 // Where each bubble comes to rest, in world units from its vial's centre. A tube bubble moves
-// about a sixth of a unit per tenth of a degree and reaches the end of the horizontal tube near
-// six degrees (the upright tube is shorter); the round bubble leaves the centre with the square
-// root of the tilt and reaches the rim near fifteen.
+// about a seventh of a unit per tenth of a degree and reaches its tube's end at six degrees; the
+// round bubble leaves the centre with the square root of the tilt and reaches the rim near
+// fifteen.
 TEST(BubbleRest, EachBubbleSettlesAtItsPlaceForTheTilt) {
     struct Case {
         float degrees;
@@ -42,8 +42,8 @@ TEST(BubbleRest, EachBubbleSettlesAtItsPlaceForTheTilt) {
         float round;
     };
     const Case cases[] = {
-        {0.1f, 0.157f, 0.157f, 0.200f}, {0.5f, 0.610f, 0.610f, 0.445f}, {1, 1.016f, 1.016f, 0.626f},
-        {2, 1.626f, 1.626f, 0.879f},    {5, 2.877f, 1.91f, 1.370f},
+        {0.1f, 0.155f, 0.133f, 0.200f}, {0.5f, 0.588f, 0.433f, 0.445f}, {1, 0.971f, 0.676f, 0.626f},
+        {2, 1.540f, 1.026f, 0.879f},    {5, 2.705f, 1.727f, 1.370f},
     };
     for (const Case& c : cases) {
         for (const bool alongX : {true, false}) {
@@ -72,7 +72,7 @@ TEST(BubbleRest, APushBeyondTheLimitIsCutToIt) {
     app.Bubble("HorizontalVial").GetComponent<BubbleSquare>()->fMax = 0.05f;
     app.Bubble("RoundVial").GetComponent<BubbleRound>()->fMax = 0.05f;
     app.Run(5.0);
-    EXPECT_NEAR(-Offset(app, "HorizontalVial").x, 2.044f, 0.02f); // 0.01 d + 0.084² d² = 0.05
+    EXPECT_NEAR(-Offset(app, "HorizontalVial").x, 1.932f, 0.02f); // 0.01 d + 0.0906² d² = 0.05
     const Vector2 round = Offset(app, "RoundVial");
     EXPECT_NEAR(round.Magnitude(), 1.047f, 0.01f); // 0.043 e² + 0.05² e³ = 0.05
     EXPECT_NEAR(round.x, round.y, 0.01f);

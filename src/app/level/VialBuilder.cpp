@@ -125,10 +125,12 @@ GameObject& VialBuilder::Tube(GameObject& parent, AngleType type) const {
     AddBubbleBody(bubble, kTubeBubbleRadius, kTubeBubbleDrag);
     auto& physics = bubble.AddComponent<BubbleSquare>();
     physics.angleType = type;
-    // The linear term moves the bubble about a sixth of a unit per tenth of a degree; the
-    // quadratic one brings it to the tube's end at about six degrees.
-    physics.antiForce = {-0.084f, -0.084f};
-    physics.constAntiForce = {-0.01f, -0.01f};
+    // The linear term moves the bubble about a seventh of a unit per tenth of a degree; the
+    // quadratic one brings it to the tube's end at six degrees, whatever the tube's length.
+    constexpr float kLinear = 0.01f;
+    const float quadratic = std::sqrt((std::sin(6 * std::numbers::pi_v<float> / 180) - kLinear * travel)) / travel;
+    physics.antiForce = {-quadratic, -quadratic};
+    physics.constAntiForce = {-kLinear, -kLinear};
     physics.fMax = 1.0f;
     physics.maxBounds = {{0, 0, 0}, {travel + 0.6f, innerHalfHeight + 0.6f, 1.0f}};
     // Level, the bubble stands at its longest; its ends stay inside the marks exactly while level.
