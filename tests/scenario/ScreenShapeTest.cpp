@@ -153,3 +153,20 @@ TEST(ScreenShapes, AResizedWindowIsFittedAtOnce) {
         ExpectComposed(app, std::to_string(width) + "x" + std::to_string(height) + ": ");
     }
 }
+
+// A wide screen gets the vials side by side rather than a shrunken column; a tall one the column.
+TEST(ScreenShapes, LandscapePutsTheVialsSideBySide) {
+    LevelApp app;
+    app.SetScreen(2400, 1080);
+    app.Start(0.2);
+    const float y = app.Vial("RoundVial").Position().y;
+    for (const char* group : {"HorizontalVial", "VerticalVial"}) {
+        EXPECT_NEAR(app.Vial(group).Position().y, y, 0.01f) << group;
+    }
+    EXPECT_LT(app.Vial("HorizontalVial").Position().x, app.Vial("RoundVial").Position().x);
+    EXPECT_LT(app.Vial("RoundVial").Position().x, app.Vial("VerticalVial").Position().x);
+
+    app.SetScreen(1080, 2400);
+    app.Step();
+    EXPECT_GT(app.Vial("HorizontalVial").Position().y, app.Vial("RoundVial").Position().y + 3);
+}
