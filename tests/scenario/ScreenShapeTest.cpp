@@ -87,6 +87,9 @@ void ExpectComposed(const LevelApp& app, const std::string& when) {
             EXPECT_TRUE(Inside(bars.back().screen, safe)) << when << bar;
         }
     }
+    const Rect board =
+        ToScreen(*Camera::Main(app.engine), app.engine.Find("Background")->GetComponent<SpriteRenderer>()->Bounds());
+    EXPECT_TRUE(Inside(full, board)) << when << "the board leaves part of the window bare";
     const std::vector<Item> items = Items(app);
     ASSERT_GE(items.size(), 5u) << when;
     for (size_t i = 0; i < items.size(); ++i) {
