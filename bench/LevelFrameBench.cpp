@@ -3,9 +3,9 @@
 #include "app/Scenes.h"
 #include "platform/backends/native/CairoCanvas.h"
 #include "platform/core/Engine.h"
+#include "platform/core/MemorySettingsStore.h"
 #include "platform/render/Renderer.h"
 #include "platform/sensors/ConstantSource.h"
-#include "platform/store/MemorySettingsStore.h"
 
 #include <benchmark/benchmark.h>
 

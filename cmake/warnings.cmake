@@ -4,14 +4,13 @@ function(spirit_warnings target)
   target_compile_options(${target} PRIVATE
     -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast
     -Wcast-align -Woverloaded-virtual -Wdouble-promotion
-    -Wformat=2 -Wimplicit-fallthrough -Wno-restrict -Werror)
-endfunction()
-
-# Every library of ours in one folder: sources found by glob so that adding a file needs no
-# edit here.
-function(spirit_library name dir)
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
-  add_library(${name} STATIC ${sources})
-  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-  spirit_warnings(${name})
+    -Wformat=2 -Wimplicit-fallthrough -Werror)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
+  # The web toolchain's libc++ has coroutines only under std::experimental, which its clang
+  # calls deprecated.
+  if(EMSCRIPTEN)
+    target_compile_options(${target} PRIVATE -Wno-deprecated-experimental-coroutine)
+  endif()
 endfunction()

@@ -8,13 +8,31 @@
 #include "platform/render/Renderer.h"
 #include "platform/sensors/SimulatedPhone.h"
 
+#include <cstdlib>
+#include <string_view>
+
 namespace App {
+
+namespace {
+
+// SPIRIT_SOFTWARE_RENDER=1 draws every frame with Cairo, for comparing the two paths.
+Platform::SdlOptions WindowOptions() {
+    Platform::SdlOptions window;
+    window.title = "Spirit level";
+    const char* software = std::getenv("SPIRIT_SOFTWARE_RENDER");
+    if (software && std::string_view(software) != "" && std::string_view(software) != "0") {
+        window.renderPath = Platform::RenderPath::Software;
+    }
+    return window;
+}
+
+} // namespace
 
 int RunNative(const Options& options) {
     Platform::Engine engine;
     engine.SetSettingsStore(std::make_unique<Platform::SqliteSettingsStore>(options.dataDir / "settings.db"));
     auto& renderer = engine.AddModule<Platform::Renderer>(engine);
-    Platform::SdlBackend backend(engine, renderer);
+    Platform::SdlBackend backend(engine, renderer, WindowOptions());
     if (!backend.Open()) {
         return 1;
     }

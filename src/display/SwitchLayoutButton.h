@@ -1,10 +1,9 @@
 #pragma once
 
-#include "platform/core/Component.h"
+#include "platform/ui/ButtonClickHandler.h"
 
 // Cycles the level screen's layouts when the button on its object is clicked.
-class SwitchLayoutButton : public Platform::Component {
+class SwitchLayoutButton : public Platform::UI::ButtonClickHandler {
 protected:
-    void Start() override;
-    void OnDestroy() override;
+    void OnButtonClick() override;
 };

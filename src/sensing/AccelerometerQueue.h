@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/core/AccelerationSample.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Vector.h"
-#include "platform/sensors/AccelerationSample.h"
 
 #include <deque>
 #include <span>

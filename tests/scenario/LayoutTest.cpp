@@ -3,7 +3,7 @@
 
 #include "display/LayoutManager.h"
 #include "platform/backends/native/SqliteSettingsStore.h"
-#include "platform/store/MemorySettingsStore.h"
+#include "platform/core/MemorySettingsStore.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "LevelApp.h"
 
 #include "app/Scenes.h"
+#include "platform/core/MemorySettingsStore.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/TextRenderer.h"
-#include "platform/store/MemorySettingsStore.h"
 #include "platform/ui/RectTransform.h"
 #include "sensing/AccelerometerQueue.h"
 #include "sensing/LevelManager.h"

@@ -2,9 +2,9 @@
 
 #include "platform/backends/headless/HeadlessBackend.h"
 #include "platform/core/Engine.h"
+#include "platform/core/SettingsStore.h"
 #include "platform/math/Vector.h"
 #include "platform/sensors/ConstantSource.h"
-#include "platform/store/SettingsStore.h"
 
 #include <memory>
 #include <string>

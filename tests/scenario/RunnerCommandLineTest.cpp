@@ -1,3 +1,4 @@
+#include "HeadlessRun.h"
 #include "ScratchDir.h"
 #include "level/sensing/CaseName.h"
 
@@ -6,47 +7,11 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <sys/wait.h>
-
 #include <algorithm>
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
-
-struct RunResult {
-    int status = -1;
-    std::string errors;
-};
-
-std::string ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void WriteFile(const std::filesystem::path& file, const std::string& text) { std::ofstream(file) << text; }
-
-// Runs the headless app with its settings in dir/data; returns the exit status and stderr.
-RunResult RunHeadless(const ScratchDir& dir, const std::string& arguments) {
-    const std::string command = std::string(SPIRIT_LEVEL_BINARY) + " --headless --data-dir " + (dir / "data").string() +
-                                " " + arguments + " >/dev/null 2>" + (dir / "stderr.txt").string();
-    const int raw = std::system(command.c_str());
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadFile(dir / "stderr.txt")};
-}
-
-std::vector<nlohmann::json> ReadTrace(const std::filesystem::path& file) {
-    std::vector<nlohmann::json> frames;
-    std::ifstream in(file);
-    for (std::string line; std::getline(in, line);) {
-        frames.push_back(nlohmann::json::parse(line));
-    }
-    return frames;
-}
 
 int StoredLayout(const ScratchDir& dir) {
     return Platform::SqliteSettingsStore(dir / "data" / "settings.db").GetInt("layoutIndex", -1);

@@ -25,5 +25,13 @@ inline constexpr Color Readout = Color::Hex(0xf3f5f7);
 inline constexpr Color ReadoutLevel = Color::Hex(0x5ef08f);
 inline constexpr Color Accent = Color::Hex(0xffb547);
 inline constexpr Color Hint = Color::Hex(0x9aa3ad);
+// The interface around the instrument: controls, screens and the message popup.
+inline constexpr Color ControlFace = Color::Hex(0x2b3038, 0.92f);
+inline constexpr Color ControlOutline = Color::Hex(0xffffff, 0.14f);
+inline constexpr Color ScreenBackground = Color::Hex(0x181b20);
+inline constexpr Color Row = Color::Hex(0x252a31);
+inline constexpr Color RowOutline = Color::Hex(0xffffff, 0.07f);
+inline constexpr Color PopupFace = Color::Hex(0x3a414b, 0.97f);
+inline constexpr Color Cover = BoardBottom;
 
 } // namespace App::Palette

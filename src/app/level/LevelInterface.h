@@ -2,8 +2,7 @@
 
 #include "app/level/LevelScene.h"
 
-#include <string>
-#include <vector>
+class UIScreen;
 
 namespace Platform {
 class Engine;
@@ -11,11 +10,13 @@ class Engine;
 
 namespace App {
 
-// The interface over the level: the top bar inside the safe area with the layout switch, and
-// the hint that the sensor is simulated.
-void AddLevelInterface(Platform::Engine& engine, const LevelSceneOptions& options);
+// Reference pixels of the bars over the level, inside the safe area: the top one holds the
+// menu button and the layout switch, the bottom one the level's actions.
+inline constexpr float TopBarHeight = 150;
+inline constexpr float BottomBarHeight = 180;
 
-// The stable names of the level screen's controls, which scripts tap, press and release.
-const std::vector<std::string>& LevelControlNames();
+// The interface over the level: the bars, and the hint that the sensor is simulated. The menu
+// button opens settings.
+void AddLevelInterface(Platform::Engine& engine, const LevelSceneOptions& options, UIScreen& settings);
 
 } // namespace App

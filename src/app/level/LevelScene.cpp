@@ -5,6 +5,7 @@
 #include "app/level/LevelInterface.h"
 #include "app/level/LevelSprites.h"
 #include "app/level/VialBuilder.h"
+#include "app/screens/ScreenStack.h"
 #include "display/BoardSetter.h"
 #include "display/CameraSizeFitter.h"
 #include "display/LayoutManager.h"
@@ -141,7 +142,7 @@ void BuildLevelScene(Engine& engine, const LevelSceneOptions& options) {
     auto& layouts = engine.CreateObject("Layouts").AddComponent<LayoutManager>();
     layouts.layouts = {Layout{{&vials.largeRound, &vials.row}},
                        Layout{{&vials.horizontal, &vials.round, &vials.vertical}}};
-    AddLevelInterface(engine, options);
+    AddLevelInterface(engine, options, AddScreenStack(engine));
     AddArranger(engine, fitter, board, vials);
 }
 

@@ -48,6 +48,7 @@ Rigidbody2D& AddBubbleBody(GameObject& bubble, float radius, float drag) {
     body.mass = kBubbleMass;
     body.linearDrag = drag;
     body.gravityScale = 0.0f;
+    body.bullet = true; // a fast bubble must not tunnel through its vial wall
     return body;
 }
 

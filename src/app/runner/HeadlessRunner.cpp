@@ -1,7 +1,7 @@
 #include "app/runner/HeadlessRunner.h"
 
 #include "app/Scenes.h"
-#include "app/level/LevelInterface.h"
+#include "app/runner/ActionPlayer.h"
 #include "app/runner/Trace.h"
 #include "platform/backends/headless/HeadlessBackend.h"
 #include "platform/backends/native/SqliteSettingsStore.h"
@@ -9,10 +9,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/sensors/ConstantSource.h"
 #include "platform/sensors/ReplaySource.h"
-#include "platform/ui/RectTransform.h"
 
-#include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <fstream>
 
@@ -28,9 +25,9 @@ struct HeadlessRunner::State {
     std::optional<Script> script;
     std::optional<Trace> trace;
     std::unique_ptr<HeadlessBackend> backend;
+    ActionPlayer player{engine};
     size_t nextAction = 0;
     std::vector<std::pair<double, std::filesystem::path>> screenshots;
-    std::vector<std::string> releaseNextFrame;
     bool failedOutput = false;
 };
 
@@ -39,19 +36,10 @@ namespace {
 std::optional<Script> ReadScript(const std::filesystem::path& file, std::string& error) {
     std::ifstream in(file);
     std::optional<Script> script = Script::Parse(in, error);
-    if (!script) {
-        return std::nullopt;
+    if (script) {
+        error = ActionPlayer::CheckControls(*script);
     }
-    const auto& names = LevelControlNames();
-    for (const ScriptAction& action : script->actions) {
-        const bool namesControl = action.kind == ScriptAction::Kind::Tap || action.kind == ScriptAction::Kind::Press ||
-                                  action.kind == ScriptAction::Kind::Release;
-        if (namesControl && std::find(names.begin(), names.end(), action.argument) == names.end()) {
-            error = "line " + std::to_string(action.line) + ": no control is named \"" + action.argument + "\"";
-            return std::nullopt;
-        }
-    }
-    return script;
+    return script && error.empty() ? script : std::nullopt;
 }
 
 } // namespace
@@ -106,6 +94,14 @@ bool HeadlessRunner::Prepare(std::string& error) {
             state->trace->Write(e);
         }
     });
+    state->player.onPose = [this](const ScriptAction& action) {
+        if (state->pose) {
+            state->pose->SetGravity(action.pose);
+        } else {
+            Log::Warning("line " + std::to_string(action.line) + ": pose ignored while replaying a recording");
+        }
+    };
+    state->player.onScreenshot = [this](const std::string& file) { state->backend->RequestScreenshot(file); };
     state->screenshots = options.screenshots;
     return BuildScene(engine, options.demo, {});
 }
@@ -119,15 +115,12 @@ double HeadlessRunner::RunSeconds() const {
 }
 
 void HeadlessRunner::BeforeFrame(double now) {
-    for (const std::string& control : state->releaseNextFrame) {
-        Touch(control, false);
-    }
-    state->releaseNextFrame.clear();
+    state->player.BeginFrame(now);
     // An action or a screenshot belongs to the first frame that starts at or after its time.
     constexpr double kTolerance = 1e-9;
     while (state->script && state->nextAction < state->script->actions.size() &&
            state->script->actions[state->nextAction].time <= now + kTolerance) {
-        Apply(state->script->actions[state->nextAction++]);
+        state->player.Apply(state->script->actions[state->nextAction++]);
     }
     std::erase_if(state->screenshots, [&](const auto& request) {
         if (request.first > now + kTolerance) {
@@ -136,60 +129,6 @@ void HeadlessRunner::BeforeFrame(double now) {
         state->backend->RequestScreenshot(request.second.string());
         return true;
     });
-}
-
-void HeadlessRunner::Apply(const ScriptAction& action) {
-    using Kind = ScriptAction::Kind;
-    Input& input = state->engine.GetInput();
-    switch (action.kind) {
-    case Kind::Pose:
-        if (state->pose) {
-            state->pose->SetGravity(action.pose);
-        } else {
-            Log::Warning("line " + std::to_string(action.line) + ": pose ignored while replaying a recording");
-        }
-        break;
-    case Kind::Tap:
-        Tap(action.argument);
-        break;
-    case Kind::Press:
-        Touch(action.argument, true);
-        break;
-    case Kind::Release:
-        Touch(action.argument, false);
-        break;
-    case Kind::Back:
-        input.PushKeyDown(Key::Back);
-        break;
-    case Kind::Type:
-        input.PushText(action.argument);
-        break;
-    case Kind::Screenshot:
-        state->backend->RequestScreenshot(action.argument);
-        break;
-    case Kind::Quit:
-        state->engine.Quit();
-        break;
-    case Kind::Layout:
-        Tap("layoutButton");
-        break;
-    }
-}
-
-void HeadlessRunner::Tap(const std::string& control) {
-    Touch(control, true);
-    state->releaseNextFrame.push_back(control); // the finger lifts in the next frame
-}
-
-void HeadlessRunner::Touch(const std::string& control, bool down) {
-    // A finger lands on the centre of the control's rectangle; whatever covers it gets it.
-    GameObject* object = state->engine.Find(control);
-    if (!object) {
-        Log::Warning("No control \"" + control + "\" on screen now; the touch lands nowhere");
-        return;
-    }
-    const Vector2 centre = UI::RectTransform::Of(*object).ScreenRect().Center();
-    state->engine.GetInput().PushPointer({0, down ? PointerPhase::Down : PointerPhase::Up, centre});
 }
 
 int HeadlessRunner::Run() {

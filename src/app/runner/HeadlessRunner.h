@@ -24,9 +24,6 @@ private:
     struct State;
     bool Prepare(std::string& error);
     void BeforeFrame(double now);
-    void Apply(const ScriptAction& action);
-    void Tap(const std::string& control);
-    void Touch(const std::string& control, bool down);
     double RunSeconds() const;
 
     Options options;

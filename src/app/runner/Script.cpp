@@ -15,7 +15,7 @@ const std::map<std::string, Kind, std::less<>>& ActionNames() {
     static const std::map<std::string, Kind, std::less<>> names{
         {"pose", Kind::Pose},     {"tap", Kind::Tap},   {"press", Kind::Press},           {"release", Kind::Release},
         {"back", Kind::Back},     {"type", Kind::Type}, {"screenshot", Kind::Screenshot}, {"quit", Kind::Quit},
-        {"layout", Kind::Layout},
+        {"layout", Kind::Layout}, {"drag", Kind::Drag},
     };
     return names;
 }
@@ -34,6 +34,18 @@ std::string Rest(std::istream& in) {
     return rest;
 }
 
+bool IsControlName(const std::string& name) { return !name.empty() && name.find_first_of(" \t") == std::string::npos; }
+
+std::string ReadDrag(std::istringstream& in, ScriptAction& action) {
+    double dx, dy;
+    if (!(in >> action.argument) || !ReadNumber(in, dx) || !ReadNumber(in, dy) || !ReadNumber(in, action.seconds) ||
+        action.seconds < 0.0) {
+        return "drag needs a control name, DX and DY in pixels and SECONDS";
+    }
+    action.delta = {static_cast<float>(dx), static_cast<float>(dy)};
+    return Rest(in).empty() ? "" : "drag takes exactly NAME DX DY SECONDS";
+}
+
 // Fills the action's arguments; returns what is wrong, or nothing.
 std::string ReadArguments(std::istringstream& in, ScriptAction& action) {
     switch (action.kind) {
@@ -49,10 +61,9 @@ std::string ReadArguments(std::istringstream& in, ScriptAction& action) {
     case Kind::Press:
     case Kind::Release:
         action.argument = Rest(in);
-        if (action.argument.empty() || action.argument.find_first_of(" \t") != std::string::npos) {
-            return "expected one control name";
-        }
-        return "";
+        return IsControlName(action.argument) ? "" : "expected one control name";
+    case Kind::Drag:
+        return ReadDrag(in, action);
     case Kind::Screenshot:
         action.argument = Rest(in);
         return action.argument.empty() ? "expected a file name" : "";
@@ -68,6 +79,14 @@ std::string ReadArguments(std::istringstream& in, ScriptAction& action) {
 }
 
 } // namespace
+
+double Script::LastTime() const {
+    double last = 0.0;
+    for (const ScriptAction& action : actions) {
+        last = std::max(last, action.time + action.seconds);
+    }
+    return last;
+}
 
 std::optional<Script> Script::Parse(std::istream& in, std::string& error) {
     Script script;

@@ -6,8 +6,9 @@
 #include "platform/render/TextRenderer.h"
 #include "sensing/AccelerometerQueue.h"
 #include "sensing/LevelManager.h"
-
-#include <nlohmann/json.hpp>
+#include "ui/InfoPopup.h"
+#include "ui/MenuController.h"
+#include "ui/UIScreen.h"
 
 namespace App {
 
@@ -41,11 +42,40 @@ void CollectTexts(const Platform::GameObject& object, nlohmann::json& texts) {
     }
 }
 
+// The open screens by name, oldest first.
+nlohmann::json Screens() {
+    nlohmann::json names = nlohmann::json::array();
+    if (MenuController::Instance) {
+        for (const auto& screen : MenuController::Instance->openedScreensStack) {
+            if (screen) {
+                names.push_back(screen->GetGameObject().Name());
+            }
+        }
+    }
+    return names;
+}
+
+nlohmann::json Popup() {
+    const bool shown = InfoPopup::Instance && InfoPopup::Instance->IsVisible();
+    return shown ? nlohmann::json(InfoPopup::Instance->Message()) : nlohmann::json(nullptr);
+}
+
+// What the app asked of the phone's system bars, as Android would receive it.
+nlohmann::json SystemBarsAsked(const Platform::Application& application) {
+    return {{"windowFlags", application.Bars.windowFlags},
+            {"systemUiVisibility", application.Bars.systemUiVisibility},
+            {"fullScreen", application.FullScreen || application.Bars.HidesEverything()}};
+}
+
 } // namespace
 
 Trace::Trace(const std::string& path) : out(path) {}
 
 void Trace::Write(const Platform::Engine& engine) {
+    out << Line(engine).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+}
+
+nlohmann::json Trace::Line(const Platform::Engine& engine) {
     nlohmann::json angles = nlohmann::json::object();
     for (const AngleType type : {AngleType::Vertical, AngleType::Horizontal, AngleType::Center}) {
         angles[AngleName(type)] =
@@ -55,13 +85,16 @@ void Trace::Write(const Platform::Engine& engine) {
     for (const auto& root : engine.Roots()) {
         CollectTexts(*root, texts);
     }
-    const nlohmann::json line{
+    return nlohmann::json{
         {"t", engine.GetTime().UnscaledTime()},
         {"frame", engine.GetTime().FrameCount()},
         {"angles", angles},
         {"texts", texts},
-        {"layout", LayoutManager::Instance ? nlohmann::json(LayoutManager::LayoutIndex()) : nlohmann::json(nullptr)}};
-    out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+        {"layout", LayoutManager::Instance ? nlohmann::json(LayoutManager::LayoutIndex()) : nlohmann::json(nullptr)},
+        {"screens", Screens()},
+        {"popup", Popup()},
+        {"quit", engine.QuitRequested()},
+        {"systemBars", SystemBarsAsked(engine.GetApplication())}};
 }
 
 } // namespace App

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <nlohmann/json.hpp>
+
 #include <fstream>
 #include <string>
 
@@ -16,6 +18,8 @@ public:
     explicit Trace(const std::string& path);
     bool IsOpen() const { return out.is_open(); }
     void Write(const Platform::Engine& engine);
+    // The line for the engine's present state, as Write writes it.
+    static nlohmann::json Line(const Platform::Engine& engine);
 
 private:
     std::ofstream out;

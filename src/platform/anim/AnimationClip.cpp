@@ -1,7 +1,7 @@
 #include "platform/anim/AnimationClip.h"
 
-#include "platform/anim/AlphaTarget.h"
-#include "platform/anim/ColorTarget.h"
+#include "platform/tween/AlphaTarget.h"
+#include "platform/tween/ColorTarget.h"
 
 #include <algorithm>
 

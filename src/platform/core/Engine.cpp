@@ -1,8 +1,9 @@
 #include "platform/core/Engine.h"
 
-#include "platform/store/MemorySettingsStore.h"
+#include "platform/core/MemorySettingsStore.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Platform {
 
@@ -52,6 +53,9 @@ void Engine::Tick(float realSeconds) {
         m->Draw();
     }
     routines.Resume(true);
+    for (const auto& task : std::exchange(endOfFrameTasks, {})) {
+        task();
+    }
     FlushDestroyed();
     PerformSceneLoad();
     input.EndFrame();

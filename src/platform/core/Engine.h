@@ -1,13 +1,14 @@
 #pragma once
 
+#include "platform/core/Application.h"
 #include "platform/core/Component.h"
 #include "platform/core/EngineModule.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Input.h"
 #include "platform/core/RoutineScheduler.h"
 #include "platform/core/Screen.h"
+#include "platform/core/SettingsStore.h"
 #include "platform/core/Time.h"
-#include "platform/store/SettingsStore.h"
 
 #include <functional>
 #include <memory>
@@ -53,6 +54,8 @@ public:
     const Input& GetInput() const { return input; }
     Screen& GetScreen() { return screen; }
     const Screen& GetScreen() const { return screen; }
+    Application& GetApplication() { return application; }
+    const Application& GetApplication() const { return application; }
     SettingsStore& Settings() { return *settings; }
     void SetSettingsStore(std::unique_ptr<SettingsStore> store);
 
@@ -72,6 +75,10 @@ public:
         }
         return nullptr;
     }
+
+    // Runs task on the main thread at the end of this frame, after the end-of-frame routines;
+    // a task queued by a task runs at the end of the next frame.
+    void RunAtEndOfFrame(std::function<void()> task) { endOfFrameTasks.push_back(std::move(task)); }
 
     void SetFocus(bool hasFocus);
     // Asks the backend to end the app after this frame.
@@ -103,6 +110,7 @@ private:
     RoutineScheduler routines{time};
     Input input;
     Screen screen;
+    Application application;
     std::unique_ptr<SettingsStore> settings;
     std::vector<std::unique_ptr<EngineModule>> modules;
 
@@ -112,6 +120,7 @@ private:
     std::vector<std::weak_ptr<Component>> toWake;          // created inside Build()
     std::vector<std::weak_ptr<GameObject>> objectsToDestroy;
     std::vector<std::weak_ptr<Component>> componentsToDestroy;
+    std::vector<std::function<void()>> endOfFrameTasks;
     SceneBuilder pendingScene;
     int buildDepth = 0;
     double fixedAccumulator = 0.0;

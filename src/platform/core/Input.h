@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/core/AccelerationSample.h"
 #include "platform/math/Vector.h"
-#include "platform/sensors/AccelerationSample.h"
 
 #include <span>
 #include <string>

@@ -19,6 +19,7 @@ public:
 
     const std::string& Name() const { return name; }
     const std::string* Find(std::string_view table, std::string_view entry) const;
+    const std::map<std::string, Table, std::less<>>& Tables() const { return tables; }
 
 private:
     std::string name;

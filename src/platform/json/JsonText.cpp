@@ -15,18 +15,17 @@ std::optional<Json> JsonText::Parse(std::string_view text, std::string_view what
         }
         return true;
     };
-    try {
-        Json json = Json::parse(text.begin(), text.end(), limit);
-        if (tooDeep) {
-            Log::Warning(std::string(what) + " nests deeper than " + std::to_string(MaxDepth) +
-                         " levels and is not read");
-            return std::nullopt;
-        }
-        return json;
-    } catch (const Json::exception& e) {
-        Log::Warning(std::string(what) + " is not valid JSON: " + e.what());
+    // Without exceptions: the web build has none, and a failed parse is an ordinary outcome.
+    Json json = Json::parse(text.begin(), text.end(), limit, false);
+    if (tooDeep) {
+        Log::Warning(std::string(what) + " nests deeper than " + std::to_string(MaxDepth) + " levels and is not read");
         return std::nullopt;
     }
+    if (json.is_discarded()) {
+        Log::Warning(std::string(what) + " is not valid JSON");
+        return std::nullopt;
+    }
+    return json;
 }
 
 std::string JsonText::Dump(const Json& json) { return json.dump(-1, ' ', false, Json::error_handler_t::replace); }

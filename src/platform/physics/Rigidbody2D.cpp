@@ -43,7 +43,7 @@ void Rigidbody2D::Awake() {
     def.linearDamping = linearDrag;
     def.gravityScale = gravityScale;
     def.fixedRotation = fixedRotation;
-    def.bullet = bodyType == BodyType::Dynamic; // a fast bubble must not tunnel through its vial wall
+    def.bullet = bullet;
     body = physics->World().CreateBody(&def);
     physics->Register(*this);
     for (Collider2D* collider : GetGameObject().GetComponents<Collider2D>()) {

@@ -22,6 +22,9 @@ public:
     float linearDrag = 0.0f;
     float gravityScale = 1.0f;
     bool fixedRotation = true;
+    // Continuous collision against static bodies, for a body fast enough to pass through a
+    // thin wall within one step.
+    bool bullet = false;
 
     void AddForce(Vector2 force);
     Vector2 Velocity() const;

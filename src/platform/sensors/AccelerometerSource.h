@@ -1,6 +1,7 @@
 #pragma once
 
-#include "platform/sensors/AccelerationSample.h"
+#include "platform/core/AccelerationSample.h"
+#include "platform/core/Input.h"
 
 #include <vector>
 
@@ -13,6 +14,15 @@ public:
     virtual ~AccelerometerSource() = default;
     // Appends the samples that arrived during the next `seconds` of real time.
     virtual void Advance(double seconds, std::vector<AccelerationSample>& out) = 0;
+
+    // Advance, with the samples queued on the frame's input: what a backend does before a tick.
+    void AdvanceInto(double seconds, Input& input) {
+        std::vector<AccelerationSample> samples;
+        Advance(seconds, samples);
+        for (const AccelerationSample& sample : samples) {
+            input.PushSample(sample);
+        }
+    }
 };
 
 } // namespace Platform

@@ -1,8 +1,8 @@
 #include "platform/tween/TweenModule.h"
 
-#include "platform/anim/AlphaTarget.h"
-#include "platform/anim/ColorTarget.h"
 #include "platform/core/Engine.h"
+#include "platform/tween/AlphaTarget.h"
+#include "platform/tween/ColorTarget.h"
 #include "platform/tween/SequenceState.h"
 
 #include <algorithm>

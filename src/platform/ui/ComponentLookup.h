@@ -14,7 +14,8 @@ template <typename T>
 T* ExactComponent(const GameObject& object) {
     static_assert(std::is_final_v<T>, "only a final class is found by its exact type");
     for (const auto& c : object.Components()) {
-        if (typeid(*c) == typeid(T) && !c->DestroyRequested()) {
+        const Component& component = *c; // clang warns of typeid on an expression with effects
+        if (typeid(component) == typeid(T) && !c->DestroyRequested()) {
             return static_cast<T*>(c.get());
         }
     }
@@ -26,7 +27,8 @@ template <typename T, typename F>
 void ForEachExact(const GameObject& object, F&& f) {
     static_assert(std::is_final_v<T>, "only a final class is found by its exact type");
     for (const auto& c : object.Components()) {
-        if (typeid(*c) == typeid(T) && !c->DestroyRequested()) {
+        const Component& component = *c;
+        if (typeid(component) == typeid(T) && !c->DestroyRequested()) {
             f(*static_cast<T*>(c.get()));
         }
     }

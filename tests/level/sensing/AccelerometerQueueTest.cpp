@@ -169,7 +169,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, QueueBadSample,
 
 namespace {
 
-// The Overview's elementary rotations, in double, applied one after the other.
+// A right-handed rotation about one device axis, in double: a reference independent of the
+// queue's own math.
 Vector3 RotateAbout(char axis, float degrees, const Vector3& v) {
     const double r = static_cast<double>(degrees) * 3.14159265358979323846 / 180.0;
     const double c = std::cos(r);

@@ -2,7 +2,7 @@
 #include "level/sensing/SensingScene.h"
 
 #include "platform/core/LogCapture.h"
-#include "platform/store/MemorySettingsStore.h"
+#include "platform/core/MemorySettingsStore.h"
 #include "sensing/AccelerometerQueue.h"
 #include "sensing/CalibrationManager.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/core/AccelerationSample.h"
 #include "platform/core/CallbackList.h"
 #include "platform/core/Engine.h"
 #include "platform/math/Vector.h"
-#include "platform/sensors/AccelerationSample.h"
 
 #include <initializer_list>
 #include <string>

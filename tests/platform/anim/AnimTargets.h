@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/anim/AlphaTarget.h"
-#include "platform/anim/ColorTarget.h"
 #include "platform/core/Component.h"
+#include "platform/tween/AlphaTarget.h"
+#include "platform/tween/ColorTarget.h"
 
 // Stand-ins for the interface toolkit's group with alpha and the renderers' colours.
 class TestGroup : public Platform::Component, public Platform::AlphaTarget {

@@ -2,12 +2,15 @@
 #include "platform/assets/AssetFiles.h"
 #include "platform/core/Engine.h"
 #include "platform/core/LogCapture.h"
+#include "platform/i18n/LocaleFile.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -69,7 +72,8 @@ TEST_F(LocalizationServiceTest, InitialisationCompletesOnALaterFrame) {
     EXPECT_FALSE(op.IsDone());
     engine.Tick(0.1f);
     EXPECT_TRUE(op.Succeeded());
-    EXPECT_EQ(Codes(service), (std::vector<std::string>{"en=English", "pl=Polski"}));
+    EXPECT_EQ(Codes(service), (std::vector<std::string>{"de=Deutsch", "en=English", "es=Español", "fr=Français",
+                                                        "pl=Polski", "pt-BR=Português (Brasil)", "uk=Українська"}));
     EXPECT_EQ(service.SelectedLocale().code, "en");
     EXPECT_EQ(service.GetString("SlopeUnit", "Degree"), "Degrees");
     EXPECT_EQ(service.GetString("SlopeUnit", "Degree", *service.FindLocale("pl")), "Stopnie");
@@ -150,4 +154,27 @@ TEST_F(LocalizationServiceTest, WithoutEnglishInitialisationFailsButTextsStillRe
     EXPECT_TRUE(lost.AvailableLocales().empty());
     EXPECT_EQ(lost.GetString("SlopeUnit", "Degree"), "Degree");
     EXPECT_TRUE(log.Contains("cannot be read"));
+}
+
+// A text missing in a shipped language would show in English there.
+TEST(ShippedLocales, EveryLanguageHasEveryEnglishText) {
+    const std::filesystem::path directory = AssetFiles::DefaultDirectory() / "locales";
+    const auto read = [&](const std::filesystem::path& file) {
+        std::ifstream in(file);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        return LocaleFile::Parse(text, file.stem().string());
+    };
+    const std::optional<LocaleFile> english = read(directory / "en.json");
+    ASSERT_TRUE(english);
+    for (const auto& entry : std::filesystem::directory_iterator(directory)) {
+        const std::optional<LocaleFile> locale = read(entry.path());
+        ASSERT_TRUE(locale) << entry.path().filename();
+        for (const auto& [table, texts] : english->Tables()) {
+            for (const auto& [name, text] : texts) {
+                const std::string* translated = locale->Find(table, name);
+                EXPECT_TRUE(translated && !translated->empty())
+                    << entry.path().filename() << ": " << table << "/" << name;
+            }
+        }
+    }
 }

@@ -1,6 +1,6 @@
 #include "platform/backends/native/SqliteSettingsStore.h"
 #include "platform/core/LogCapture.h"
-#include "platform/store/MemorySettingsStore.h"
+#include "platform/core/MemorySettingsStore.h"
 
 #include <gtest/gtest.h>
 

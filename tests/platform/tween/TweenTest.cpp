@@ -1,6 +1,6 @@
-#include "platform/anim/AlphaTarget.h"
 #include "platform/core/Engine.h"
 #include "platform/core/LogCapture.h"
+#include "platform/tween/AlphaTarget.h"
 #include "platform/tween/TweenModule.h"
 
 #include <gtest/gtest.h>

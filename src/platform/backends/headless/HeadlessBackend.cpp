@@ -69,11 +69,7 @@ bool HeadlessBackend::Step() {
     const double start = Now();
     const double frame = 1.0 / fps;
     if (source) {
-        samples.clear();
-        source->Advance(frame, samples);
-        for (const AccelerationSample& s : samples) {
-            engine.GetInput().PushSample(s);
-        }
+        source->AdvanceInto(frame, engine.GetInput());
     }
     if (beforeFrame) {
         beforeFrame(engine, start);

@@ -60,7 +60,6 @@ private:
     FrameHook beforeFrame;
     FrameHook afterFrame;
     long framesRun = 0;
-    std::vector<AccelerationSample> samples;
     Renderer* renderer = nullptr;
     DrawMode drawMode = DrawMode::OnScreenshot;
     std::unique_ptr<CairoCanvas> canvas;

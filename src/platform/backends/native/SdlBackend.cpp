@@ -2,13 +2,12 @@
 
 #include "platform/backends/native/CairoCanvas.h"
 #include "platform/backends/native/SdlCanvas.h"
+#include "platform/backends/native/SdlInput.h"
 #include "platform/core/Log.h"
 #include "platform/render/Renderer.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <string_view>
 
 namespace Platform {
 
@@ -20,15 +19,10 @@ constexpr float kDefaultDpi = 96.0f;
 // A frame longer than this (a stall, a debugger) counts as this long.
 constexpr double kMaxFrameSeconds = 0.25;
 
-bool SoftwareRenderRequested() {
-    const char* value = std::getenv("SPIRIT_SOFTWARE_RENDER");
-    return value && std::string_view(value) != "" && std::string_view(value) != "0";
-}
-
 } // namespace
 
 SdlBackend::SdlBackend(Engine& engine_, Renderer& renderer_, SdlOptions options_)
-    : engine(engine_), renderer(renderer_), options(std::move(options_)),
+    : engine(engine_), renderer(renderer_), options(std::move(options_)), input(std::make_unique<SdlInput>()),
       measuring(CairoCanvas::CreateOffscreen(1, 1)) {
     renderer.SetMeasuringCanvas(measuring.get());
 }
@@ -73,7 +67,8 @@ bool SdlBackend::Open() {
         Log::Error(std::string("The window cannot draw: ") + SDL_GetError());
         return false;
     }
-    SDL_StopTextInput(); // until a text field asks for the keyboard
+    SDL_StopTextInput();     // until a text field asks for the keyboard
+    SDL_EnableScreenSaver(); // SDL holds it off by default; the app decides (Application::Sleep)
     UpdateScreen();
     ChoosePath();
     lastCounter = SDL_GetPerformanceCounter();
@@ -84,7 +79,7 @@ void SdlBackend::UpdateScreen() {
     int windowW = 0, windowH = 0, pixelW = 0, pixelH = 0;
     SDL_GetWindowSize(window, &windowW, &windowH);
     SDL_GetRendererOutputSize(sdlRenderer, &pixelW, &pixelH);
-    input.SetGeometry(windowW, windowH, pixelW, pixelH);
+    input->SetGeometry(windowW, windowH, pixelW, pixelH);
 
     Screen& screen = engine.GetScreen();
     screen.width = pixelW;
@@ -144,7 +139,7 @@ void SdlBackend::PollEvents() {
         } else if (event.type == SDL_WINDOWEVENT) {
             HandleWindowEvent(event.window);
         } else {
-            input.Translate(event, engine.GetInput());
+            input->Translate(event, engine.GetInput());
         }
     }
 }
@@ -154,7 +149,7 @@ void SdlBackend::ChoosePath() {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(sdlRenderer, &info);
     const std::string name = info.name ? info.name : "unknown";
-    if (options.renderPath == RenderPath::Software || SoftwareRenderRequested()) {
+    if (options.renderPath == RenderPath::Software) {
         Log::Message("Drawing frames in software, as asked");
         return;
     }
@@ -239,22 +234,56 @@ bool SdlBackend::RunFrame() {
     lastCounter = now;
     const double frame = std::clamp(seconds, 0.0, kMaxFrameSeconds);
     if (source) {
-        samples.clear();
-        source->Advance(frame, samples);
-        for (const AccelerationSample& sample : samples) {
-            engine.GetInput().PushSample(sample);
-        }
+        source->AdvanceInto(frame, engine.GetInput());
     }
     const bool drawing = PrepareFrame();
     engine.Tick(static_cast<float>(frame));
     if (drawing) {
         Present();
     }
+    FollowAppRequests();
     if (engine.QuitRequested()) {
         End();
         return false;
     }
+    PaceFrame(now);
     return true;
+}
+
+void SdlBackend::FollowAppRequests() {
+    Application& app = engine.GetApplication();
+    const bool wantFullScreen = app.FullScreen || app.Bars.HidesEverything();
+    if (wantFullScreen != fullScreen) {
+        fullScreen = wantFullScreen;
+        SDL_SetWindowFullscreen(window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    }
+    if (app.Sleep != sleep) {
+        sleep = app.Sleep;
+        if (sleep == SleepTimeout::NeverSleep) {
+            SDL_DisableScreenSaver();
+        } else {
+            SDL_EnableScreenSaver();
+        }
+    }
+    for (const std::string& url : app.TakeUrls()) {
+        if (SDL_OpenURL(url.c_str()) != 0) {
+            Log::Warning("Cannot open " + url + ": " + SDL_GetError());
+        }
+    }
+}
+
+// Vsync already holds the loop to the display; this only slows it further for a lower target.
+void SdlBackend::PaceFrame(std::uint64_t frameStart) const {
+    const int target = engine.GetApplication().TargetFrameRate;
+    if (target <= 0) {
+        return;
+    }
+    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) /
+                         static_cast<double>(SDL_GetPerformanceFrequency());
+    const double wait = 1.0 / target - spent;
+    if (wait > 0.001) {
+        SDL_Delay(static_cast<Uint32>(wait * 1000.0));
+    }
 }
 
 Color SdlBackend::ReadFramePixel(int x, int y) {

@@ -1,21 +1,26 @@
 #pragma once
 
-#include "platform/backends/native/SdlInput.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Color.h"
 #include "platform/sensors/AccelerometerSource.h"
 
-#include <SDL.h>
-
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
+
+// SDL's types stay out of this header: what includes it need not see SDL.
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_WindowEvent;
 
 namespace Platform {
 
 class CairoCanvas;
 class Renderer;
 class SdlCanvas;
+class SdlInput;
 
 // How the window's frames are drawn.
 enum class RenderPath {
@@ -29,13 +34,12 @@ enum class RenderPath {
 };
 
 struct SdlOptions {
-    std::string title = "Spirit level";
+    std::string title;
     // Window size in window coordinates; portrait like a phone.
     int width = 540;
     int height = 1200;
     bool vsync = true;
-    // Software is also chosen by the environment variable SPIRIT_SOFTWARE_RENDER=1, and
-    // whenever the GPU path cannot start.
+    // Software is also chosen whenever the GPU path cannot start.
     RenderPath renderPath = RenderPath::Automatic;
 };
 
@@ -44,6 +48,11 @@ struct SdlOptions {
 //    the orientation (landscape when wider than high) and a safe area of the whole window;
 //  - mouse (left button) and touch as pointers, keys (Escape is Key::Back), text input;
 //  - focus changes (Engine::SetFocus) and quitting (Engine::NotifyQuit);
+//  - the app's requests (Application): full screen when asked or when the system bars are
+//    to hide everything, the screen saver held off while the display must never sleep,
+//    links opened with the desktop's handler, frames paced to the target frame rate where it
+//    is below the display's;
+//  - the mouse's back button is Key::Back too;
 //  - drawing (presented with vsync when asked): on the GPU path into an SdlCanvas; on the
 //    software path with Cairo into a surface of the drawable's size, which is uploaded to a
 //    streaming texture.
@@ -86,12 +95,14 @@ private:
     bool PrepareFrame();
     bool PrepareSoftwareFrame(const Screen& screen);
     void Present();
+    void FollowAppRequests();
+    void PaceFrame(std::uint64_t frameStart) const;
     void End();
 
     Engine& engine;
     Renderer& renderer;
     SdlOptions options;
-    SdlInput input;
+    std::unique_ptr<SdlInput> input;
     SDL_Window* window = nullptr;
     SDL_Renderer* sdlRenderer = nullptr;
     SDL_Texture* texture = nullptr;
@@ -100,9 +111,10 @@ private:
     std::unique_ptr<CairoCanvas> measuring; // text is measured between frames too
     std::unique_ptr<SdlCanvas> gpuCanvas;
     AccelerometerSource* source = nullptr;
-    std::vector<AccelerationSample> samples;
-    Uint64 lastCounter = 0;
+    std::uint64_t lastCounter = 0;
     bool quitting = false;
+    bool fullScreen = false;
+    SleepTimeout sleep = SleepTimeout::SystemSetting;
     bool textInputActive = false;
     bool ended = false;
 };

@@ -83,7 +83,17 @@ bool SdlInput::Translate(const SDL_Event& event, Input& input) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
         // Touches arrive as finger events; SDL's mouse copies of them would count twice.
-        if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) {
+        if (event.button.which == SDL_TOUCH_MOUSEID) {
+            return false;
+        }
+        // The mouse's back button is the back key, as a browser takes it.
+        if (event.button.button == SDL_BUTTON_X1) {
+            if (event.type == SDL_MOUSEBUTTONDOWN) {
+                input.PushKeyDown(Key::Back);
+            }
+            return event.type == SDL_MOUSEBUTTONDOWN;
+        }
+        if (event.button.button != SDL_BUTTON_LEFT) {
             return false;
         }
         mouseDown = event.type == SDL_MOUSEBUTTONDOWN;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/store/MemorySettingsStore.h"
+#include "platform/core/MemorySettingsStore.h"
 
 #include <filesystem>
 #include <memory>

@@ -3,6 +3,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 namespace Platform {

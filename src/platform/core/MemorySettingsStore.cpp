@@ -1,4 +1,4 @@
-#include "platform/store/MemorySettingsStore.h"
+#include "platform/core/MemorySettingsStore.h"
 
 namespace Platform {
 

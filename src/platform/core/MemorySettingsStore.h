@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/store/SettingsStore.h"
+#include "platform/core/SettingsStore.h"
 
 #include <map>
 #include <string>

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/math/Vector.h"
+#include "platform/ui/Image.h"
+
+namespace Platform {
+class GameObject;
+}
+namespace Platform::UI {
+class Button;
+}
+
+namespace App {
+
+// Reference pixels: comfortably above 48 dp on a phone.
+inline constexpr float IconButtonSize = 118;
+
+// A round graphite button with a drawn glyph, the interface's one button shape, placed at a
+// fraction of its parent.
+Platform::UI::Button& AddIconButton(Platform::GameObject& parent, const char* name, Platform::Vector2 anchor,
+                                    Platform::Vector2 position, Platform::UI::Image::Artwork icon);
+
+} // namespace App

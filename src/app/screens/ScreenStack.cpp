@@ -1,0 +1,96 @@
+#include "app/screens/ScreenStack.h"
+
+#include "app/art/Icons.h"
+#include "app/art/Palette.h"
+#include "app/level/LevelInterface.h"
+#include "app/screens/AppCanvas.h"
+#include "app/screens/SettingsScreen.h"
+#include "platform/core/Engine.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/DefaultControls.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InterfaceCanvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/TextBase.h"
+#include "ui/Fader.h"
+#include "ui/InfoPopup.h"
+#include "ui/MenuController.h"
+#include "ui/SafeArea.h"
+#include "ui/UIScreen.h"
+
+namespace App {
+
+using namespace Platform;
+using namespace Platform::UI;
+
+namespace {
+
+constexpr int kScreensOrder = 10;
+constexpr int kPopupOrder = 20;
+constexpr int kCoverOrder = 30;
+
+constexpr float kPopupWidth = 960;
+constexpr float kPopupHeight = 132;
+constexpr float kPopupIcon = 96;
+
+Fader& AddCover(Engine& engine) {
+    GameObject& cover = AddAppCanvas(engine, "Cover", kCoverOrder).GetGameObject().AddChild("Fader");
+    RectTransform::Of(cover).Stretch();
+    auto& image = cover.AddComponent<UI::Image>();
+    image.SetColor(Palette::Cover);
+    auto& fader = cover.AddComponent<Fader>();
+    fader.fadeImage = &image;
+    return fader;
+}
+
+// A pill above the bottom bar that lets every touch through.
+void AddPopup(Engine& engine) {
+    GameObject& safe = AddAppCanvas(engine, "Popup", kPopupOrder).GetGameObject().AddChild("SafeArea");
+    RectTransform::Of(safe).Stretch();
+    safe.AddComponent<Kalvimo::Scripts::UI::SafeArea>();
+    GameObject& object = safe.AddChild("InfoPopup");
+    RectTransform::Of(object).Place({0.5f, 0}, {kPopupWidth, kPopupHeight}, {0, BottomBarHeight + 24});
+    auto& face = object.AddComponent<UI::Image>();
+    face.SetColor(Palette::PopupFace);
+    face.CornerRadius = kPopupHeight / 2;
+    face.RaycastTarget = false;
+    auto& group = object.AddComponent<CanvasGroup>();
+    group.BlocksRaycasts = false;
+    group.Interactable = false;
+
+    GameObject& icon = object.AddChild("DoubleTapIcon");
+    RectTransform::Of(icon).Place({0, 0.5f}, {kPopupIcon, kPopupIcon}, {24, 0});
+    auto& glyph = icon.AddComponent<UI::Image>();
+    glyph.SetColor(Palette::Accent);
+    glyph.RaycastTarget = false;
+    glyph.Draw = Icons::DoubleTap;
+
+    Text& message = DefaultControls::CreateText(object, "Message", "");
+    RectTransform::Of(message.GetGameObject()).Stretch({0, 0}, {1, 1}, {kPopupIcon + 48, 0}, {48, 0});
+    message.FontSize = 44;
+    message.HorizontalAlign = HorizontalAlignment::Center;
+    message.SetColor(Palette::Readout);
+    message.RaycastTarget = false;
+
+    auto& popup = object.AddComponent<InfoPopup>();
+    popup.messageText = &message;
+    popup.canvasGroup = &group;
+    popup.doubleTapIconObject = &icon;
+}
+
+} // namespace
+
+UIScreen& AddScreenStack(Engine& engine) {
+    // The cover first: its own start (a short fade out) precedes the controller's, which then
+    // holds the cover opaque while the level comes up.
+    Fader& fader = AddCover(engine);
+    AddPopup(engine);
+    InterfaceCanvas& screens = AddAppCanvas(engine, "Screens", kScreensOrder);
+    UIScreen& settings = AddSettingsScreen(screens.GetGameObject());
+    auto& menu = screens.GetGameObject().AddComponent<MenuController>();
+    menu.fader = &fader;
+    menu.tapTwiceToExitMessage = {"Menu", "TapTwiceToExit"};
+    return settings;
+}
+
+} // namespace App

@@ -1,0 +1,133 @@
+#include "app/screens/SettingsScreen.h"
+
+#include "app/art/Icons.h"
+#include "app/art/Palette.h"
+#include "app/level/LevelInterface.h"
+#include "app/screens/IconButton.h"
+#include "app/screens/Label.h"
+#include "app/screens/SlideAnimation.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/DefaultControls.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/TextBase.h"
+#include "ui/ExitButton.h"
+#include "ui/SafeArea.h"
+#include "ui/ScrollAutoDisable.h"
+#include "ui/UIScreen.h"
+
+#ifndef SPIRIT_VERSION
+#define SPIRIT_VERSION "dev"
+#endif
+
+namespace App {
+
+using namespace Platform;
+using namespace Platform::UI;
+
+namespace {
+
+constexpr float kInset = 36;
+constexpr float kRowHeight = 150;
+constexpr float kTitleSize = 60;
+constexpr float kRowTextSize = 46;
+
+void AddHeader(GameObject& safe, UIScreen& screen) {
+    GameObject& header = safe.AddChild("Header");
+    RectTransform::Of(header).Stretch({0, 1}, {1, 1}, {0, -TopBarHeight}, {0, 0});
+    Button& back = AddIconButton(header, "settingsClose", {0, 0.5f}, {kInset, 0}, Icons::Back);
+    back.OnClick.Add(&back, [&screen] { screen.Close(); });
+    Text& title = AddLocalizedLabel(header, "Title", {"Menu", "Settings"}, kTitleSize, Palette::Readout);
+    title.Weight = FontWeight::Bold;
+    const float left = kInset * 2 + IconButtonSize;
+    RectTransform::Of(title.GetGameObject()).Stretch({0, 0}, {1, 1}, {left, 0}, {kInset, 0});
+}
+
+} // namespace
+
+GameObject& AddSettingsRow(GameObject& list, const char* name, LocalizedString label, UI::Image::Artwork icon) {
+    GameObject& row = list.AddChild(name);
+    RectTransform::Of(row).SetSizeDelta({0, kRowHeight});
+    auto& face = row.AddComponent<UI::Image>();
+    face.SetColor(Palette::Row);
+    face.CornerRadius = 32;
+    face.OutlineColor = Palette::RowOutline;
+    face.OutlineWidth = 2;
+    GameObject& glyph = row.AddChild("Icon");
+    RectTransform::Of(glyph).Place({0, 0.5f}, {kRowHeight, kRowHeight}, {0, 0});
+    auto& image = glyph.AddComponent<UI::Image>();
+    image.RaycastTarget = false;
+    image.SetColor(Palette::Readout);
+    image.Draw = std::move(icon);
+    Text& text = AddLocalizedLabel(row, "Label", std::move(label), kRowTextSize, Palette::Readout);
+    RectTransform::Of(text.GetGameObject()).Stretch({0, 0}, {1, 1}, {kRowHeight, 0}, {kInset, 0});
+    return row;
+}
+
+namespace {
+
+void AddExitRow(GameObject& list) {
+    GameObject& row = AddSettingsRow(list, "exitButton", {"Menu", "Exit"}, Icons::Exit);
+    auto& button = row.AddComponent<Button>();
+    button.TargetGraphic = row.GetComponent<UI::Image>();
+    row.AddComponent<ExitButton>();
+}
+
+void AddVersionLine(GameObject& list) {
+    GameObject& line = list.AddChild("Version");
+    RectTransform::Of(line).SetSizeDelta({0, 110});
+    auto& row = line.AddComponent<HorizontalLayoutGroup>();
+    row.ChildAlignment = CrossAlignment::Center;
+    row.Spacing = 14;
+    row.Padding = {kInset, kInset, 0, 0};
+    Text& name = AddLocalizedLabel(line, "Name", {"Menu", "Version"}, 34, Palette::Hint);
+    RectTransform::Of(name.GetGameObject()).SetSizeDelta({460, 60});
+    name.HorizontalAlign = HorizontalAlignment::Right;
+    Text& number = DefaultControls::CreateText(line, "Number", SPIRIT_VERSION);
+    RectTransform::Of(number.GetGameObject()).SetSizeDelta({460, 60});
+    number.FontSize = 34;
+    number.SetColor(Palette::Hint);
+    number.RaycastTarget = false;
+}
+
+GameObject& AddList(GameObject& safe) {
+    ScrollRect& scroll = DefaultControls::CreateScrollView(safe, "List");
+    RectTransform::Of(scroll.GetGameObject()).Stretch({0, 0}, {1, 1}, {0, 0}, {0, TopBarHeight});
+    UI::Image& surface = *scroll.GetGameObject().GetComponent<UI::Image>();
+    surface.SetColor(Color{0, 0, 0, 0});
+    surface.OutlineWidth = 0;
+    scroll.GetGameObject().AddComponent<ScrollAutoDisable>();
+    GameObject& content = scroll.Content->GetGameObject();
+    auto* column = content.GetComponent<VerticalLayoutGroup>();
+    column->Padding = {kInset, kInset, kInset / 2, kInset};
+    column->Spacing = 24;
+    return content;
+}
+
+} // namespace
+
+UIScreen& AddSettingsScreen(GameObject& parent) {
+    GameObject& object = parent.AddChild("settings");
+    RectTransform::Of(object).Stretch();
+    // Opaque and catching the pointer, so nothing behind the screen is touched through it.
+    auto& background = object.AddComponent<UI::Image>();
+    background.SetColor(Palette::ScreenBackground);
+    auto& screen = object.AddComponent<UIScreen>();
+    object.AddComponent<Animator>().controller = SlideInController();
+
+    GameObject& safe = object.AddChild("SafeArea");
+    RectTransform::Of(safe).Stretch();
+    safe.AddComponent<Kalvimo::Scripts::UI::SafeArea>();
+    AddHeader(safe, screen);
+    GameObject& list = AddList(safe);
+    AddExitRow(list);
+    AddVersionLine(list);
+    object.SetActive(false);
+    return screen;
+}
+
+} // namespace App

@@ -1,0 +1,101 @@
+// The web page's entry point: the app on the page's canvas, sensors and storage, and the
+// automation handle that window.spiritLevel wraps.
+#include "app/Scenes.h"
+#include "app/level/PhoneTiltControl.h"
+#include "app/runner/ActionPlayer.h"
+#include "app/runner/Trace.h"
+#include "platform/backends/web/WebBackend.h"
+#include "platform/backends/web/WebMotionSource.h"
+#include "platform/backends/web/WebSettingsStore.h"
+#include "platform/core/Log.h"
+#include "platform/render/Renderer.h"
+#include "platform/sensors/ConstantSource.h"
+#include "platform/sensors/SimulatedPhone.h"
+
+#include <emscripten.h>
+
+#include <sstream>
+
+namespace {
+
+using namespace Platform;
+
+struct WebApp {
+    Engine engine;
+    Renderer& renderer = engine.AddModule<Renderer>(engine);
+    WebBackend backend{engine, renderer};
+    WebMotionSource motion;
+    SimulatedPhone phone{100.0f, 0.0004f};
+    ConstantSource scripted{{0, 0, -1}, 100.0f};
+    App::ActionPlayer player{engine};
+    std::vector<App::ScriptAction> pending; // performed before the next frame
+    std::string reply;                      // what the last exported call returns
+};
+
+WebApp* app = nullptr;
+
+void Start() {
+    app = new WebApp(); // lives as long as the page
+    app->engine.SetSettingsStore(std::make_unique<WebSettingsStore>());
+    const bool sensor = WebMotionSource::PageHasSensor();
+    app->backend.SetSource(sensor ? static_cast<AccelerometerSource*>(&app->motion) : &app->phone);
+    if (!sensor) {
+        Log::Message("No motion sensor on this page; the phone is simulated");
+        app->engine.Build([] {
+            GameObject& tilt = app->engine.CreateObject("SimulatedPhone");
+            tilt.AddComponent<App::PhoneTiltControl>().phone = &app->phone;
+            app->engine.KeepOnSceneLoad(tilt);
+        });
+    }
+    app->player.onPose = [](const App::ScriptAction& action) {
+        app->scripted.SetGravity(action.pose);
+        app->backend.SetSource(&app->scripted);
+    };
+    app->backend.SetBeforeFrame([] {
+        app->player.BeginFrame(app->engine.GetTime().UnscaledTime());
+        for (const App::ScriptAction& action : app->pending) {
+            app->player.Apply(action);
+        }
+        app->pending.clear();
+    });
+    App::BuildScene(app->engine, "", {.simulatedSensor = !sensor});
+    app->backend.Start();
+}
+
+} // namespace
+
+extern "C" {
+
+// The latest trace line (the headless trace's fields) as JSON.
+EMSCRIPTEN_KEEPALIVE const char* spirit_state() {
+    if (!app) {
+        return "{}";
+    }
+    app->reply = App::Trace::Line(app->engine).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return app->reply.c_str();
+}
+
+// Queues one script action ("tap layoutButton", "back", …) for the next frame; returns what
+// is wrong with the line, or an empty string.
+EMSCRIPTEN_KEEPALIVE const char* spirit_act(const char* line) {
+    if (!app) {
+        return "the app has not started";
+    }
+    std::istringstream in("0 " + std::string(line));
+    std::string error;
+    std::optional<App::Script> script = App::Script::Parse(in, error);
+    if (script) {
+        error = App::ActionPlayer::CheckControls(*script);
+    }
+    if (error.empty() && script) {
+        app->pending.insert(app->pending.end(), script->actions.begin(), script->actions.end());
+    }
+    app->reply = error;
+    return app->reply.c_str();
+}
+}
+
+int main() {
+    Start();
+    return 0;
+}

@@ -1,0 +1,167 @@
+#include "platform/backends/web/WebBackend.h"
+
+#include "platform/backends/web/WebCanvas.h"
+#include "platform/render/Renderer.h"
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace Platform {
+
+namespace {
+
+// A frame longer than this (a hidden page, a debugger) counts as this long.
+constexpr double kMaxFrameSeconds = 0.25;
+constexpr float kDpiPerPixelRatio = 160.0f;
+// Each event the page queued is this many numbers: kind, then three values.
+constexpr int kEventSize = 4;
+constexpr int kMaxEvents = 64;
+
+enum EventKind { kPointer = 1, kKey = 2, kFocus = 3 };
+
+// clang-format off
+// [width, height, pixel ratio, safe left, top, right, bottom (device pixels), full screen]
+EM_JS(void, js_screen, (double* out), { SpiritWeb.screen(HEAPF64.subarray(out >> 3, (out >> 3) + 8)); });
+EM_JS(int, js_events, (double* out, int max), {
+    return SpiritWeb.input.drain(HEAPF64.subarray(out >> 3, (out >> 3) + max * 4));
+});
+EM_JS(void, js_quit, (), { SpiritWeb.platform.quit(); });
+EM_JS(void, js_full_screen, (int on), { SpiritWeb.platform.fullScreen(on !== 0); });
+EM_JS(void, js_keep_awake, (int on), { SpiritWeb.platform.keepAwake(on !== 0); });
+EM_JS(void, js_theme_color, (float r, float g, float b), { SpiritWeb.platform.themeColor(r, g, b); });
+EM_JS(void, js_open_link, (const char* url), { SpiritWeb.platform.openLink(UTF8ToString(url)); });
+EM_JS(void, js_frame_drawn, (), { SpiritWeb.frameDrawn(); });
+// clang-format on
+
+EM_BOOL OnAnimationFrame(double nowMs, void* backend) { return static_cast<WebBackend*>(backend)->Frame(nowMs); }
+
+} // namespace
+
+WebBackend::WebBackend(Engine& engine_, Renderer& renderer_) : engine(engine_), renderer(renderer_) {}
+
+WebBackend::~WebBackend() { renderer.SetCanvas(nullptr); }
+
+void WebBackend::Start() {
+    UpdateScreen();
+    emscripten_request_animation_frame_loop(OnAnimationFrame, this);
+}
+
+void WebBackend::UpdateScreen() {
+    std::array<double, 8> page{};
+    js_screen(page.data());
+    Screen& screen = engine.GetScreen();
+    screen.width = std::max(1, static_cast<int>(page[0]));
+    screen.height = std::max(1, static_cast<int>(page[1]));
+    screen.dpi = kDpiPerPixelRatio * static_cast<float>(page[2]);
+    screen.orientation = screen.width > screen.height ? ScreenOrientation::LandscapeLeft : ScreenOrientation::Portrait;
+    const auto left = static_cast<float>(page[3]), top = static_cast<float>(page[4]);
+    const auto right = static_cast<float>(page[5]), bottom = static_cast<float>(page[6]);
+    const auto w = static_cast<float>(screen.width), h = static_cast<float>(screen.height);
+    screen.safeArea = {left, bottom, std::max(0.0f, w - left - right), std::max(0.0f, h - top - bottom)};
+    screen.fullScreen = page[7] != 0.0;
+    if (!canvas) {
+        canvas = WebCanvas::ForPage(screen.width, screen.height);
+    } else if (canvas->Width() != screen.width || canvas->Height() != screen.height) {
+        canvas->Resize(screen.width, screen.height);
+    }
+}
+
+void WebBackend::DeliverEvents() {
+    std::array<double, kEventSize * kMaxEvents> events{};
+    int count = 0;
+    // The page may hold more than one batch after a busy frame.
+    while ((count = js_events(events.data(), kMaxEvents)) > 0) {
+        for (int i = 0; i < count; ++i) {
+            const double* e = &events[static_cast<size_t>(i * kEventSize)];
+            switch (static_cast<int>(e[0])) {
+            case kPointer: {
+                const int id = static_cast<int>(e[1]) / 4;
+                const auto phase = static_cast<PointerPhase>(static_cast<int>(e[1]) % 4);
+                // The page counts y down from the top; the engine up from the bottom.
+                const Vector2 at{static_cast<float>(e[2]),
+                                 static_cast<float>(engine.GetScreen().height) - static_cast<float>(e[3])};
+                engine.GetInput().PushPointer({id, phase, at});
+                break;
+            }
+            case kKey:
+                engine.GetInput().PushKeyDown(static_cast<Key>(static_cast<int>(e[1])));
+                break;
+            case kFocus:
+                engine.SetFocus(e[1] != 0.0);
+                break;
+            default:
+                break;
+            }
+        }
+        if (count < kMaxEvents) {
+            break;
+        }
+    }
+}
+
+// What the app asked of the device: full screen (also the Hidden bar state), the display kept
+// awake (a wake lock), the status bar's colour as the page's theme colour, links in new tabs.
+void WebBackend::FollowApplication() {
+    Application& app = engine.GetApplication();
+    const bool wantFullScreen = app.FullScreen || app.Bars.HidesEverything();
+    if (wantFullScreen != fullScreen) {
+        fullScreen = wantFullScreen;
+        js_full_screen(fullScreen ? 1 : 0);
+    }
+    if (app.Sleep != sleep) {
+        sleep = app.Sleep;
+        js_keep_awake(sleep == SleepTimeout::NeverSleep ? 1 : 0);
+    }
+    // Until the app picks a colour the page keeps the manifest's.
+    if (app.Bars.statusBarColor != statusBarColor) {
+        statusBarColor = app.Bars.statusBarColor;
+        const uint32_t argb = statusBarColor;
+        const auto channel = [argb](int shift) { return static_cast<float>((argb >> shift) & 0xFFu) / 255.0f; };
+        js_theme_color(channel(16), channel(8), channel(0));
+    }
+    for (const std::string& url : app.TakeUrls()) {
+        js_open_link(url.c_str());
+    }
+}
+
+bool WebBackend::Frame(double nowMs) {
+    if (ended) {
+        return false;
+    }
+    // The browser's frames come at the display's rate; a lower target skips some.
+    const int target = engine.GetApplication().TargetFrameRate;
+    constexpr double kEarlyMs = 2.0; // frames arrive a little early or late
+    if (target > 0 && lastMs >= 0 && nowMs - lastMs < 1000.0 / target - kEarlyMs) {
+        return true;
+    }
+    const double seconds = lastMs < 0 ? 0.0 : std::clamp((nowMs - lastMs) / 1000.0, 0.0, kMaxFrameSeconds);
+    lastMs = nowMs;
+    UpdateScreen();
+    DeliverEvents();
+    if (source) {
+        source->AdvanceInto(seconds, engine.GetInput());
+    }
+    if (beforeFrame) {
+        beforeFrame();
+    }
+    renderer.SetCanvas(canvas.get());
+    engine.Tick(static_cast<float>(seconds));
+    if (!drawnOnce) {
+        drawnOnce = true;
+        js_frame_drawn();
+    }
+    FollowApplication();
+    if (engine.QuitRequested()) {
+        ended = true;
+        engine.NotifyQuit();
+        js_quit();
+        return false;
+    }
+    return true;
+}
+
+} // namespace Platform

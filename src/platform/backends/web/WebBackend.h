@@ -1,0 +1,62 @@
+#pragma once
+
+#include "platform/core/Engine.h"
+#include "platform/sensors/AccelerometerSource.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace Platform {
+
+class Renderer;
+class WebCanvas;
+
+// The browser page. Implements for the engine (the page's SpiritWeb glue does the DOM side):
+//  - one Engine::Tick per requestAnimationFrame, the frame's time from the callback's clock;
+//  - the page's canvas at the viewport's device pixels; Screen gets that size, a density of
+//    160 dpi per CSS pixel ratio (a CSS pixel is about 1/160 in on phones), the safe area
+//    from env(safe-area-inset-*) and whether the page is full screen;
+//  - pointer events (touch, pen and mouse) as pointers, keys (Escape and the browser's back
+//    are Key::Back), focus and visibility as Engine::SetFocus;
+//  - the Application's requests: full screen (and the Hidden bar state) as the page's full
+//    screen, NeverSleep as a screen wake lock (taken again when the page shows), the status
+//    bar's colour as the theme colour, links in new tabs, the target frame rate by skipping
+//    animation frames;
+//  - quitting (Engine::Quit) as a step back in the browser's history.
+class WebBackend {
+public:
+    WebBackend(Engine& engine, Renderer& renderer);
+    ~WebBackend();
+    WebBackend(const WebBackend&) = delete;
+    WebBackend& operator=(const WebBackend&) = delete;
+
+    // Where accelerometer samples come from; may change between frames.
+    void SetSource(AccelerometerSource* value) { source = value; }
+    // Runs before each frame's tick, after the page's events are delivered.
+    void SetBeforeFrame(std::function<void()> hook) { beforeFrame = std::move(hook); }
+
+    // Hands the frames to the browser's animation frames; returns at once.
+    void Start();
+    // One frame at the page's clock in milliseconds; false once the app has quit.
+    bool Frame(double nowMs);
+
+private:
+    void DeliverEvents();
+    void UpdateScreen();
+    void FollowApplication();
+
+    Engine& engine;
+    Renderer& renderer;
+    std::unique_ptr<WebCanvas> canvas;
+    AccelerometerSource* source = nullptr;
+    std::function<void()> beforeFrame;
+    double lastMs = -1.0;
+    bool drawnOnce = false;
+    bool fullScreen = false;
+    SleepTimeout sleep = SleepTimeout::SystemSetting;
+    uint32_t statusBarColor = SystemBars{}.statusBarColor;
+    bool ended = false;
+};
+
+} // namespace Platform

@@ -1,0 +1,9 @@
+#include "ui/ColorImageAnimation.h"
+
+#include "platform/ui/Image.h"
+
+void ColorImageAnimation::Update() {
+    if (i) {
+        i->SetColor(c);
+    }
+}

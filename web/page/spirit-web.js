@@ -1,0 +1,498 @@
+// The page's half of the web backend (src/platform/backends/web): the 2D contexts the canvas
+// draws on, the event and sensor queues each frame drains, the settings in IndexedDB, the
+// phone's platform (back key, wake lock, full screen, theme colour, links, quitting), the
+// readouts for screen readers, and window.spiritLevel for tests and tools.
+"use strict";
+
+(() => {
+  const page = document.getElementById("level");
+  const FONT = 'Inter, system-ui, -apple-system, "Segoe UI", Roboto, sans-serif';
+  const WEIGHTS = [400, 500, 700];
+  const ALIGNS = ["left", "center", "right"];
+  const BASELINES = ["alphabetic", "top", "middle", "bottom"];
+  const KEYS = { Escape: 0, ArrowLeft: 1, ArrowRight: 2, ArrowUp: 3, ArrowDown: 4, Enter: 5, Backspace: 6,
+                 Delete: 7, Home: 8, End: 9, " ": 11, r: 12, l: 13 };
+  const BACK = 0;
+  const log = (message) => console.log("spirit-level: " + message);
+
+  const css = (r, g, b, a) =>
+    `rgba(${Math.round(r * 255)},${Math.round(g * 255)},${Math.round(b * 255)},${a})`;
+
+  // Handle 0 is the page's canvas; the others are offscreen images.
+  const contexts = [page.getContext("2d", { alpha: false })];
+  const metrics = new Map(); // font → [ascent, descent], as Cairo's font extents place text
+
+  function fontMetrics(ctx) {
+    let m = metrics.get(ctx.font);
+    if (!m) {
+      const t = ctx.measureText("Hg");
+      m = [t.fontBoundingBoxAscent ?? t.actualBoundingBoxAscent, t.fontBoundingBoxDescent ?? t.actualBoundingBoxDescent];
+      metrics.set(ctx.font, m);
+    }
+    return m;
+  }
+
+  function roundRect(ctx, x, y, w, h, radius) {
+    const r = Math.min(Math.max(radius, 0), Math.min(Math.abs(w), Math.abs(h)) / 2);
+    if (!(r > 0) || w < 0 || h < 0) {
+      ctx.rect(x, y, w, h);
+      return;
+    }
+    ctx.moveTo(x + r, y);
+    ctx.arcTo(x + w, y, x + w, y + h, r);
+    ctx.arcTo(x + w, y + h, x, y + h, r);
+    ctx.arcTo(x, y + h, x, y, r);
+    ctx.arcTo(x, y, x + w, y, r);
+    ctx.closePath();
+  }
+
+  const canvas = {
+    create(w, h) {
+      const element = typeof OffscreenCanvas === "function" ? new OffscreenCanvas(Math.max(w, 1), Math.max(h, 1))
+                                                            : Object.assign(document.createElement("canvas"), { width: w, height: h });
+      let handle = contexts.indexOf(null, 1);
+      if (handle < 0) {
+        handle = contexts.length;
+        contexts.push(null);
+      }
+      contexts[handle] = element.getContext("2d");
+      return handle;
+    },
+    free(c) { contexts[c] = null; },
+    resize(c, w, h) {
+      const element = contexts[c].canvas;
+      if (element.width !== w || element.height !== h) {
+        element.width = w;
+        element.height = h;
+      }
+    },
+    call(c, op, a, b, d, e, f, g) {
+      const ctx = contexts[c];
+      switch (op) {
+        case 0: ctx.save(); break;
+        case 1: ctx.restore(); break;
+        case 2: ctx.translate(a, b); break;
+        case 3: ctx.rotate(a); break;
+        case 4: ctx.scale(a, b); break;
+        case 5: ctx.transform(a, b, d, e, f, g); break;
+        case 6: ctx.setTransform(a, b, d, e, f, g); break;
+        case 7: ctx.globalAlpha = a; break;
+        case 8: ctx.beginPath(); break;
+        case 9: ctx.moveTo(a, b); break;
+        case 10: ctx.lineTo(a, b); break;
+        case 11: ctx.bezierCurveTo(a, b, d, e, f, g); break;
+        case 12: ctx.quadraticCurveTo(a, b, d, e); break;
+        case 13: if (d >= 0) ctx.arc(a, b, d, e, f, g !== 0); break;
+        case 14:
+          if (d > 0 && e > 0) {
+            ctx.moveTo(a + d, b);
+            ctx.ellipse(a, b, d, e, 0, 0, 2 * Math.PI);
+            ctx.closePath();
+          }
+          break;
+        case 15: ctx.rect(a, b, d, e); break;
+        case 16: roundRect(ctx, a, b, d, e, f); break;
+        case 17: ctx.closePath(); break;
+        case 18: if (a > 0) ctx.lineWidth = a; break;
+        case 19: ctx.fill(); break;
+        case 20: ctx.stroke(); break;
+        case 21: ctx.clip(); break;
+        case 22:
+          ctx.save();
+          ctx.setTransform(1, 0, 0, 1, 0, 0);
+          ctx.globalAlpha = 1;
+          ctx.globalCompositeOperation = "copy";
+          ctx.fillStyle = css(a, b, d, e);
+          ctx.fillRect(0, 0, ctx.canvas.width, ctx.canvas.height);
+          ctx.restore();
+          break;
+      }
+    },
+    style(c, fill, r, g, b, a) {
+      contexts[c][fill ? "fillStyle" : "strokeStyle"] = css(r, g, b, a);
+    },
+    gradient(c, fill, data) {
+      const ctx = contexts[c];
+      const [kind, x0, y0, r0, x1, y1, r1] = data;
+      const gradient = kind === 1 ? ctx.createRadialGradient(x0, y0, Math.max(r0, 0), x1, y1, Math.max(r1, 0))
+                                  : ctx.createLinearGradient(x0, y0, x1, y1);
+      for (let i = 7; i + 4 < data.length; i += 5) {
+        gradient.addColorStop(Math.min(Math.max(data[i], 0), 1), css(data[i + 1], data[i + 2], data[i + 3], data[i + 4]));
+      }
+      ctx[fill ? "fillStyle" : "strokeStyle"] = gradient;
+    },
+    image(c, image, sx, sy, sw, sh, x, y, w, h) {
+      const source = contexts[image];
+      if (source && sw > 0 && sh > 0 && w !== 0 && h !== 0) {
+        contexts[c].drawImage(source.canvas, sx, sy, sw, sh, x, y, w, h);
+      }
+    },
+    font(c, size, weight, align, baseline) {
+      const ctx = contexts[c];
+      if (weight >= 0 && size > 0) ctx.font = `${WEIGHTS[weight] ?? 400} ${size}px ${FONT}`;
+      if (align >= 0) ctx.textAlign = ALIGNS[align];
+      if (baseline >= 0) ctx.textBaseline = BASELINES[baseline];
+    },
+    // Draws (or only measures) text; the baselines follow the font's ascent and descent.
+    text(c, text, x, y, draw) {
+      const ctx = contexts[c];
+      if (!draw) return ctx.measureText(text).width;
+      const baseline = ctx.textBaseline;
+      ctx.textBaseline = "alphabetic"; // the metrics are measured from the baseline in force
+      const [ascent, descent] = fontMetrics(ctx);
+      const dy = { top: ascent, middle: (ascent - descent) / 2, bottom: -descent }[baseline] ?? 0;
+      ctx.fillText(text, x, y + dy);
+      ctx.textBaseline = baseline;
+      return 0;
+    },
+    // Multiplies each pixel's colour by the tint, keeping its alpha.
+    tint(c, image, r, g, b) {
+      const ctx = contexts[c];
+      const w = ctx.canvas.width, h = ctx.canvas.height;
+      ctx.drawImage(contexts[image].canvas, 0, 0);
+      const pixels = ctx.getImageData(0, 0, w, h);
+      const data = pixels.data;
+      for (let i = 0; i < data.length; i += 4) {
+        data[i] *= r;
+        data[i + 1] *= g;
+        data[i + 2] *= b;
+      }
+      ctx.putImageData(pixels, 0, 0);
+    },
+  };
+
+  // Pointers, keys and focus, queued as [kind, a, b, c] until the next frame drains them.
+  const input = {
+    queue: [],
+    drain(out) {
+      const n = Math.min(this.queue.length, out.length) / 4;
+      out.set(this.queue.splice(0, n * 4));
+      return n;
+    },
+    key(code) { this.queue.push(2, code, 0, 0); },
+    focus(on) { this.queue.push(3, on ? 1 : 0, 0, 0); },
+  };
+
+  function pointer(event, phase) {
+    const rect = page.getBoundingClientRect();
+    const sx = page.width / Math.max(rect.width, 1), sy = page.height / Math.max(rect.height, 1);
+    const id = event.pointerType === "mouse" ? 0 : event.pointerId + 1;
+    input.queue.push(1, id * 4 + phase, (event.clientX - rect.left) * sx, (event.clientY - rect.top) * sy);
+  }
+  const down = new Set();
+  page.addEventListener("pointerdown", (e) => {
+    down.add(e.pointerId);
+    page.setPointerCapture(e.pointerId);
+    pointer(e, 0);
+    e.preventDefault();
+  });
+  page.addEventListener("pointermove", (e) => { if (down.has(e.pointerId)) pointer(e, 1); });
+  page.addEventListener("pointerup", (e) => { if (down.delete(e.pointerId)) pointer(e, 2); });
+  page.addEventListener("pointercancel", (e) => { if (down.delete(e.pointerId)) pointer(e, 3); });
+  page.addEventListener("contextmenu", (e) => e.preventDefault());
+  document.addEventListener("touchmove", (e) => e.preventDefault(), { passive: false });
+  window.addEventListener("keydown", (e) => {
+    const onControl = e.target instanceof HTMLButtonElement;
+    const code = KEYS[e.key.length === 1 ? e.key.toLowerCase() : e.key];
+    if (code === undefined || e.ctrlKey || e.metaKey || e.altKey || (onControl && (e.key === "Enter" || e.key === " "))) {
+      return;
+    }
+    input.key(code);
+    e.preventDefault();
+  });
+  window.addEventListener("focus", () => input.focus(true));
+  window.addEventListener("blur", () => input.focus(false));
+
+  // The screen as the frame reads it: [width, height, pixel ratio, safe left, top, right,
+  // bottom (device pixels), full screen].
+  const safeArea = document.getElementById("safe-area");
+  function screen(out) {
+    const ratio = window.devicePixelRatio || 1;
+    const style = getComputedStyle(safeArea);
+    const inset = (side) => (parseFloat(style["padding" + side]) || 0) * ratio;
+    out[0] = Math.round(page.clientWidth * ratio);
+    out[1] = Math.round(page.clientHeight * ratio);
+    out[2] = ratio;
+    out[3] = inset("Left");
+    out[4] = inset("Top");
+    out[5] = inset("Right");
+    out[6] = inset("Bottom");
+    out[7] = document.fullscreenElement ? 1 : 0;
+  }
+
+  // Motion readings queued as [kind, seconds, x, y, z]: 1 with m/s² as the browser gives them
+  // (BrowserMotion settles their sign), 2 with beta, gamma and 0 in degrees.
+  const motion = {
+    queue: [],
+    seen: false,
+    drain(out) {
+      const n = Math.min(this.queue.length, out.length) / 5;
+      out.set(this.queue.splice(0, n * 5));
+      return n;
+    },
+  };
+  let sensorSeen = () => {};
+  // An empty reading says there is no such sensor; a real one may still follow it shortly.
+  const noSensor = () => setTimeout(() => sensorSeen(), 100);
+  window.addEventListener("devicemotion", (e) => {
+    const a = e.accelerationIncludingGravity;
+    if (!a || a.x === null || a.y === null || a.z === null) return noSensor();
+    motion.seen = true;
+    motion.queue.push(1, e.timeStamp / 1000, a.x, a.y, a.z);
+    sensorSeen();
+  });
+  window.addEventListener("deviceorientation", (e) => {
+    if (e.beta === null || e.gamma === null) return noSensor();
+    motion.seen = true;
+    motion.queue.push(2, e.timeStamp / 1000, e.beta, e.gamma, 0);
+    sensorSeen();
+  });
+  // A phone's sensors answer within a few frames; a browser without them answers with an
+  // empty reading, or not at all.
+  const waitForSensor = (ms) => new Promise((resolve) => {
+    if (motion.seen) return resolve();
+    sensorSeen = resolve;
+    setTimeout(resolve, ms);
+  });
+
+  const notice = document.getElementById("notice");
+  function say(message) {
+    notice.querySelector("p").textContent = message;
+    notice.hidden = false;
+  }
+  notice.querySelector("button").addEventListener("click", () => { notice.hidden = true; });
+
+  // The settings: every row read before the app starts, each change written through with
+  // strict durability. A database that cannot be read is kept as it is and a new one named in
+  // localStorage takes its place; without storage at all the settings live in memory.
+  const store = {
+    rows: [],
+    db: null,
+    warned: false,
+    rowsJson() { return JSON.stringify(this.rows); },
+    memoryOnly(reason) {
+      log("settings kept in memory only: " + reason);
+      if (!this.warned) {
+        this.warned = true;
+        say("This browser keeps no data for this page (private browsing or storage turned off): " +
+            "the level works, but your settings will not be kept.");
+      }
+    },
+    write(action) {
+      if (!this.db) {
+        this.memoryOnly("no database");
+        return 0;
+      }
+      try {
+        const tx = this.db.transaction("settings", "readwrite", { durability: "strict" });
+        action(tx.objectStore("settings"));
+        const failed = () => log("a settings write failed: " + (tx.error && tx.error.message));
+        tx.onerror = failed;
+        tx.onabort = failed;
+        return 1;
+      } catch (error) {
+        log("a settings write failed: " + error.message);
+        return 0;
+      }
+    },
+    put(key, row) { return this.write((s) => s.put({ key, type: row.type, value: row.value })); },
+    remove(key) { return this.write((s) => s.delete(key)); },
+    open(name) {
+      return new Promise((resolve, reject) => {
+        const request = indexedDB.open(name, 1);
+        request.onupgradeneeded = () => request.result.createObjectStore("settings", { keyPath: "key" });
+        request.onsuccess = () => {
+          const db = request.result;
+          // Another tab upgrading the database: let it, and keep on in memory.
+          db.onversionchange = () => {
+            db.close();
+            if (this.db === db) this.db = null;
+          };
+          resolve(db);
+        };
+        request.onerror = () => reject(request.error);
+        request.onblocked = () => reject(new Error("blocked by another tab"));
+      });
+    },
+    readAll(db) {
+      return new Promise((resolve, reject) => {
+        const request = db.transaction("settings", "readonly").objectStore("settings").getAll();
+        request.onsuccess = () => resolve(request.result);
+        request.onerror = () => reject(request.error);
+      });
+    },
+    async load() {
+      let pointer = null, name = "spirit-level";
+      try {
+        pointer = window.localStorage;
+        name = pointer.getItem("spirit-level-db") || name;
+      } catch (error) {
+        pointer = null;
+      }
+      if (typeof indexedDB === "undefined") return this.memoryOnly("no IndexedDB");
+      let db;
+      try {
+        db = await this.open(name);
+      } catch (error) {
+        if (!error || ["InvalidStateError", "SecurityError", "UnknownError"].includes(error.name)) {
+          return this.memoryOnly(error ? error.message : "IndexedDB refused");
+        }
+        return this.setAside(name, pointer, error);
+      }
+      try {
+        this.rows = await this.readAll(db);
+        this.db = db;
+      } catch (error) {
+        db.close();
+        return this.setAside(name, pointer, error);
+      }
+    },
+    async setAside(name, pointer, error) {
+      if (!pointer) return this.memoryOnly(`database ${name} unreadable (${error.message}) and nowhere to name another`);
+      const fresh = "spirit-level-" + Date.now();
+      log(`settings database ${name} cannot be read (${error && error.message}); it is kept, and ${fresh} is used`);
+      try {
+        this.db = await this.open(fresh);
+        pointer.setItem("spirit-level-db", fresh);
+      } catch (second) {
+        this.memoryOnly(second.message);
+      }
+    },
+  };
+
+  // The phone's platform.
+  let wakeLock = null, keepAwake = false, quitting = false;
+  const platform = {
+    async keepAwake(on) {
+      keepAwake = on;
+      if (!on) {
+        if (wakeLock) wakeLock.release();
+        wakeLock = null;
+        return;
+      }
+      if (!("wakeLock" in navigator) || document.visibilityState !== "visible" || wakeLock) return;
+      try {
+        wakeLock = await navigator.wakeLock.request("screen");
+        wakeLock.addEventListener("release", () => { wakeLock = null; });
+      } catch (error) {
+        log("no wake lock: " + error.message);
+      }
+    },
+    fullScreen(on) {
+      if (on && !document.fullscreenElement && document.documentElement.requestFullscreen) {
+        document.documentElement.requestFullscreen({ navigationUI: "hide" }).catch((e) => log("no full screen: " + e.message));
+      } else if (!on && document.fullscreenElement) {
+        document.exitFullscreen();
+      }
+    },
+    themeColor(r, g, b) {
+      document.querySelector('meta[name="theme-color"]').content = css(r, g, b, 1);
+    },
+    openLink(url) { window.open(url, "_blank", "noopener"); },
+    // Quitting returns to the page before; with none, the page is left blank.
+    quit() {
+      quitting = true;
+      platform.keepAwake(false);
+      history.go(-2);
+      setTimeout(() => { page.hidden = true; }, 300);
+    },
+  };
+  document.addEventListener("visibilitychange", () => {
+    const visible = document.visibilityState === "visible";
+    input.focus(visible);
+    if (visible && keepAwake) platform.keepAwake(true);
+  });
+  // The browser's back is the back key: an entry above the page's own catches each press.
+  history.replaceState({ spiritLevel: "page" }, "");
+  history.pushState({ spiritLevel: "back" }, "");
+  window.addEventListener("popstate", () => {
+    if (quitting) return;
+    history.pushState({ spiritLevel: "back" }, "");
+    input.key(BACK);
+  });
+
+  // Screen readers hear the three readouts once a second at most, and only when they change.
+  const readouts = document.getElementById("readouts");
+  function announce() {
+    const texts = api.state().texts || {};
+    const parts = [["vertical", "Vertical"], ["horizontal", "Horizontal"], ["center", "Surface"]]
+      .filter(([key]) => texts[key]).map(([key, label]) => `${label} ${texts[key]}`);
+    const text = parts.join(", ");
+    if (text && readouts.textContent !== text) readouts.textContent = text;
+  }
+
+  // The canvas' controls as buttons, for keyboards and screen readers.
+  const LABELS = { menuButton: "Settings", layoutButton: "Switch layout", settingsClose: "Close the settings",
+                   exitButton: "Exit" };
+  function addControls() {
+    const nav = document.getElementById("controls");
+    for (const name of Object.keys(LABELS)) {
+      const button = Object.assign(document.createElement("button"), { type: "button", textContent: LABELS[name] });
+      button.addEventListener("click", () => api.act("tap " + name));
+      nav.append(button);
+    }
+  }
+
+  let firstFrame;
+  const drawn = new Promise((resolve) => { firstFrame = resolve; });
+  const api = {
+    // The latest trace line: the headless trace's fields.
+    state() { return JSON.parse(Module.ccall("spirit_state", "string", [], [])); },
+    // Performs a script action in the next frame, as the headless runner's scripts name it.
+    act(line) {
+      const error = Module.ccall("spirit_act", "string", ["string"], [String(line)]);
+      if (error) throw new Error(error);
+    },
+    // Resolves with the page's clock (ms since navigation) at the first drawn frame.
+    firstFrame: drawn,
+  };
+
+  // Where the browser asks before it gives motion and orientation readings, ask at once (the
+  // orientation settles the motion readings' sign); a browser that wants a tap for it (iOS)
+  // gets one on a start card that says why.
+  const askers = [window.DeviceMotionEvent, window.DeviceOrientationEvent]
+    .filter((type) => type && typeof type.requestPermission === "function");
+  const ask = () => Promise.all(askers.map((type) => type.requestPermission()))
+    .then((answers) => log("motion permission: " + answers.join(", ")));
+  async function askForMotion() {
+    if (askers.length === 0) return;
+    try {
+      return await ask();
+    } catch (error) {
+      log("motion permission wants a tap: " + error.message);
+    }
+    const card = document.getElementById("start");
+    card.hidden = false;
+    await new Promise((resolve) => card.querySelector("button").addEventListener("click", () => {
+      card.hidden = true;
+      ask().catch((error) => log("motion permission refused: " + error.message)).finally(resolve);
+    }, { once: true }));
+  }
+
+  // Before the app starts: the settings, and the sensors' first readings.
+  async function prepare() {
+    const loading = store.load();
+    await askForMotion();
+    await Promise.all([loading, waitForSensor(300)]);
+  }
+
+  window.SpiritWeb = { canvas, input, screen, motion, store, platform,
+                       frameDrawn() { firstFrame(performance.now()); } };
+  window.spiritLevel = api;
+  window.Module = {
+    preRun: [() => {
+      Module.addRunDependency("spirit-prepare");
+      prepare().finally(() => Module.removeRunDependency("spirit-prepare"));
+    }],
+    onRuntimeInitialized() {
+      addControls();
+      setInterval(announce, 1000);
+    },
+    print: (text) => console.log(text),
+    printErr: (text) => console.warn(text),
+  };
+
+  if ("serviceWorker" in navigator && window.isSecureContext) {
+    navigator.serviceWorker.register("sw.js").catch((error) => log("no offline copy: " + error.message));
+  }
+})();

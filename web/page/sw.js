@@ -1,0 +1,25 @@
+// Keeps the app's own files so that it starts with no network. The build writes the version,
+// so each new build replaces the old cache whole.
+const VERSION = "@VERSION@";
+const FILES = [
+  "./", "index.html", "spirit-web.js", "spirit-level.js", "spirit-level.wasm", "manifest.webmanifest",
+  "icons/icon-192.png",
+]; // the larger icons serve installing, which the system keeps itself
+
+self.addEventListener("install", (event) => {
+  event.waitUntil(caches.open(VERSION).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()));
+});
+
+self.addEventListener("activate", (event) => {
+  event.waitUntil(caches.keys()
+    .then((keys) => Promise.all(keys.filter((key) => key !== VERSION).map((key) => caches.delete(key))))
+    .then(() => self.clients.claim()));
+});
+
+self.addEventListener("fetch", (event) => {
+  if (event.request.method !== "GET" || new URL(event.request.url).origin !== self.location.origin) {
+    return;
+  }
+  event.respondWith(caches.match(event.request, { ignoreSearch: true })
+    .then((cached) => cached || fetch(event.request)));
+});

@@ -1,0 +1,54 @@
+// Serves build/web on a free loopback port and opens it in Debian's Chromium at a phone's
+// viewport, with touch, for the browser tests.
+"use strict";
+const http = require("node:http");
+const fs = require("node:fs");
+const path = require("node:path");
+const { chromium } = require("playwright-core");
+
+const ROOT = path.resolve(__dirname, "../../build/web");
+const TYPES = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm",
+                ".webmanifest": "application/manifest+json", ".png": "image/png", ".svg": "image/svg+xml" };
+const PHONE = { viewport: { width: 412, height: 915 }, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true };
+
+// A static server that counts what it sends: [path, bytes].
+function serve() {
+  const sent = [];
+  const server = http.createServer((request, response) => {
+    const name = decodeURIComponent(new URL(request.url, "http://x").pathname);
+    const file = path.join(ROOT, name.endsWith("/") ? name + "index.html" : name);
+    if (!file.startsWith(ROOT) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+      response.writeHead(404).end();
+      return;
+    }
+    const body = fs.readFileSync(file);
+    sent.push([name, body.length, file]);
+    response.writeHead(200, { "Content-Type": TYPES[path.extname(file)] || "application/octet-stream",
+                              "Cache-Control": "no-cache" }).end(body);
+  });
+  return new Promise((resolve) => server.listen(0, "127.0.0.1", () =>
+    resolve({ server, sent, url: `http://127.0.0.1:${server.address().port}/` })));
+}
+
+async function launch() {
+  return chromium.launch({ executablePath: process.env.CHROMIUM || "/usr/bin/chromium",
+                           args: ["--no-sandbox", "--disable-gpu"] });
+}
+
+// A new phone-sized page; console lines gathered in page.lines.
+async function phonePage(browser, options = {}) {
+  const context = await browser.newContext({ ...PHONE, ...options });
+  const page = await context.newPage();
+  page.lines = [];
+  page.on("console", (m) => page.lines.push(m.text()));
+  page.on("pageerror", (e) => page.lines.push("page error: " + e.message));
+  return { context, page };
+}
+
+// Waits until the level is up (its layout is in the trace).
+async function levelUp(page) {
+  await page.waitForFunction(() => window.spiritLevel && spiritLevel.state().layout !== undefined &&
+                                    spiritLevel.state().layout !== null, null, { timeout: 20000 });
+}
+
+module.exports = { serve, launch, phonePage, levelUp, ROOT };
