@@ -87,6 +87,12 @@ void ExpectComposed(const LevelApp& app, const std::string& when) {
             EXPECT_TRUE(Inside(bars.back().screen, safe)) << when << bar;
         }
     }
+    // Touch targets of 48 density-independent pixels or more.
+    for (const char* control : {"menuButton", "layoutButton"}) {
+        const Rect button = UI::RectTransform::Of(*app.engine.Find(control)).ScreenRect();
+        EXPECT_GE(std::min(button.width, button.height), 48 * screen.dpi / 160 - 0.5f) << when << control;
+        EXPECT_TRUE(Inside(button, safe)) << when << control;
+    }
     const Rect board =
         ToScreen(*Camera::Main(app.engine), app.engine.Find("Background")->GetComponent<SpriteRenderer>()->Bounds());
     EXPECT_TRUE(Inside(full, board)) << when << "the board leaves part of the window bare";

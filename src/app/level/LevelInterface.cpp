@@ -39,7 +39,7 @@ void AddTopBar(GameObject& safe, UIScreen& settings) {
 // A row for the level's actions, which lines up whatever buttons it is given.
 void AddBottomBar(GameObject& safe) {
     GameObject& bar = safe.AddChild("BottomBar");
-    RectTransform::Of(bar).Stretch({0, 0}, {1, 0}, {0, 0}, {0, BottomBarHeight});
+    RectTransform::Of(bar).Stretch({0, 0}, {1, 0}, {0, 0}, {0, -BottomBarHeight});
     auto& row = bar.AddComponent<HorizontalLayoutGroup>();
     row.Padding = {kEdgeInset, kEdgeInset, (BottomBarHeight - IconButtonSize) / 2, 0};
     row.Spacing = kEdgeInset;
