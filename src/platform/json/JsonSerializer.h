@@ -21,6 +21,9 @@ struct JsonField {
     const char* name;
     Member Owner::*member;
 };
+// Spelled out: clang 14 (the web toolchain's) deduces no aggregate's arguments by itself.
+template <typename Owner, typename Member>
+JsonField(const char*, Member Owner::*) -> JsonField<Owner, Member>;
 
 // A plain record lists its members, in declaration order, in a static Fields() returning a
 // tuple of JsonFields.
