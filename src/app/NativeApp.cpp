@@ -34,6 +34,7 @@ int RunNative(const Options& options) {
     engine.SetSettingsStore(std::make_unique<Platform::SqliteSettingsStore>(options.dataDir / "settings.db"));
     engine.GetApplication().SystemLanguage = options.locale.empty() ? SystemLanguageFromEnvironment() : options.locale;
     engine.GetApplication().LinkSchemes = Platform::DesktopLinkHandlers::Schemes();
+    engine.GetApplication().FixedLocalTime = options.clock;
     auto& renderer = engine.AddModule<Platform::Renderer>(engine);
     Platform::SdlBackend backend(engine, renderer, WindowOptions());
     if (!backend.Open()) {

@@ -2,10 +2,9 @@
 
 #include "app/Scenes.h"
 #include "platform/core/MemorySettingsStore.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/TextRenderer.h"
 #include "platform/ui/RectTransform.h"
-#include "sensing/AccelerometerQueue.h"
-#include "sensing/LevelManager.h"
 
 #include <gtest/gtest.h>
 
@@ -33,14 +32,21 @@ LevelApp::LevelApp(Vector3 pose, std::unique_ptr<SettingsStore> store)
     App::BuildScene(engine, "", {});
 }
 
+void LevelApp::SetScreen(int width, int height, Rect safeArea) {
+    Screen& screen = engine.GetScreen();
+    screen.width = width;
+    screen.height = height;
+    const bool whole = !(safeArea.width > 0 && safeArea.height > 0);
+    screen.safeArea = whole ? Rect{0, 0, static_cast<float>(width), static_cast<float>(height)} : safeArea;
+}
+
+void LevelApp::Measure() { backend.AttachRenderer(engine.AddModule<Renderer>(engine)); }
+
 void LevelApp::Start(double settle) {
     for (int frame = 0; frame < kFps && !engine.Find("Board"); ++frame) {
         backend.Step();
     }
     ASSERT_NE(engine.Find("Board"), nullptr) << "the level scene did not load within a second";
-    // The angle model's unit and format live as long as the process. The record store loads them
-    // at its creation; the app has none yet, so this does, and each app starts from its own store.
-    LevelManager::Load(*AccelerometerQueue::Instance);
     backend.RunFor(kUntilActive + settle);
 }
 

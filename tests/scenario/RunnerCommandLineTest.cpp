@@ -66,15 +66,18 @@ TEST_P(RunnerBadInput, EndsWithStatusTwoAndSaysWhere) {
 
 INSTANTIATE_TEST_SUITE_P(
     CommandLine, RunnerBadInput,
-    ::testing::Values(BadInput{"UnknownOption", "", "--no-such-option", {"--no-such-option"}},
-                      BadInput{"PoseOfTwoNumbers", "", "--pose 0,-1", {"--pose"}},
-                      BadInput{"PoseNotANumber", "", "--pose 0,nan,-1", {"--pose"}},
-                      BadInput{"BiasOfTwoNumbers", "", "--sensor-bias 0.03,0", {"--sensor-bias"}},
-                      BadInput{"NegativeNoise", "", "--sensor-noise -0.01", {"--sensor-noise"}},
-                      BadInput{"MalformedScriptLine", "# tilt\n0.5 pose 0 0\n", "", {"line 2", "three numbers"}},
-                      BadInput{"UnknownAction", "0.5 wiggle\n", "", {"line 1", "wiggle"}},
-                      BadInput{
-                          "UnknownControl", "0.2 layout\n\n1.0 tap noSuchControl\n", "", {"line 3", "noSuchControl"}}),
+    ::testing::Values(
+        BadInput{"UnknownOption", "", "--no-such-option", {"--no-such-option"}},
+        BadInput{"PoseOfTwoNumbers", "", "--pose 0,-1", {"--pose"}},
+        BadInput{"PoseNotANumber", "", "--pose 0,nan,-1", {"--pose"}},
+        BadInput{"BiasOfTwoNumbers", "", "--sensor-bias 0.03,0", {"--sensor-bias"}},
+        BadInput{"NegativeNoise", "", "--sensor-noise -0.01", {"--sensor-noise"}},
+        BadInput{"MalformedScriptLine", "# tilt\n0.5 pose 0 0\n", "", {"line 2", "three numbers"}},
+        BadInput{"UnknownAction", "0.5 wiggle\n", "", {"line 1", "wiggle"}},
+        BadInput{"UnknownControl", "0.2 layout\n\n1.0 tap noSuchControl\n", "", {"line 3", "noSuchControl"}},
+        BadInput{"RecordControlWithoutIndex", "1.0 tap recordRemove.x\n", "", {"line 1", "recordRemove.x"}},
+        BadInput{"ClockWithoutTime", "", "--clock 2024-03-05", {"--clock"}},
+        BadInput{"ClockOutOfRange", "", "--clock 2024-13-05T09:07", {"--clock"}}),
     CaseName());
 
 TEST(Runner, ALayoutTapPersistsAndTheNextRunStartsInThatLayout) {

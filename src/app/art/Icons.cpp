@@ -204,6 +204,69 @@ void Star(Canvas& c, const Rect& area, const Color& color) {
     c.Fill();
 }
 
+void Save(Canvas& c, const Rect& area, const Color& color) {
+    const auto [x, y, s] = Centred(area, 0.46f);
+    const float t = s * 0.11f;
+    c.SetFillColor(color);
+    c.BeginPath();
+    // The tray: a floor and two low walls.
+    Bar(c, x, y + s - t, s, t);
+    c.RoundRect(x, y + s * 0.62f, t, s * 0.38f, t / 2);
+    c.RoundRect(x + s - t, y + s * 0.62f, t, s * 0.38f, t / 2);
+    // The arrow into it.
+    c.RoundRect(x + (s - t) / 2, y, t, s * 0.52f, t / 2);
+    c.Fill();
+    const float cx = x + s / 2, tipY = y + s * 0.74f, head = s * 0.24f;
+    c.BeginPath();
+    c.MoveTo(cx, tipY);
+    c.LineTo(cx - head, tipY - head);
+    c.LineTo(cx + head, tipY - head);
+    c.ClosePath();
+    c.Fill();
+}
+
+void Clipboard(Canvas& c, const Rect& area, const Color& color) {
+    const auto [x, y, s] = Centred(area, 0.5f);
+    const float t = s * 0.09f;
+    const float left = x + s * 0.14f, width = s * 0.72f;
+    c.SetStrokeColor(color);
+    c.SetLineWidth(t);
+    c.BeginPath();
+    c.RoundRect(left, y + s * 0.08f, width, s * 0.92f - t / 2, s * 0.08f);
+    c.Stroke();
+    c.SetFillColor(color);
+    c.BeginPath();
+    c.RoundRect(x + s * 0.32f, y, s * 0.36f, s * 0.18f, s * 0.05f);
+    for (const float row : {0.42f, 0.6f, 0.78f}) {
+        Bar(c, left + s * 0.14f, y + s * row, width - s * 0.28f, t);
+    }
+    c.Fill();
+}
+
+void Trash(Canvas& c, const Rect& area, const Color& color) {
+    const auto [x, y, s] = Centred(area, 0.46f);
+    const float t = s * 0.1f;
+    c.SetFillColor(color);
+    c.BeginPath();
+    Bar(c, x, y + s * 0.12f, s, t);
+    c.RoundRect(x + s * 0.36f, y, s * 0.28f, s * 0.14f, t / 2);
+    c.Fill();
+    c.SetStrokeColor(color);
+    c.SetLineWidth(t);
+    c.BeginPath();
+    c.MoveTo(x + s * 0.14f, y + s * 0.3f);
+    c.LineTo(x + s * 0.2f, y + s - t / 2);
+    c.LineTo(x + s * 0.8f, y + s - t / 2);
+    c.LineTo(x + s * 0.86f, y + s * 0.3f);
+    c.Stroke();
+    c.BeginPath();
+    for (const float column : {0.4f, 0.6f}) {
+        c.MoveTo(x + s * column, y + s * 0.42f);
+        c.LineTo(x + s * column, y + s * 0.8f);
+    }
+    c.Stroke();
+}
+
 void Check(Canvas& c, const Rect& area, const Color& color) {
     const auto [x, y, s] = Centred(area, 0.44f);
     c.SetStrokeColor(color);

@@ -31,7 +31,13 @@ void Language(Platform::Canvas& c, const Platform::Rect& area, const Platform::C
 void Timer(Platform::Canvas& c, const Platform::Rect& area, const Platform::Color& color);
 // A five-pointed star: "rate the app".
 void Star(Platform::Canvas& c, const Platform::Rect& area, const Platform::Color& color);
-// A check mark: "chosen".
+// An arrow down into a tray: "keep this reading".
+void Save(Platform::Canvas& c, const Platform::Rect& area, const Platform::Color& color);
+// A board with a clip and lines: "the saved readings".
+void Clipboard(Platform::Canvas& c, const Platform::Rect& area, const Platform::Color& color);
+// A bin with a lid: "delete".
+void Trash(Platform::Canvas& c, const Platform::Rect& area, const Platform::Color& color);
+// A check mark: "chosen", "confirm".
 void Check(Platform::Canvas& c, const Platform::Rect& area, const Platform::Color& color);
 
 } // namespace App::Icons

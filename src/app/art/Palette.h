@@ -33,5 +33,6 @@ inline constexpr Color Row = Color::Hex(0x252a31);
 inline constexpr Color RowOutline = Color::Hex(0xffffff, 0.07f);
 inline constexpr Color PopupFace = Color::Hex(0x3a414b, 0.97f);
 inline constexpr Color Cover = BoardBottom;
+inline constexpr Color Danger = Color::Hex(0xc8453c);
 
 } // namespace App::Palette

@@ -15,6 +15,7 @@
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextBase.h"
+#include "ui/MenuController.h"
 #include "ui/SafeArea.h"
 #include "ui/UIScreen.h"
 #include "ui/UnitDisplayPanel.h"
@@ -53,12 +54,23 @@ void AddTopBar(GameObject& safe, UIScreen& settings) {
 // A row for the level's actions, which lines up whatever buttons it is given.
 void AddBottomBar(GameObject& safe) {
     GameObject& bar = safe.AddChild("BottomBar");
+    // Insets count inwards: the top edge sits BottomBarHeight above the bottom anchors.
     RectTransform::Of(bar).Stretch({0, 0}, {1, 0}, {0, 0}, {0, -BottomBarHeight});
     auto& row = bar.AddComponent<HorizontalLayoutGroup>();
     row.Padding = {kEdgeInset, kEdgeInset, (BottomBarHeight - IconButtonSize) / 2, 0};
     row.Spacing = kEdgeInset;
     row.StretchChildren = false;
     AddCalibrationControls(bar);
+    AddIconButton(bar, "saveButton", {0, 0.5f}, {}, Icons::Save).OnClick.Add(&bar, [] {
+        if (MenuController::Instance) {
+            MenuController::Instance->openSavePanel();
+        }
+    });
+    AddIconButton(bar, "clipboardButton", {0, 0.5f}, {}, Icons::Clipboard).OnClick.Add(&bar, [] {
+        if (MenuController::Instance) {
+            MenuController::Instance->openClipBoard();
+        }
+    });
 }
 
 void AddHint(GameObject& safe, const char* entry) {

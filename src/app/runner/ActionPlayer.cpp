@@ -1,6 +1,7 @@
 #include "app/runner/ActionPlayer.h"
 
 #include "app/runner/ControlNames.h"
+#include "app/runner/RecordControls.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/ui/RectTransform.h"
@@ -90,6 +91,9 @@ void ActionPlayer::Apply(const ScriptAction& action) {
     case Kind::Drag:
         StartDrag(action);
         break;
+    case Kind::Enter:
+        input.PushKeyDown(Key::Enter);
+        break;
     }
 }
 
@@ -98,7 +102,7 @@ std::string ActionPlayer::CheckControls(const Script& script) {
     for (const ScriptAction& action : script.actions) {
         const bool namesControl = action.kind == Kind::Tap || action.kind == Kind::Press ||
                                   action.kind == Kind::Release || action.kind == Kind::Drag;
-        if (namesControl && !ControlNames().contains(action.argument)) {
+        if (namesControl && !ControlNames().contains(action.argument) && !RecordRemoveIndex(action.argument)) {
             return "line " + std::to_string(action.line) + ": no control is named \"" + action.argument + "\"";
         }
     }
@@ -156,7 +160,10 @@ void ActionPlayer::Touch(const std::string& control, bool down) {
 // control that is not on screen now (no active object of its name) takes no touch.
 std::optional<Vector2> ActionPlayer::ControlCentre(const std::string& control) const {
     const auto name = ControlNames().find(control);
-    GameObject* object = name == ControlNames().end() ? nullptr : FindActive(engine, name->second);
+    const std::optional<int> record = RecordRemoveIndex(control);
+    GameObject* object = record                         ? RecordRemoveControl(engine, *record)
+                         : name == ControlNames().end() ? nullptr
+                                                        : FindActive(engine, name->second);
     if (!object) {
         Log::Warning("No control \"" + control + "\" on screen now; the touch lands nowhere");
         return std::nullopt;

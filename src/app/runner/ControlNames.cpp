@@ -23,6 +23,16 @@ std::map<std::string, std::string, std::less<>> MakeNames() {
         {"calibrationClose", "calibrationClose"},
         {"calibrationSwitch", "calibrationSwitch"},
         {"referenceButton", "referenceButton"},
+        // The saved readings: the bottom bar's buttons, the save popup and the clipboard.
+        {"saveButton", "saveButton"},
+        {"noteField", "noteField"},
+        {"saveConfirm", "saveConfirm"},
+        {"saveBackdrop", "saveBackdrop"},
+        {"clipboardButton", "clipboardButton"},
+        {"clipboardClose", "clipboardClose"},
+        {"clearButton", "clearButton"},
+        {"clearConfirm", "clearConfirm"},
+        {"clearCancel", "clearCancel"},
     };
     for (const char* name : {"unitButton", "formatButton", "languageButton", "pickerConfirm", "calcTimeSlider",
                              "rateButton", "reviewRate", "reviewLater"}) {

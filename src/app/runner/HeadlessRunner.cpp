@@ -88,6 +88,7 @@ bool HeadlessRunner::Prepare(std::string& error) {
     engine.SetSettingsStore(std::make_unique<SqliteSettingsStore>(options.dataDir / "settings.db"));
     // Headless, the system language is only what the command line says.
     engine.GetApplication().SystemLanguage = options.locale;
+    engine.GetApplication().FixedLocalTime = options.clock;
     state->renderer = &engine.AddModule<Renderer>(engine);
     state->backend = std::make_unique<HeadlessBackend>(engine, options.fps, source);
     state->backend->AttachRenderer(*state->renderer);

@@ -100,6 +100,13 @@ std::optional<int> ParseCommandLine(int argc, char** argv, Options& options) {
             throw CLI::ValidationError("--screenshot", problem);
         }
     });
+    cli.add_option("--clock", "Fixed local date and time, YYYY-MM-DDTHH:MM")->each([&](const std::string& s) {
+        Platform::DateTime clock;
+        if (!Platform::DateTime::Parse(s, clock)) {
+            throw CLI::ValidationError("--clock", "expected YYYY-MM-DDTHH:MM, such as 2024-03-05T09:07");
+        }
+        options.clock = clock;
+    });
     cli.add_option("--demo", options.demo, "Show a demo scene instead of the app: render, controls");
     cli.add_option("--locale", options.locale, "The system language the app sees, such as pl-PL");
     try {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/DateTime.h"
 #include "platform/math/Vector.h"
 
 #include <filesystem>
@@ -30,6 +31,7 @@ struct Options {
     std::string demo; // a demo scene instead of the app, such as "render"
     // The system language the app sees ("pl-PL"); natively LC_ALL, LC_MESSAGES or LANG when empty.
     std::string locale;
+    std::optional<Platform::DateTime> clock; // the local date and time the app sees, fixed
 };
 
 // Parses argv into options. Returns the exit status when the program should end now (0 after

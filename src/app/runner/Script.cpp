@@ -15,7 +15,7 @@ const std::map<std::string, Kind, std::less<>>& ActionNames() {
     static const std::map<std::string, Kind, std::less<>> names{
         {"pose", Kind::Pose},     {"tap", Kind::Tap},   {"press", Kind::Press},           {"release", Kind::Release},
         {"back", Kind::Back},     {"type", Kind::Type}, {"screenshot", Kind::Screenshot}, {"quit", Kind::Quit},
-        {"layout", Kind::Layout}, {"drag", Kind::Drag},
+        {"layout", Kind::Layout}, {"drag", Kind::Drag}, {"enter", Kind::Enter},
     };
     return names;
 }
@@ -73,6 +73,7 @@ std::string ReadArguments(std::istringstream& in, ScriptAction& action) {
     case Kind::Back:
     case Kind::Quit:
     case Kind::Layout:
+    case Kind::Enter:
         return Rest(in).empty() ? "" : "this action takes no arguments";
     }
     return "";

@@ -11,7 +11,7 @@ namespace App {
 
 // One line of a headless script: "T ACTION ARGS…", T in seconds.
 struct ScriptAction {
-    enum class Kind { Pose, Tap, Press, Release, Back, Type, Screenshot, Quit, Layout, Drag };
+    enum class Kind { Pose, Tap, Press, Release, Back, Type, Screenshot, Quit, Layout, Drag, Enter };
 
     double time = 0.0;
     Kind kind = Kind::Quit;

@@ -1,11 +1,14 @@
 #include "app/runner/Trace.h"
 
+#include "app/runner/RecordControls.h"
 #include "calibration/CalibrationTutorial.h"
+
 #include "display/LayoutManager.h"
 #include "display/LevelDisplayRound.h"
 #include "platform/core/Engine.h"
 #include "platform/i18n/LocalizationService.h"
 #include "platform/render/TextRenderer.h"
+#include "records/SaveManager.h"
 #include "sensing/AccelerometerQueue.h"
 #include "sensing/CalibrationManager.h"
 #include "sensing/LevelManager.h"
@@ -144,7 +147,9 @@ nlohmann::json Trace::Line(const Platform::Engine& engine, const std::vector<std
          AccelerometerQueue::Instance ? nlohmann::json(AccelerometerQueue::CalcTime()) : nlohmann::json(nullptr)},
         {"opened", opened},
         {"calibration", Calibration()},
-        {"orientation", PhoneOrientation::curOrientation}};
+        {"orientation", PhoneOrientation::curOrientation},
+        {"records", SaveManager::Records().size()},
+        {"cards", DisplayedCards(engine)}};
 }
 
 } // namespace App

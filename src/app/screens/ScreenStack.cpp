@@ -6,6 +6,7 @@
 #include "app/screens/AppCanvas.h"
 #include "app/screens/CalibrationScreen.h"
 #include "app/screens/PickerScreens.h"
+#include "app/screens/RecordScreens.h"
 #include "app/screens/ReviewPromptView.h"
 #include "app/screens/SettingsScreen.h"
 #include "platform/core/Engine.h"
@@ -90,7 +91,11 @@ UIScreen& AddScreenStack(Engine& engine) {
     AddPopup(engine);
     InterfaceCanvas& screens = AddAppCanvas(engine, "Screens", kScreensOrder);
     UIScreen& settings = AddSettingsScreen(screens.GetGameObject());
+    UIScreen& save = AddSavePopupScreen(screens.GetGameObject());
+    UIScreen& clipboard = AddClipboardScreen(screens.GetGameObject());
     auto& menu = screens.GetGameObject().AddComponent<MenuController>();
+    menu.savePopup = &save;
+    menu.clipboard = &clipboard;
     menu.fader = &fader;
     menu.tapTwiceToExitMessage = {"Menu", "TapTwiceToExit"};
     AddPickerScreens(screens.GetGameObject(), menu);

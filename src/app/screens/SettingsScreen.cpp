@@ -7,6 +7,7 @@
 #include "app/screens/IconButton.h"
 #include "app/screens/Label.h"
 #include "app/screens/PreferenceRows.h"
+#include "app/screens/ScreenFrame.h"
 #include "app/screens/SlideAnimation.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
@@ -35,19 +36,7 @@ namespace {
 
 constexpr float kInset = 36;
 constexpr float kRowHeight = 150;
-constexpr float kTitleSize = 60;
 constexpr float kRowTextSize = 46;
-
-void AddHeader(GameObject& safe, UIScreen& screen, const char* closeName, LocalizedString titleText) {
-    GameObject& header = safe.AddChild("Header");
-    RectTransform::Of(header).Stretch({0, 1}, {1, 1}, {0, -TopBarHeight}, {0, 0});
-    Button& back = AddIconButton(header, closeName, {0, 0.5f}, {kInset, 0}, Icons::Back);
-    back.OnClick.Add(&back, [&screen] { screen.Close(); });
-    Text& title = AddLocalizedLabel(header, "Title", std::move(titleText), kTitleSize, Palette::Readout);
-    title.Weight = FontWeight::Bold;
-    const float left = kInset * 2 + IconButtonSize;
-    RectTransform::Of(title.GetGameObject()).Stretch({0, 0}, {1, 1}, {left, 0}, {kInset, 0});
-}
 
 } // namespace
 
@@ -118,21 +107,9 @@ GameObject& AddList(GameObject& safe) {
 } // namespace
 
 ListScreen AddListScreen(GameObject& parent, const char* name, const char* closeName, LocalizedString title) {
-    GameObject& object = parent.AddChild(name);
-    RectTransform::Of(object).Stretch();
-    // Opaque and catching the pointer, so nothing behind the screen is touched through it.
-    auto& background = object.AddComponent<UI::Image>();
-    background.SetColor(Palette::ScreenBackground);
-    auto& screen = object.AddComponent<UIScreen>();
-    object.AddComponent<Animator>().controller = SlideInController();
-
-    GameObject& safe = object.AddChild("SafeArea");
-    RectTransform::Of(safe).Stretch();
-    safe.AddComponent<Kalvimo::Scripts::UI::SafeArea>();
-    AddHeader(safe, screen, closeName, std::move(title));
-    GameObject& list = AddList(safe);
-    object.SetActive(false);
-    return {screen, safe, list};
+    const auto [screen, safe] = AddSlidingScreen(parent, name);
+    AddScreenHeader(safe, screen, closeName, std::move(title));
+    return {screen, safe, AddList(safe)};
 }
 
 UIScreen& AddSettingsScreen(GameObject& parent) {

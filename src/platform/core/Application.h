@@ -1,8 +1,12 @@
 #pragma once
 
+#include "platform/core/DateTime.h"
 #include "platform/core/SystemBars.h"
 
 #include <algorithm>
+#include <ctime>
+#include <optional>
+
 #include <string>
 #include <string_view>
 #include <utility>
@@ -34,6 +38,11 @@ public:
 
     // Asks the platform to open a link in the browser or the app that handles it.
     void OpenUrl(std::string url) { urls.push_back(std::move(url)); }
+    // The local date and time now: the C library's local time (on the web the browser's time
+    // zone), or FixedLocalTime when set (tests).
+    std::optional<DateTime> FixedLocalTime;
+    DateTime LocalNow() const { return FixedLocalTime ? *FixedLocalTime : DateTime::Local(std::time(nullptr)); }
+
     // The links asked for since the last call, for the backend.
     std::vector<std::string> TakeUrls() { return std::exchange(urls, {}); }
 

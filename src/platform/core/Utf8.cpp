@@ -40,7 +40,14 @@ size_t SequenceLength(std::string_view text, size_t i) {
     return code < min || code > 0x10FFFF || surrogate ? 0 : length;
 }
 
-Sanitized Clean(std::string_view text, bool dropControls) {
+enum class Controls { Keep, Drop, KeepLineFeeds };
+
+bool Kept(unsigned char c, Controls controls) {
+    const bool control = c < 0x20 || c == 0x7F;
+    return !control || controls == Controls::Keep || (controls == Controls::KeepLineFeeds && c == '\n');
+}
+
+Sanitized Clean(std::string_view text, Controls controls) {
     Sanitized result;
     std::string& out = result.text;
     out.reserve(text.size());
@@ -54,7 +61,7 @@ Sanitized Clean(std::string_view text, bool dropControls) {
             continue;
         }
         const auto lead = static_cast<unsigned char>(text[i]);
-        if (!dropControls || length > 1 || (lead >= 0x20 && lead != 0x7F)) {
+        if (length > 1 || Kept(lead, controls)) {
             out.append(text.substr(i, length));
         }
         i += length;
@@ -102,8 +109,10 @@ size_t OffsetOf(std::string_view text, size_t count) {
     return offset;
 }
 
-Sanitized Sanitize(std::string_view text) { return Clean(text, false); }
+Sanitized Sanitize(std::string_view text) { return Clean(text, Controls::Keep); }
 
-Sanitized SanitizeLine(std::string_view text) { return Clean(text, true); }
+Sanitized SanitizeLine(std::string_view text) { return Clean(text, Controls::Drop); }
+
+Sanitized SanitizeText(std::string_view text) { return Clean(text, Controls::KeepLineFeeds); }
 
 } // namespace Platform::Utf8

@@ -21,5 +21,7 @@ struct Sanitized {
 Sanitized Sanitize(std::string_view text);
 // The same for one line: a control character (line feeds and tabs included) is dropped too.
 Sanitized SanitizeLine(std::string_view text);
+// The same for text of several lines: line feeds stay, every other control character goes.
+Sanitized SanitizeText(std::string_view text);
 
 } // namespace Platform::Utf8

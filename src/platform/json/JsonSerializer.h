@@ -21,6 +21,9 @@ struct JsonField {
     const char* name;
     Member Owner::*member;
 };
+// Spelled out: clang 14 (the web toolchain's) deduces no aggregate's arguments by itself.
+template <typename Owner, typename Member>
+JsonField(const char*, Member Owner::*) -> JsonField<Owner, Member>;
 
 // A plain record lists its members, in declaration order, in a static Fields() returning a
 // tuple of JsonFields.
@@ -30,7 +33,7 @@ concept JsonRecord = requires {
 };
 
 // Plain records to and from JSON: members by name in the order of Fields(), lists as arrays,
-// enumerations as integers, floats widened to double (which reads back to the same float).
+// enumerations as integers, floats in their shortest decimal form (which reads back to the same float).
 // Reading ignores unknown members and keeps the current value of a missing one; a member of
 // the wrong kind, or a null number (written from NaN or infinity), keeps it too, with a log line.
 class JsonSerializer {
@@ -43,6 +46,43 @@ public:
     static std::string Serialize(const T& record) {
         return JsonText::Dump(Write(record));
     }
+    // The same text as Serialize, appended to out without building a document first: for long
+    // lists, several times faster.
+    template <typename V>
+    static void AppendText(std::string& out, const V& value) {
+        if constexpr (JsonRecord<V>) {
+            out += '{';
+            bool first = true;
+            std::apply(
+                [&](const auto&... field) {
+                    ((out += first ? "\"" : ",\"", first = false, out += field.name,
+                      out += "\":", AppendText(out, value.*(field.member))),
+                     ...);
+                },
+                V::Fields());
+            out += '}';
+        } else if constexpr (IsVector<V>::value) {
+            out += '[';
+            for (size_t i = 0; i < value.size(); ++i) {
+                out += i ? "," : "";
+                AppendText(out, value[i]);
+            }
+            out += ']';
+        } else if constexpr (std::is_enum_v<V>) {
+            AppendInteger(out, static_cast<long long>(value));
+        } else if constexpr (std::is_same_v<V, bool>) {
+            out += value ? "true" : "false";
+        } else if constexpr (std::is_integral_v<V>) {
+            AppendInteger(out, static_cast<long long>(value));
+        } else if constexpr (std::is_same_v<V, float>) {
+            AppendFloat(out, value);
+        } else if constexpr (std::is_floating_point_v<V>) {
+            AppendDouble(out, static_cast<double>(value));
+        } else {
+            AppendString(out, value);
+        }
+    }
+
     // Reads the members json has into record; false when json is not an object.
     template <JsonRecord T>
     static bool FromJson(const Json& json, T& record) {
@@ -73,6 +113,8 @@ private:
             return object;
         } else if constexpr (std::is_enum_v<V>) {
             return Json(static_cast<std::underlying_type_t<V>>(value));
+        } else if constexpr (std::is_same_v<V, float>) {
+            return Json(ShortestWidened(value));
         } else if constexpr (std::is_floating_point_v<V>) {
             return Json(static_cast<double>(value));
         } else if constexpr (IsVector<V>::value) {
@@ -201,6 +243,14 @@ private:
         return true;
     }
 
+    // The double of the shortest decimal that reads back as value: the text stays short ("0.1",
+    // not "0.10000000149011612") and still reads back to the same float.
+    static double ShortestWidened(float value);
+    static void AppendInteger(std::string& out, long long value);
+    static void AppendFloat(std::string& out, float value);
+    static void AppendDouble(std::string& out, double value);
+    // Quoted and escaped as JSON; malformed UTF-8 becomes U+FFFD.
+    static void AppendString(std::string& out, std::string_view text);
     // Logs that the value at path is not what was expected; the member keeps its value.
     static bool Reject(const JsonPath& path, std::string_view expected);
 

@@ -23,8 +23,12 @@ void ReportMalformed(const GameObject& object) {
 
 double InputField::Now() const { return GetEngine().GetTime().UnscaledTime(); }
 
+Utf8::Sanitized InputField::Clean(std::string_view value) const {
+    return MultiLine ? Utf8::SanitizeText(value) : Utf8::SanitizeLine(value);
+}
+
 void InputField::Assign(std::string_view value, bool notify) {
-    Utf8::Sanitized clean = Utf8::SanitizeLine(value);
+    Utf8::Sanitized clean = Clean(value);
     if (clean.malformed) {
         ReportMalformed(GetGameObject());
     }
@@ -135,7 +139,7 @@ void InputField::OnUpdateSelected(BaseEventData& eventData) {
 }
 
 void InputField::Insert(std::string_view typed) {
-    Utf8::Sanitized clean = Utf8::SanitizeLine(typed);
+    Utf8::Sanitized clean = Clean(typed);
     if (clean.malformed) {
         ReportMalformed(GetGameObject());
     }
@@ -180,6 +184,10 @@ void InputField::HandleKey(Key key) {
         caret = text.size();
         break;
     case Key::Enter:
+        if (MultiLine) {
+            Insert("\n");
+            return;
+        }
         OnSubmit.Fire(text);
         DeactivateInputField();
         break;

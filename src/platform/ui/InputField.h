@@ -2,6 +2,7 @@
 
 #include "platform/core/CallbackList.h"
 #include "platform/core/Input.h"
+#include "platform/core/Utf8.h"
 #include "platform/ui/Selectable.h"
 
 #include <string>
@@ -13,7 +14,8 @@ class Text;
 // A one-line text entry. Selecting it (a tap, or ActivateInputField) gives it the focus: the
 // backend's typed text goes in at the caret, the editing keys work, and the on-screen keyboard
 // is asked for. Enter, a tap elsewhere, or the user closing the on-screen keyboard ends the
-// editing. The text is always valid UTF-8 without control characters.
+// editing. The text is always valid UTF-8 without control characters; a multi-line field keeps
+// line feeds, and Enter starts a new line instead of ending the editing.
 class InputField : public Selectable, public IUpdateSelectedHandler {
 public:
     // Shows the text; the field keeps it on one line and scrolls it to keep the caret in view.
@@ -22,6 +24,7 @@ public:
     Ref<Graphic> Placeholder;
     // In characters (code points); 0 for none.
     int CharacterLimit = 0;
+    bool MultiLine = false;
     // Blinks per second of the caret.
     float CaretBlinkRate = 0.85f;
 
@@ -60,6 +63,7 @@ private:
     void Insert(std::string_view typed);
     void HandleKey(Key key);
     void Edited();
+    Utf8::Sanitized Clean(std::string_view value) const;
     void PlaceCaretAt(Vector2 screen);
     void KeepCaretInView();
     void RestartBlink();

@@ -16,11 +16,12 @@ TEST(Script, ParsesEveryActionInTimeOrder) {
                             "1.5 screenshot shots/after save.png\n"
                             "2 layout\n"
                             "2 back\n"
+                            "2.5 enter\n"
                             "3 quit\n");
     std::string error;
     auto script = Script::Parse(text, error);
     ASSERT_TRUE(script) << error;
-    ASSERT_EQ(script->actions.size(), 7u);
+    ASSERT_EQ(script->actions.size(), 8u);
     EXPECT_EQ(script->actions[0].kind, Kind::Pose);
     EXPECT_FLOAT_EQ(script->actions[0].pose.x, -0.5f);
     EXPECT_EQ(script->actions[1].argument, "saveButton");
@@ -28,6 +29,7 @@ TEST(Script, ParsesEveryActionInTimeOrder) {
     EXPECT_EQ(script->actions[3].argument, "shots/after save.png");
     EXPECT_EQ(script->actions[4].kind, Kind::Layout);
     EXPECT_EQ(script->actions[5].kind, Kind::Back); // equal times keep their order
+    EXPECT_EQ(script->actions[6].kind, Kind::Enter);
     EXPECT_DOUBLE_EQ(script->LastTime(), 3.0);
 }
 
@@ -41,6 +43,7 @@ TEST(Script, MalformedLinesNameTheLine) {
         {"1 pose 1 2\n", "line 1"},      {"0 back\n1 tap\n", "line 2"},
         {"1 tap two words\n", "line 1"}, {"1 quit now\n", "line 1"},
         {"-1 back\n", "line 1"},         {"1 pose 0 0 -1 4\n", "line 1"},
+        {"1 enter now\n", "line 1"},
     };
     for (const Case& c : cases) {
         std::istringstream text(c.text);

@@ -1,0 +1,91 @@
+#include "records/SaveData.h"
+
+#include "platform/core/DateTime.h"
+#include "platform/core/Log.h"
+#include "platform/core/SettingsStore.h"
+#include "platform/json/JsonText.h"
+#include "records/SaveDataReader.h"
+
+#include <cstdio>
+#include <ctime>
+
+using Platform::Json;
+using Platform::JsonSerializer;
+
+namespace {
+
+std::string UtcStamp() {
+    const Platform::DateTime now = Platform::DateTime::Utc(std::time(nullptr));
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d%02d%02dT%02d%02dZ", now.year, now.month, now.day, now.hour, now.minute);
+    return text;
+}
+
+// Copies the text that could not be read under a key nothing else uses.
+void KeepAside(Platform::SettingsStore& store, std::string_view text) {
+    const std::string base = std::string(SaveData::DamagedKeyPrefix) + UtcStamp();
+    std::string key = base;
+    for (int n = 2; store.HasKey(key); ++n) {
+        key = base + "-" + std::to_string(n);
+    }
+    if (store.SetString(key, text)) {
+        Platform::Log::Error("The saved readings could not be read whole; the text is kept under \"" + key + "\"");
+    } else {
+        Platform::Log::Error("The saved readings could not be read whole, and keeping the text aside failed");
+    }
+}
+
+} // namespace
+
+std::string SaveData::ToText() const {
+    std::string text = "{\"version\":";
+    text.reserve(200 * records.size() + 32);
+    JsonSerializer::AppendText(text, version);
+    text += ",\"records\":[";
+    for (size_t i = 0; i < records.size(); ++i) {
+        text += i ? "," : "";
+        JsonSerializer::AppendText(text, *records[i]);
+    }
+    text += "]}";
+    return text;
+}
+
+std::optional<SaveData> SaveData::FromText(std::string_view text, bool& damaged) {
+    damaged = true;
+    if (Platform::JsonText::NestsTooDeep(text)) {
+        Platform::Log::Warning("The saved readings nest deeper than " + std::to_string(Platform::JsonText::MaxDepth) +
+                               " levels and are not read");
+        return std::nullopt;
+    }
+    SaveData data;
+    SaveDataReader reader(data);
+    if (!Json::sax_parse(text.begin(), text.end(), &reader)) {
+        if (reader.NotAnObject()) {
+            Platform::Log::Warning("The saved readings are not a JSON object");
+        }
+        return std::nullopt;
+    }
+    damaged = reader.Damaged();
+    return data;
+}
+
+bool SaveData::Save(Platform::SettingsStore& store) const {
+    if (!store.SetString(SaveKey, ToText())) {
+        Platform::Log::Error("The saved readings could not be written");
+        return false;
+    }
+    return true;
+}
+
+SaveData SaveData::Load(Platform::SettingsStore& store) {
+    const std::string text = store.GetString(SaveKey);
+    if (text.empty()) {
+        return {};
+    }
+    bool damaged = false;
+    std::optional<SaveData> data = FromText(text, damaged);
+    if (damaged) {
+        KeepAside(store, text);
+    }
+    return data ? std::move(*data) : SaveData{};
+}
