@@ -24,6 +24,20 @@ protected:
     // From the rest point to the bubble, in world units.
     Platform::Vector2 Offset() const;
     void FollowParent();
+    // The distance, up to limit, at which a spring's pull that grows with the distance balances
+    // push; limit when it never does before.
+    template <typename Pull>
+    static float Balance(Pull pull, float push, float limit) {
+        if (!(pull(limit) > push)) {
+            return limit;
+        }
+        float lo = 0.0f, hi = limit;
+        for (int i = 0; i < 40; ++i) {
+            const float mid = (lo + hi) / 2;
+            (pull(mid) < push ? lo : hi) = mid;
+        }
+        return (lo + hi) / 2;
+    }
 
     Platform::Rigidbody2D* body = nullptr;
     const float maxSkale = 1.2f;

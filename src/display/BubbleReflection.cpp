@@ -42,7 +42,7 @@ void BubbleReflection::Update() {
     const float topValue = p + s <= t ? 1.0f : 1.0f - 0.5f * (p + s - t) / s;
     const float bottomValue = p - s >= b ? 0.0f : 0.5f * (s + b - p) / s;
 
-    Material& material = spriteRenderer->GetMaterial();
+    Material& material = (reflection ? reflection : spriteRenderer)->GetMaterial();
     material.SetFloat(TopPropId, topValue);
     material.SetFloat(BottomPropId, bottomValue);
 }

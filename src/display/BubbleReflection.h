@@ -21,6 +21,9 @@ public:
     Platform::GameObject* topEdge = nullptr;
     Platform::GameObject* bottomEdge = nullptr;
     bool vertical = false;
+    // The reflection drawn over the bubble, whose material gets the fractions; the bubble's own
+    // renderer when unset. Measured is always the bubble's own.
+    Platform::SpriteRenderer* reflection = nullptr;
 
 protected:
     void Start() override;

@@ -11,6 +11,15 @@
 
 using namespace Platform;
 
+float BubbleRound::SpringFactor(float e) const {
+    const float k = antiForce * e;
+    return k * k * Sign(k) + e * constAntiForce;
+}
+
+float BubbleRound::RestDistance(float push) const {
+    return Balance([this](float e) { return -SpringFactor(e) * e; }, push, maxRange);
+}
+
 void BubbleRound::OnActivate() {
     GetGameObject().SetLocalPosition({0, 0, 0});
     FollowParent();
@@ -35,9 +44,7 @@ void BubbleRound::FixedUpdate() {
     push = {Clamp(push.x, -fMax, fMax), Clamp(push.y, -fMax, fMax)};
     body->AddForce(push);
 
-    const float k = antiForce * e;
-    const float m = k * k * Sign(k) + e * constAntiForce;
-    body->AddForce(d * m);
+    body->AddForce(d * SpringFactor(e));
 
     const Vector2 u = body->Velocity();
     body->AddForce(u * (u.Magnitude() * resist));

@@ -18,8 +18,16 @@ public:
     float maxRange = 2.0f;        // world units from the rest point before a reset
     Platform::GameObject* sprite = nullptr;
 
+    // How far from the rest point the spring balances a steady push of the given length (the
+    // sine of the tilt): where the bubble comes to rest. maxRange when the spring never does.
+    float RestDistance(float push) const;
+
 protected:
     void OnActivate() override;
     void FixedUpdate() override;
     void Update() override;
+
+private:
+    // The spring's force is the offset times this factor, e being the offset's length.
+    float SpringFactor(float e) const;
 };

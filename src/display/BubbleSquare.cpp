@@ -17,6 +17,17 @@ bool Bounds::Contains(const Vector3& p) const {
     return p.x >= lo.x && p.x <= hi.x && p.y >= lo.y && p.y <= hi.y && p.z >= lo.z && p.z <= hi.z;
 }
 
+float BubbleSquare::RestDistance(float push, float limit) const {
+    const bool alongX = angleType == AngleType::Horizontal;
+    const float a = alongX ? antiForce.x : antiForce.y;
+    const float c = alongX ? constAntiForce.x : constAntiForce.y;
+    const auto pull = [a, c](float d) {
+        const float k = d * a;
+        return -(k * k * Sign(k) + d * c);
+    };
+    return Balance(pull, push, limit);
+}
+
 // A tube bubble starts where it is; the board's moves keep it there.
 void BubbleSquare::OnActivate() {
     localPosition = GetGameObject().LocalPosition().XY();

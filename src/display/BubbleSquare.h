@@ -23,6 +23,11 @@ public:
     Bounds maxBounds{{0, 0, 0}, {3, 3, 1}};
     AngleType angleType = AngleType::Horizontal;
 
+    // How far from the rest point, along the tube (world x for Horizontal, else world y), the
+    // spring balances a steady push of the given size; where the bubble comes to rest. limit
+    // when the spring does not balance it before.
+    float RestDistance(float push, float limit) const;
+
 protected:
     void OnActivate() override;
     void FixedUpdate() override;

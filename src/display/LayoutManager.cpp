@@ -29,6 +29,8 @@ void LayoutManager::SwitchLayout() {
     if (!Instance) {
         return;
     }
+    // A stored index below -1 has no next layout either: it goes to the first, as one past the
+    // end does, instead of leaving the switch stuck.
     const int next = layoutIndex + 1;
-    SetLayout(next < static_cast<int>(Instance->layouts.size()) ? next : 0);
+    SetLayout(next >= 0 && next < static_cast<int>(Instance->layouts.size()) ? next : 0);
 }

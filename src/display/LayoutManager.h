@@ -24,7 +24,7 @@ public:
     std::vector<Layout> layouts;
 
     static int LayoutIndex() { return layoutIndex; }
-    // The next layout, wrapping to the first.
+    // The next layout, or the first when there is no next one.
     static void SwitchLayout();
     // Applies and persists a layout; an index outside the list is ignored.
     static void SetLayout(int index);

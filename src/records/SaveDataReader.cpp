@@ -103,7 +103,10 @@ bool SaveDataReader::Value(const Scalar& value) {
 void SaveDataReader::Assign(const Scalar& value) {
     MeasureRecord& record = *data.records.back();
     std::apply(
-        [&](const auto&... field) { ((member == field.name && (Read(value, record.*(field.member)), true)) || ...); },
+        [&](const auto&... field) {
+            // The first field of that name takes the value; the rest are not looked at.
+            static_cast<void>(((member == field.name && (Read(value, record.*(field.member)), true)) || ...));
+        },
         MeasureRecord::Fields());
 }
 

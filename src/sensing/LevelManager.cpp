@@ -15,7 +15,6 @@ namespace {
 constexpr std::string_view kSlopeUnitKey = "SlopeUnit";
 constexpr std::string_view kDisplayFormatKey = "DisplayFormat";
 constexpr std::string_view kDefaultFormat = "F1";
-constexpr float kLevelTolerance = 0.11f;
 constexpr float kDisplayCap = 999.99f;
 
 // Digits after the point of a fixed-point format "F<n>" (n of one or two digits).
@@ -109,7 +108,7 @@ float LevelManager::Angle(AngleType angleType, bool calibrated) {
     return 0.0f;
 }
 
-bool LevelManager::IsLevel(AngleType angleType) { return std::fabs(Angle(angleType, true)) < kLevelTolerance; }
+bool LevelManager::IsLevel(AngleType angleType) { return std::fabs(Angle(angleType, true)) < LevelTolerance; }
 
 std::string LevelManager::AngleDisplayString(AngleType angleType) {
     return DegreeToDisplayString(Angle(angleType, true));

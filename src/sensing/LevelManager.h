@@ -43,7 +43,9 @@ public:
     static float GetCenterAngle(bool calibrated, bool zeroed);
     // The zeroed angle of that type; 0 for a value outside the enumeration.
     static float Angle(AngleType angleType, bool calibrated);
-    // Whether the calibrated, zeroed angle is within 0.11 degrees (exclusive) of level.
+    // Degrees from level below which an angle counts as level.
+    static constexpr float LevelTolerance = 0.11f;
+    // Whether the calibrated, zeroed angle is within LevelTolerance (exclusive) of level.
     static bool IsLevel(AngleType angleType);
 
     static std::string AngleDisplayString(AngleType angleType);

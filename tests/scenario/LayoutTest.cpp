@@ -70,17 +70,21 @@ TEST(Layouts, TheAppStartsAgainInTheLayoutLastChosen) {
     ExpectLayout(fresh, 1);
 }
 
-// As after an update that has fewer layouts: nothing shows until the user switches.
-TEST(Layouts, AStoredLayoutThatNoLongerExistsHidesAllUntilTheButtonGoesToTheFirst) {
-    auto store = std::make_unique<MemorySettingsStore>();
-    store->SetInt("layoutIndex", 5);
-    LevelApp app(kTopRaised30, std::move(store));
-    app.Start(0.5);
-    EXPECT_EQ(LayoutManager::LayoutIndex(), 5);
-    for (const char* group : {"LargeRoundVial", "ReadoutRow", "HorizontalVial", "RoundVial", "VerticalVial"}) {
-        EXPECT_FALSE(app.engine.Find(group)->ActiveInHierarchy()) << group;
+// As after an update that has fewer layouts, or a value damaged in the store: nothing shows until
+// the user switches, and the switch then goes to the first layout.
+TEST(Layouts, AStoredLayoutThatDoesNotExistHidesAllUntilTheButtonGoesToTheFirst) {
+    for (const int stored : {5, 2, -2, -7}) {
+        SCOPED_TRACE(stored);
+        auto store = std::make_unique<MemorySettingsStore>();
+        store->SetInt("layoutIndex", stored);
+        LevelApp app(kTopRaised30, std::move(store));
+        app.Start(0.5);
+        EXPECT_EQ(LayoutManager::LayoutIndex(), stored);
+        for (const char* group : {"LargeRoundVial", "ReadoutRow", "HorizontalVial", "RoundVial", "VerticalVial"}) {
+            EXPECT_FALSE(app.engine.Find(group)->ActiveInHierarchy()) << group;
+        }
+        app.Tap("layoutButton");
+        ExpectLayout(app, 0);
+        EXPECT_EQ(app.engine.Settings().GetInt("layoutIndex", -1), 0);
     }
-    app.Tap("layoutButton");
-    ExpectLayout(app, 0);
-    EXPECT_EQ(app.engine.Settings().GetInt("layoutIndex", -1), 0);
 }

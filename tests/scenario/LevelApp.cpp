@@ -2,6 +2,7 @@
 
 #include "app/Scenes.h"
 #include "platform/core/MemorySettingsStore.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/TextRenderer.h"
 #include "platform/ui/RectTransform.h"
 
@@ -30,6 +31,16 @@ LevelApp::LevelApp(Vector3 pose, std::unique_ptr<SettingsStore> store)
     engine.SetSettingsStore(store ? std::move(store) : std::make_unique<MemorySettingsStore>());
     App::BuildScene(engine, "", {});
 }
+
+void LevelApp::SetScreen(int width, int height, Rect safeArea) {
+    Screen& screen = engine.GetScreen();
+    screen.width = width;
+    screen.height = height;
+    const bool whole = !(safeArea.width > 0 && safeArea.height > 0);
+    screen.safeArea = whole ? Rect{0, 0, static_cast<float>(width), static_cast<float>(height)} : safeArea;
+}
+
+void LevelApp::Measure() { backend.AttachRenderer(engine.AddModule<Renderer>(engine)); }
 
 void LevelApp::Start(double settle) {
     for (int frame = 0; frame < kFps && !engine.Find("Board"); ++frame) {

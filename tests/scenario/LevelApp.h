@@ -24,6 +24,11 @@ public:
     void Run(double seconds) { backend.RunFor(seconds); }
     void Step() { backend.Step(); }
     void SetPose(Platform::Vector3 gravity) { phone.SetGravity(gravity); }
+    // A screen of width × height pixels with the platform's safe area; the whole screen when
+    // the safe area is empty.
+    void SetScreen(int width, int height, Platform::Rect safeArea = {});
+    // Adds the renderer, which lets text be measured; nothing is drawn.
+    void Measure();
 
     // The object named child under the object named group; fails the test when either is absent.
     Platform::GameObject& Object(std::string_view group, std::string_view child) const;

@@ -53,7 +53,7 @@ TEST_P(Readouts, ShowThePoseAndTheBubblesTurnLevelOnlyWhenLevel) {
         << "the downhill arrow shows only while the phone is tilted";
 }
 
-// Level means within 0.11 degrees; a tenth of a degree still is, a fifth no longer.
+// Level means within 0.11 degrees; a tenth of a degree still is, 0.12 no longer, though both show 0.1.
 INSTANTIATE_TEST_SUITE_P(
     Pose, Readouts,
     ::testing::Values(
@@ -61,6 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadoutCase{"TopRaised30", {0, -0.5f, -0.8660254f}, "0.0°", "30.0°", "30.0°", true, false, false},
         ReadoutCase{"RightRaised30", {-0.5f, 0, -0.8660254f}, "30.0°", "0.0°", "30.0°", false, true, false},
         ReadoutCase{"LeftRaisedTenth", {0.00174533f, 0, -0.9999985f}, "0.1°", "0.0°", "0.1°", true, true, true},
+        ReadoutCase{"LeftRaised0_12", {0.0020944f, 0, -0.9999978f}, "0.1°", "0.0°", "0.1°", false, true, false},
         ReadoutCase{"LeftRaisedFifth", {0.00349065f, 0, -0.9999939f}, "0.2°", "0.0°", "0.2°", false, true, false}),
     CaseName());
 

@@ -271,9 +271,9 @@
     warned: false,
     rowsJson() { return JSON.stringify(this.rows); },
     memoryOnly(reason) {
-      log("settings kept in memory only: " + reason);
       if (!this.warned) {
         this.warned = true;
+        log("settings kept in memory only: " + reason);
         say("This browser keeps no data for this page (private browsing or storage turned off): " +
             "the level works, but your settings will not be kept.");
       }
@@ -421,13 +421,23 @@
     if (text && readouts.textContent !== text) readouts.textContent = text;
   }
 
-  // The canvas' controls as buttons, for keyboards and screen readers.
-  const LABELS = { menuButton: "Settings", layoutButton: "Switch layout", settingsClose: "Close the settings",
-                   exitButton: "Exit" };
-  function addControls() {
-    const nav = document.getElementById("controls");
-    for (const name of Object.keys(LABELS)) {
-      const button = Object.assign(document.createElement("button"), { type: "button", textContent: LABELS[name] });
+  // The controls on screen as buttons, for keyboards and screen readers, kept in step with
+  // the screens once a second. Labels for the main ones; the others say their names in words.
+  const LABELS = { menuButton: "Settings", layout: "Switch layout", settingsClose: "Close the settings",
+                   exitButton: "Exit", calibrationButton: "Calibrate", measureButton: "Measure",
+                   calibrationClose: "Close the calibration", referenceButton: "Reference angle" };
+  const label = (name) => LABELS[name] ||
+    name.replace(/Button$/, "").replace(/([A-Z])/g, (c) => " " + c.toLowerCase()).replace(/\./g, " ").replace(/^./, (c) => c.toUpperCase());
+  const nav = document.getElementById("controls");
+  function syncControls() {
+    const names = JSON.parse(Module.ccall("spirit_controls", "string", [], []));
+    for (const button of [...nav.children]) {
+      if (!names.includes(button.dataset.control)) button.remove();
+    }
+    const present = new Set([...nav.children].map((b) => b.dataset.control));
+    for (const name of names.filter((n) => !present.has(n))) {
+      const button = Object.assign(document.createElement("button"), { type: "button", textContent: label(name) });
+      button.dataset.control = name;
       button.addEventListener("click", () => api.act("tap " + name));
       nav.append(button);
     }
@@ -435,11 +445,13 @@
 
   let firstFrame;
   const drawn = new Promise((resolve) => { firstFrame = resolve; });
+  let running = false; // the program's runtime is up and may be called
   const api = {
-    // The latest trace line: the headless trace's fields.
-    state() { return JSON.parse(Module.ccall("spirit_state", "string", [], [])); },
+    // The latest trace line: the headless trace's fields ({} before the app has started).
+    state() { return running ? JSON.parse(Module.ccall("spirit_state", "string", [], [])) : {}; },
     // Performs a script action in the next frame, as the headless runner's scripts name it.
     act(line) {
+      if (!running) throw new Error("the app has not started");
       const error = Module.ccall("spirit_act", "string", ["string"], [String(line)]);
       if (error) throw new Error(error);
     },
@@ -485,8 +497,11 @@
       prepare().finally(() => Module.removeRunDependency("spirit-prepare"));
     }],
     onRuntimeInitialized() {
-      addControls();
-      setInterval(announce, 1000);
+      running = true;
+      setInterval(() => {
+        announce();
+        syncControls();
+      }, 1000);
     },
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),

@@ -51,4 +51,33 @@ async function levelUp(page) {
                                     spiritLevel.state().layout !== null, null, { timeout: 20000 });
 }
 
-module.exports = { serve, launch, phonePage, levelUp, ROOT };
+// Waits until the app's clock (the trace's t) has run on by this many seconds: a busy machine's
+// slow frames stretch wall-clock waits, not this.
+async function appSeconds(page, seconds) {
+  const start = await page.evaluate(() => spiritLevel.state().t);
+  await page.waitForFunction(([t, s]) => spiritLevel.state().t >= t + s, [start, seconds], { timeout: 20000 });
+}
+
+// Emulated motion sensors with one constant reading, in m/s² as the accelerometer gives it
+// (the reaction to gravity: face up reads +9.8 on z). All three types, or no devicemotion.
+async function emulateMotion(context, page, reaction) {
+  await context.grantPermissions(["accelerometer", "gyroscope"]);
+  const cdp = await context.newCDPSession(page);
+  for (const type of ["accelerometer", "linear-acceleration", "gyroscope"]) {
+    await cdp.send("Emulation.setSensorOverrideEnabled", { enabled: true, type, metadata: { available: true } });
+  }
+  const zero = { xyz: { x: 0, y: 0, z: 0 } };
+  await cdp.send("Emulation.setSensorOverrideReadings", { type: "accelerometer", reading: { xyz: reaction } });
+  await cdp.send("Emulation.setSensorOverrideReadings", { type: "linear-acceleration", reading: zero });
+  await cdp.send("Emulation.setSensorOverrideReadings", { type: "gyroscope", reading: zero });
+  return cdp;
+}
+
+// Emulated orientation angles in degrees (deviceorientation's beta and gamma), set before the
+// page loads.
+async function emulateAngles(context, page, beta, gamma) {
+  const cdp = await context.newCDPSession(page);
+  await cdp.send("DeviceOrientation.setDeviceOrientationOverride", { alpha: 0, beta, gamma });
+}
+
+module.exports = { serve, launch, phonePage, levelUp, appSeconds, emulateMotion, emulateAngles, ROOT };

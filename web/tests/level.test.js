@@ -22,21 +22,6 @@ after(async () => {
   site.server.close();
 });
 
-// Emulated motion sensors with one constant reading, in m/s² as the accelerometer gives it
-// (the reaction to gravity: face up reads +9.8 on z). All three types, or no devicemotion.
-async function emulateMotion(context, page, reaction) {
-  await context.grantPermissions(["accelerometer", "gyroscope"]);
-  const cdp = await context.newCDPSession(page);
-  for (const type of ["accelerometer", "linear-acceleration", "gyroscope"]) {
-    await cdp.send("Emulation.setSensorOverrideEnabled", { enabled: true, type, metadata: { available: true } });
-  }
-  const zero = { xyz: { x: 0, y: 0, z: 0 } };
-  await cdp.send("Emulation.setSensorOverrideReadings", { type: "accelerometer", reading: { xyz: reaction } });
-  await cdp.send("Emulation.setSensorOverrideReadings", { type: "linear-acceleration", reading: zero });
-  await cdp.send("Emulation.setSensorOverrideReadings", { type: "gyroscope", reading: zero });
-  return cdp;
-}
-
 // Waits until the trace's readouts have settled on the expected text (the queue averages).
 async function readsSoon(page, field, text) {
   await page.waitForFunction(([f, t]) => spiritLevel.state().texts[f] === t, [field, text], { timeout: 10000 })
@@ -46,7 +31,7 @@ async function readsSoon(page, field, text) {
 
 test("a 30° pose given as motion readings reads 30.0°", async () => {
   const { context, page } = await h.phonePage(browser);
-  await emulateMotion(context, page, { x: 0, y: G * 0.5, z: G * Math.sqrt(3) / 2 });
+  await h.emulateMotion(context, page, { x: 0, y: G * 0.5, z: G * Math.sqrt(3) / 2 });
   await page.goto(site.url);
   await h.levelUp(page);
   const state = await readsSoon(page, "vertical", "30.0°");
@@ -58,11 +43,14 @@ test("a 30° pose given as motion readings reads 30.0°", async () => {
 test("poses given only as orientation angles read within 0.1°", async () => {
   for (const [beta, gamma] of [[20, 0], [7.5, 0], [0, -12.5]]) {
     const { context, page } = await h.phonePage(browser);
-    const cdp = await context.newCDPSession(page);
-    await cdp.send("DeviceOrientation.setDeviceOrientationOverride", { alpha: 0, beta, gamma });
+    await h.emulateAngles(context, page, beta, gamma);
     await page.goto(site.url);
     await h.levelUp(page);
-    await page.waitForTimeout(1500);
+    // The queue averages the samples in; a busy machine takes longer to get there.
+    await page.waitForFunction(([b, g]) => {
+      const a = spiritLevel.state().angles;
+      return b !== 0 ? Math.abs(a.vertical - b) < 0.1 : Math.abs(Math.abs(a.horizontal) - Math.abs(g)) < 0.1;
+    }, [beta, gamma], { timeout: 10000 }).catch(() => {});
     const { angles } = await page.evaluate(() => spiritLevel.state());
     const [got, want] = beta !== 0 ? [angles.vertical, beta] : [Math.abs(angles.horizontal), Math.abs(gamma)];
     assert.ok(Math.abs(got - want) < 0.1, `beta ${beta} gamma ${gamma}: ${JSON.stringify(angles)}\n${page.lines.join("\n")}`);
@@ -105,7 +93,7 @@ test("the page starts offline after its first load", async () => {
 // time from navigation to the first drawn frame.
 test("budgets", async () => {
   const { context, page } = await h.phonePage(browser);
-  await emulateMotion(context, page, { x: 0, y: 0, z: G });
+  await h.emulateMotion(context, page, { x: 0, y: 0, z: G });
   site.sent.length = 0;
   await page.goto(site.url);
   const firstFrameMs = await page.evaluate(() => spiritLevel.firstFrame);
@@ -128,7 +116,7 @@ test("the browser's back closes a screen", async () => {
   const { page, context } = await h.phonePage(browser);
   await page.goto(site.url);
   await h.levelUp(page);
-  await page.waitForTimeout(1000); // the level's cover clears
+  await h.appSeconds(page, 1); // the level's cover clears
   await page.evaluate(() => spiritLevel.act("tap menuButton"));
   await page.waitForFunction(() => spiritLevel.state().screens.includes("settings"));
   await page.goBack();
@@ -156,8 +144,10 @@ test("a database that cannot be read is kept as it was, and the app starts on a 
   const first = (await page.evaluate(() => spiritLevel.state())).layout;
   await page.evaluate(() => spiritLevel.act("tap layoutButton"));
   await page.waitForFunction((b) => spiritLevel.state().layout !== b, first);
-  await page.waitForTimeout(300); // the write commits
-  const kept = await readRows(page, "spirit-level");
+  let kept = [];
+  for (let tries = 0; tries < 50 && kept.length === 0; ++tries) { // until the write commits
+    kept = await readRows(page, "spirit-level");
+  }
   assert.ok(kept.length > 0);
   // A newer version than the app knows cannot be opened by it.
   await page.evaluate(() => new Promise((resolve, reject) => {
@@ -182,7 +172,6 @@ test("without storage the app runs in memory and says so once", async () => {
   await h.levelUp(page);
   await expectVisible(page, "#notice");
   await page.evaluate(() => spiritLevel.act("tap layoutButton"));
-  await page.waitForTimeout(300);
   assert.match(await page.locator("#notice p").textContent(), /will not be kept/);
   await context.close();
 });
@@ -197,7 +186,7 @@ test("two presses of the browser's back with no screen open return to the page b
   await page.goto(before);
   await page.goto(site.url);
   await h.levelUp(page);
-  await page.waitForTimeout(1000); // the level's cover clears
+  await h.appSeconds(page, 1); // the level's cover clears
   await page.goBack();
   await page.waitForFunction(() => spiritLevel.state().popup !== null);
   await page.goBack();
@@ -214,14 +203,13 @@ test("the page draws the level as the native app does", { skip: !NATIVE && "no n
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), "spirit-web-"));
   const png = path.join(dir, "native.png");
   execFileSync(NATIVE, ["--headless", "--data-dir", dir, "--size", "1082x2402", "--dpi", "420", "--pose", `${x},${y},${z}`,
-                        "--duration", "2.5", "--screenshot", `2.4:${png}`]);
+                        "--duration", "3.6", "--screenshot", `3.5:${png}`]);
   const { context, page } = await h.phonePage(browser);
-  const cdp = await context.newCDPSession(page);
-  await cdp.send("DeviceOrientation.setDeviceOrientationOverride", { alpha: 0, beta: 3, gamma: 2 }); // a sensor
+  await h.emulateAngles(context, page, 3, 2); // a sensor, so no simulated phone
   await page.goto(site.url);
   await h.levelUp(page);
   await page.evaluate((pose) => spiritLevel.act("pose " + pose.join(" ")), [x, y, z]);
-  await page.waitForTimeout(2400);
+  await h.appSeconds(page, 3.5); // the bubbles have come to rest in both
   // Pixels whose colours lie more than a quarter of the colour cube's diagonal apart: edges that
   // antialias differently come to about 0.1%; a readout drawn 30 px off, about 1%.
   const differing = await page.evaluate(async (url) => {
@@ -249,11 +237,16 @@ test("the keyboard reaches the controls, and Escape is the back key", async () =
   const { page, context } = await h.phonePage(browser);
   await page.goto(site.url);
   await h.levelUp(page);
-  await page.waitForTimeout(1000); // the level's cover clears
-  await page.keyboard.press("Tab");
+  await h.appSeconds(page, 1); // the level's cover clears
+  await page.waitForFunction(() => document.querySelector('#controls button[data-control="menuButton"]'));
+  for (let i = 0; i < 10 && await page.evaluate(() => document.activeElement.textContent) !== "Settings"; ++i) {
+    await page.keyboard.press("Tab");
+  }
   assert.equal(await page.evaluate(() => document.activeElement.textContent), "Settings");
   await page.keyboard.press("Enter");
   await page.waitForFunction(() => spiritLevel.state().screens.includes("settings"));
+  // The settings' own controls join the buttons.
+  await page.waitForFunction(() => document.querySelector('#controls button[data-control="settingsClose"]'));
   await page.keyboard.press("Escape");
   await page.waitForFunction(() => spiritLevel.state().screens.length === 0, null, { timeout: 5000 });
   await context.close();

@@ -4,6 +4,7 @@
 #include "platform/render/Canvas.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <numbers>
 
 namespace App::Artwork {
@@ -37,15 +38,45 @@ void Bezel(Canvas& c, float x, float y, float w, float h, bool round) {
     c.Fill();
 }
 
+// A dark ramp over a whole screen changes by one level of eight-bit colour every few dozen
+// pixels, which the eye sees as rings; a fine, faint noise of one level up or down hides them.
+void Grain(Canvas& c, float w, float h) {
+    constexpr int kTile = 64;
+    const auto tile = c.CreateImage(kTile, kTile, [](Canvas& t) {
+        uint32_t seed = 0x2545f491u;
+        for (int y = 0; y < kTile; ++y) {
+            for (int x = 0; x < kTile; ++x) {
+                seed = seed * 1664525u + 1013904223u;
+                const uint32_t pick = seed >> 30; // 0 to 3
+                if (pick == 0 || pick == 3) {
+                    continue;
+                }
+                t.SetFillColor(pick == 1 ? Color::Hex(0xffffff, 1.0f / 255) : Color::Hex(0x000000, 5.0f / 255));
+                t.FillRect(static_cast<float>(x), static_cast<float>(y), 1, 1);
+            }
+        }
+    });
+    if (!tile) {
+        return;
+    }
+    for (float y = 0; y < h; y += kTile) {
+        for (float x = 0; x < w; x += kTile) {
+            c.DrawImage(*tile, x, y, kTile, kTile);
+        }
+    }
+}
+
 } // namespace
 
 void Board(Canvas& c, float w, float h) {
     c.SetFillGradient(Gradient::Linear(0, 0, 0, h, {{0, Palette::BoardTop}, {1, Palette::BoardBottom}}));
     c.FillRect(0, 0, w, h);
-    // A soft vignette keeps the eye on the vials.
-    c.SetFillGradient(Gradient::Radial(w / 2, h * 0.45f, 0, w / 2, h * 0.45f, h * 0.7f,
+    // A soft vignette keeps the eye on the vials, whatever the window's shape.
+    const float reach = std::max(w, h) * 0.7f;
+    c.SetFillGradient(Gradient::Radial(w / 2, h * 0.45f, 0, w / 2, h * 0.45f, reach,
                                        {{0, Color::Hex(0xffffff, 0.035f)}, {1, Color::Hex(0x000000, 0.25f)}}));
     c.FillRect(0, 0, w, h);
+    Grain(c, w, h);
 }
 
 void RoundVial(Canvas& c, float w, float h, float ring) {
@@ -59,7 +90,7 @@ void RoundVial(Canvas& c, float w, float h, float ring) {
     c.Fill();
     // The level ring just around a centred bubble, one at twice its size, a fine cross.
     c.SetStrokeColor(Palette::Marking);
-    c.SetLineWidth(s * 0.012f);
+    c.SetLineWidth(s * RingStroke);
     Circle(c, r, r, inner * ring);
     c.Stroke();
     c.SetLineWidth(s * 0.006f);
@@ -97,7 +128,7 @@ void RoundVialGlass(Canvas& c, float w, float h) {
     c.Restore();
 }
 
-void TubeVial(Canvas& c, float w, float h) {
+void TubeVial(Canvas& c, float w, float h, float marks) {
     Bezel(c, 0, 0, w, h, false);
     const float inset = h * TubeWall;
     const float x = inset, y = inset, iw = w - 2 * inset, ih = h - 2 * inset;
@@ -112,8 +143,8 @@ void TubeVial(Canvas& c, float w, float h) {
                                         {0.55f, Palette::LiquidMid},
                                         {1, Palette::LiquidDark}}));
     c.FillRect(x, y, iw, ih);
-    // The two level marks, one bubble length apart.
-    const float cx = w / 2, half = ih * 0.95f;
+    // The two level marks.
+    const float cx = w / 2, half = marks * h + h * 0.02f;
     c.SetFillColor(Palette::Marking);
     for (float mx : {cx - half, cx + half}) {
         c.FillRect(mx - h * 0.02f, y, h * 0.04f, ih);
@@ -144,19 +175,24 @@ void TubeVialGlass(Canvas& c, float w, float h) {
 }
 
 void Bubble(Canvas& c, float w, float h, bool level) {
-    const float cx = w / 2, cy = h / 2, rx = w / 2 * 0.96f, ry = h / 2 * 0.96f;
+    // The rim's stroke, half outside the outline, ends at the canvas's edges.
+    const float rim = std::min(w, h) * 0.05f;
+    const float cx = w / 2, cy = h / 2, rx = w / 2 - rim / 2, ry = h / 2 - rim / 2;
     const Color core = level ? Palette::LevelCore : Palette::BubbleCore;
-    const Color rim = level ? Palette::LevelRim : Palette::BubbleRim;
+    const Color edge = level ? Palette::LevelRim : Palette::BubbleRim;
     c.BeginPath();
     c.Ellipse(cx, cy, rx, ry);
     c.SetFillGradient(Gradient::Radial(cx, cy - ry * 0.2f, 0, cx, cy, std::max(rx, ry),
-                                       {{0, core.WithAlpha(0.92f)}, {0.75f, core.WithAlpha(0.75f)}, {1, rim}}));
+                                       {{0, core.WithAlpha(0.92f)}, {0.75f, core.WithAlpha(0.75f)}, {1, edge}}));
     c.Fill();
-    c.SetLineWidth(std::min(w, h) * 0.05f);
-    c.SetStrokeColor(rim.WithAlpha(0.9f));
+    c.SetLineWidth(rim);
+    c.SetStrokeColor(edge.WithAlpha(0.9f));
     c.Stroke();
+}
+
+void BubbleHighlight(Canvas& c, float w, float h) {
     c.BeginPath();
-    c.Ellipse(cx - rx * 0.3f, cy - ry * 0.45f, rx * 0.35f, ry * 0.16f);
+    c.Ellipse(w / 2 * 0.7f, h / 2 * 0.55f, w / 2 * 0.33f, h / 2 * 0.15f);
     c.SetFillColor(Color::Hex(0xffffff, 0.9f));
     c.Fill();
 }

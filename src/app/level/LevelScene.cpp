@@ -9,11 +9,13 @@
 #include "display/BoardSetter.h"
 #include "display/CameraSizeFitter.h"
 #include "display/LayoutManager.h"
+#include "display/VialArranger.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/PhysicsWorld2D.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/ui/RectTransform.h"
 #include "records/SaveManager.h"
 #include "sensing/AccelerometerQueue.h"
 #include "sensing/CalibrationManager.h"
@@ -44,14 +46,18 @@ void AddServices(Engine& engine) {
     review.AddComponent<Kalvimo::Scripts::Settings::RateUsManager>();
 }
 
-void AddCamera(Engine& engine) {
+CameraSizeFitter& AddCamera(Engine& engine) {
     GameObject& object = engine.CreateObject("Main Camera");
     object.AddComponent<Camera>().SetBackgroundColor(Palette::BoardBottom);
-    object.AddComponent<CameraSizeFitter>();
+    return object.AddComponent<CameraSizeFitter>();
 }
 
-// The board and its edge anchors; returns the left one, which the vials hang from.
-GameObject& AddBoard(Engine& engine, const LevelSprites& sprites) {
+struct Board {
+    SpriteRenderer& background;
+    GameObject& content; // what the vials hang from: the board's anchors move after the vials
+};
+
+Board AddBoard(Engine& engine, const LevelSprites& sprites) {
     GameObject& board = engine.CreateObject("Board");
     auto& background = board.AddChild("Background").AddComponent<SpriteRenderer>();
     background.SetSprite(sprites.board);
@@ -60,7 +66,64 @@ GameObject& AddBoard(Engine& engine, const LevelSprites& sprites) {
     setter.topSide = &board.AddChild("TopSide");
     setter.leftSide = &board.AddChild("LeftSide");
     setter.rightSide = &board.AddChild("RightSide");
-    return *setter.leftSide;
+    return {background, board.AddChild("Content")};
+}
+
+struct Vials {
+    GameObject& horizontal;
+    GameObject& round;
+    GameObject& vertical;
+    GameObject& largeRound;
+    GameObject& row;
+
+    GameObject& Part(GameObject& group, const char* name) const { return *group.Find(name); }
+};
+
+// Offsets from the box's centre in world units. The readouts hang under their vials; a
+// column suits tall screens, a row wide ones.
+std::vector<Arrangement> AllVials(const Vials& v) {
+    // Horizontal tube over the round vial and the upright tube.
+    Arrangement column{{9.4f, 12.1f},
+                       {{&v.horizontal, {0, 4.9f}}, {&v.round, {-1.1f, -0.95f}}, {&v.vertical, {3.55f, -0.95f}}}};
+    // All three side by side.
+    Arrangement row{{18.9f, 8.5f},
+                    {{&v.horizontal, {-4.75f, 0.65f}}, {&v.round, {3.55f, 0.65f}}, {&v.vertical, {8.3f, 0.65f}}}};
+    return {column, row};
+}
+
+std::vector<Arrangement> SurfaceVial(const Vials& v) {
+    GameObject& centre = v.Part(v.largeRound, "CenterReadout");
+    const auto rowParts = [&v](Vector2 horizontal, Vector2 vertical) {
+        const Vector2 icon{0, 1.0f};
+        return std::vector<std::pair<GameObject*, Vector2>>{{&v.row, horizontal},
+                                                            {&v.Part(v.row, "HorizontalReadout"), horizontal},
+                                                            {&v.Part(v.row, "HorizontalIcon"), horizontal + icon},
+                                                            {&v.Part(v.row, "VerticalReadout"), vertical},
+                                                            {&v.Part(v.row, "VerticalIcon"), vertical + icon}};
+    };
+    // The vial over its readout, the other two side by side beneath.
+    Arrangement column{{9.2f, 12.8f}, {{&v.largeRound, {0, 1.8f}}, {&centre, {0, -3.2f}}}};
+    for (const auto& part : rowParts({-2.5f, -5.6f}, {2.5f, -5.6f})) {
+        column.places.push_back(part);
+    }
+    // The vial at the left, its readouts stacked at its right.
+    Arrangement row{{15.4f, 9.2f}, {{&v.largeRound, {-3.1f, 0}}, {&centre, {5.2f, 2.6f}}}};
+    for (const auto& part : rowParts({5.2f, -0.2f}, {5.2f, -2.9f})) {
+        row.places.push_back(part);
+    }
+    return {column, row};
+}
+
+void AddArranger(Engine& engine, CameraSizeFitter& fitter, const Board& board, const Vials& vials) {
+    auto& arranger = board.content.AddComponent<VialArranger>();
+    arranger.fitter = &fitter;
+    arranger.background = &board.background;
+    arranger.layouts = {SurfaceVial(vials), AllVials(vials)};
+    for (const char* bar : {"TopBar", "BottomBar", "SimulatedSensorHint"}) {
+        if (GameObject* object = engine.Find(bar)) {
+            arranger.keepClear.push_back(&UI::RectTransform::Of(*object));
+        }
+    }
 }
 
 } // namespace
@@ -74,23 +137,21 @@ void BuildLevelScene(Engine& engine, const LevelSceneOptions& options) {
     }
     const LevelSprites sprites = LevelSprites::Make();
     AddServices(engine);
-    AddCamera(engine);
-    GameObject& left = AddBoard(engine, sprites);
-    const VialBuilder vials(sprites);
+    CameraSizeFitter& fitter = AddCamera(engine);
+    const Board board = AddBoard(engine, sprites);
+    const VialBuilder builder(sprites);
 
-    // Layout 0: one large round vial with every readout beneath it. Layout 1, the default:
-    // all three vials, each with its readout.
-    // The instrument sits a little above the screen's middle (the left anchor's height) and
-    // leaves the bottom of tall screens to the thumb.
-    GameObject& largeRound = vials.Round(left, {5.0f, 1.2f}, LevelSizes::LargeRoundVial, "LargeRound");
-    GameObject& readoutRow = vials.ReadoutRow(left, {5.0f, -6.5f});
-    GameObject& horizontal = vials.Tube(left, {5.0f, 6.4f}, AngleType::Horizontal);
-    GameObject& round = vials.Round(left, {4.05f, -0.8f}, LevelSizes::RoundVial, "Round");
-    GameObject& vertical = vials.Tube(left, {8.85f, -0.8f}, AngleType::Vertical);
-
+    // Layout 0: one large round vial with every readout. Layout 1, the default: all three
+    // vials, each with its readout.
+    const Vials vials{
+        builder.Tube(board.content, AngleType::Horizontal),
+        builder.Round(board.content, LevelSizes::RoundVial, "Round"), builder.Tube(board.content, AngleType::Vertical),
+        builder.Round(board.content, LevelSizes::LargeRoundVial, "LargeRound"), builder.ReadoutRow(board.content)};
     auto& layouts = engine.CreateObject("Layouts").AddComponent<LayoutManager>();
-    layouts.layouts = {Layout{{&largeRound, &readoutRow}}, Layout{{&horizontal, &round, &vertical}}};
+    layouts.layouts = {Layout{{&vials.largeRound, &vials.row}},
+                       Layout{{&vials.horizontal, &vials.round, &vials.vertical}}};
     AddLevelInterface(engine, options, AddScreenStack(engine));
+    AddArranger(engine, fitter, board, vials);
 }
 
 } // namespace App

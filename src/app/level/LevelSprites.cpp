@@ -3,6 +3,9 @@
 #include "app/art/LevelArt.h"
 #include "platform/render/Sprite.h"
 
+#include <numbers>
+#include <string>
+
 namespace App {
 
 using Platform::Art;
@@ -16,38 +19,59 @@ std::shared_ptr<const Sprite> FromArt(const char* id, void (*draw)(Canvas&, floa
     return Sprite::FromArt(Art{id, draw}, size);
 }
 
-std::shared_ptr<const Sprite> MakeBubble(const char* id, bool level, Vector2 size) {
-    return Sprite::FromArt(Art{id, [level](Canvas& c, float w, float h) { Artwork::Bubble(c, w, h, level); }}, size);
+// A tube bubble: its reflection is a sprite of its own, cut off at the tube's ends.
+std::shared_ptr<const Sprite> TubeBubble(const char* id, bool level) {
+    return Sprite::FromArt(Art{id, [level](Canvas& c, float w, float h) { Artwork::Bubble(c, w, h, level); }},
+                           LevelSizes::TubeBubble);
 }
 
-// A round vial whose level ring sits just around a centred bubble.
-std::shared_ptr<const Sprite> RoundVialArt(const char* id, float diameter) {
+// The round bubble's image is held turned by half a turn, so its art is drawn turned too: the
+// highlight then faces the top-left, as the glass's reflection does.
+std::shared_ptr<const Sprite> RoundBubble(const char* id, bool level) {
+    const auto draw = [level](Canvas& c, float w, float h) {
+        c.Translate(w, h);
+        c.Rotate(std::numbers::pi_v<float>);
+        Artwork::Bubble(c, w, h, level);
+        Artwork::BubbleHighlight(c, w, h);
+    };
+    return Sprite::FromArt(Art{id, draw}, {LevelSizes::RoundBubble, LevelSizes::RoundBubble});
+}
+
+} // namespace
+
+std::shared_ptr<const Sprite> LevelSprites::RoundVial(float diameter, float ringRadius) {
     const float spiritRadius = diameter / 2 * (1 - LevelSizes::RoundWall);
-    const float ring = (LevelSizes::RoundBubble / 2 + 0.07f) / spiritRadius;
+    const float ring = (ringRadius + diameter * Artwork::RingStroke / 2) / spiritRadius;
+    const std::string id = "round-vial-" + std::to_string(diameter) + "-" + std::to_string(ring);
     return Sprite::FromArt(Art{id, [ring](Canvas& c, float w, float h) { Artwork::RoundVial(c, w, h, ring); }},
                            {diameter, diameter});
 }
 
-} // namespace
+std::shared_ptr<const Sprite> LevelSprites::Tube(Vector2 size, float marks) {
+    const float fraction = marks / size.y;
+    const std::string id = "tube-" + std::to_string(size.x) + "-" + std::to_string(fraction);
+    return Sprite::FromArt(Art{id, [fraction](Canvas& c, float w, float h) { Artwork::TubeVial(c, w, h, fraction); }},
+                           size);
+}
 
 LevelSprites LevelSprites::Make() {
     using S = LevelSizes;
     LevelSprites s;
     s.board = FromArt("board", Artwork::Board, {12, 30});
-    s.tube = FromArt("tube", Artwork::TubeVial, S::Tube);
+    // As icons, a tube's marks sit just around its bubble.
+    s.tube = Tube(S::Tube, S::TubeBubble.x / 2 * 1.2f);
     s.tubeGlass = FromArt("tube-glass", Artwork::TubeVialGlass, S::Tube);
-    s.uprightTube = FromArt("upright-tube", Artwork::TubeVial, S::UprightTube);
+    s.uprightTube = Tube(S::UprightTube, S::TubeBubble.x / 2 * 1.2f);
     s.uprightTubeGlass = FromArt("upright-tube-glass", Artwork::TubeVialGlass, S::UprightTube);
-    s.roundVial = RoundVialArt("round-vial", S::RoundVial);
     s.roundVialGlass = FromArt("round-vial-glass", Artwork::RoundVialGlass, {S::RoundVial, S::RoundVial});
-    s.largeRoundVial = RoundVialArt("large-round-vial", S::LargeRoundVial);
     s.largeRoundVialGlass =
         FromArt("round-vial-glass", Artwork::RoundVialGlass, {S::LargeRoundVial, S::LargeRoundVial});
-    s.tubeBubble = MakeBubble("tube-bubble", false, S::TubeBubble);
-    s.tubeBubbleLevel = MakeBubble("tube-bubble-level", true, S::TubeBubble);
-    s.roundBubble = MakeBubble("round-bubble", false, {S::RoundBubble, S::RoundBubble});
-    s.roundBubbleLevel = MakeBubble("round-bubble-level", true, {S::RoundBubble, S::RoundBubble});
-    s.arrow = FromArt("arrow", Artwork::Arrow, {0.7f, 0.7f});
+    s.tubeBubble = TubeBubble("tube-bubble", false);
+    s.tubeBubbleLevel = TubeBubble("tube-bubble-level", true);
+    s.tubeBubbleReflection = FromArt("tube-bubble-reflection", Artwork::BubbleHighlight, S::TubeBubble);
+    s.roundBubble = RoundBubble("round-bubble", false);
+    s.roundBubbleLevel = RoundBubble("round-bubble-level", true);
+    s.arrow = FromArt("arrow", Artwork::Arrow, {S::Arrow, S::Arrow});
     return s;
 }
 

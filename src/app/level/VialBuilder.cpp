@@ -1,6 +1,7 @@
 #include "app/level/VialBuilder.h"
 
 #include "app/art/Palette.h"
+#include "display/BesideText.h"
 #include "display/BubbleColor.h"
 #include "display/BubbleReflection.h"
 #include "display/BubbleRound.h"
@@ -13,6 +14,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextRenderer.h"
 #include "sensing/ArrowDirection.h"
+#include "sensing/LevelManager.h"
 
 #include <cmath>
 #include <numbers>
@@ -26,10 +28,11 @@ namespace {
 // Bubbles are light bodies in a thick liquid: a small mass makes the tilt forces move them
 // within a fraction of a second, the drag settles them without ringing.
 constexpr float kBubbleMass = 0.001f;
-constexpr float kTubeBubbleDrag = 11.0f;
-constexpr float kRoundBubbleDrag = 6.0f;
+constexpr float kTubeBubbleDrag = 7.0f;
+constexpr float kRoundBubbleDrag = 8.0f;
 constexpr float kTubeBubbleRadius = 0.45f;
 constexpr float kRoundBubbleRadius = 0.6f;
+constexpr float kMaxStretch = 1.2f; // the bubbles' largest stretch
 
 SpriteRenderer& AddSprite(GameObject& object, std::shared_ptr<const Sprite> sprite, const char* layer, int order = 0) {
     auto& renderer = object.AddComponent<SpriteRenderer>();
@@ -64,11 +67,14 @@ std::vector<Vector2> CircleOutline(float radius) {
     return points;
 }
 
-TextRenderer& AddReadout(GameObject& parent, const char* name, Vector2 at, TextAlign align = TextAlign::Center) {
+// maxWidth keeps the widest text of any unit and format clear of the neighbouring readouts.
+TextRenderer& AddReadout(GameObject& parent, const char* name, Vector2 at, float maxWidth,
+                         TextAlign align = TextAlign::Center) {
     GameObject& object = parent.AddChild(name);
     object.SetLocalPosition(Vector3(at));
     auto& text = object.AddComponent<TextRenderer>();
     text.SetFontSize(LevelSizes::Readout);
+    text.SetMaxWidth(maxWidth);
     text.SetAlignment(align);
     text.SetWeight(FontWeight::Bold);
     text.SetColor(Palette::Readout);
@@ -82,40 +88,58 @@ void AddLevelDisplay(TextRenderer& text, AngleType type) {
     display.levelAngle = type;
 }
 
+// The push of gravity on a bubble at the level threshold's tilt.
+float LevelPush() { return std::sin(LevelManager::LevelTolerance * std::numbers::pi_v<float> / 180.0f); }
+
 } // namespace
 
-GameObject& VialBuilder::Tube(GameObject& anchor, Vector2 at, AngleType type) const {
+// Near level the spring has no linear term, so the bubble leaves the centre with the square
+// root of the tilt: the ring is sized to where it rests at the level threshold.
+float VialBuilder::LevelRingRadius(const BubbleRound& physics) {
+    return LevelSizes::RoundBubble / 2 + physics.RestDistance(LevelPush());
+}
+
+GameObject& VialBuilder::Tube(GameObject& parent, AngleType type) const {
     const bool upright = type == AngleType::Vertical;
     const Vector2 size = upright ? LevelSizes::UprightTube : LevelSizes::Tube;
-    GameObject& group = anchor.AddChild(upright ? "VerticalVial" : "HorizontalVial");
-    group.SetLocalPosition(Vector3(at));
+    GameObject& group = parent.AddChild(upright ? "VerticalVial" : "HorizontalVial");
 
     GameObject& vial = group.AddChild("Tube");
     vial.SetLocalEulerAngles({0, 0, upright ? 90.0f : 0.0f});
-    AddSprite(vial, upright ? sprites.uprightTube : sprites.tube, "Vials");
     AddSprite(vial.AddChild("Glass"), upright ? sprites.uprightTubeGlass : sprites.tubeGlass, "Glass");
     const float innerHalfLength = size.x / 2 - LevelSizes::TubeWall * size.y;
     const float innerHalfHeight = size.y / 2 - LevelSizes::TubeWall * size.y;
-    const float travel = innerHalfLength - LevelSizes::TubeBubble.x / 2;
+    // The bubble's rounded end, at its longest, stops at the end of the spirit.
+    const float travel = innerHalfLength - LevelSizes::TubeBubble.x / 2 * kMaxStretch;
     const float wallX = travel + kTubeBubbleRadius;
     AddWalls(
         vial,
         {{-wallX, -innerHalfHeight}, {wallX, -innerHalfHeight}, {wallX, innerHalfHeight}, {-wallX, innerHalfHeight}});
+    // The window's reflection ends where the glass starts to round off.
+    const float straightHalfLength = innerHalfLength - innerHalfHeight;
     GameObject& topEdge = vial.AddChild("TopEdge");
-    topEdge.SetLocalPosition({innerHalfLength, 0, 0});
+    topEdge.SetLocalPosition({straightHalfLength, 0, 0});
     GameObject& bottomEdge = vial.AddChild("BottomEdge");
-    bottomEdge.SetLocalPosition({-innerHalfLength, 0, 0});
+    bottomEdge.SetLocalPosition({-straightHalfLength, 0, 0});
 
     GameObject& bubble = vial.AddChild("Bubble");
     AddBubbleBody(bubble, kTubeBubbleRadius, kTubeBubbleDrag);
     auto& physics = bubble.AddComponent<BubbleSquare>();
     physics.angleType = type;
-    physics.antiForce = {-0.1f, -0.1f};
-    physics.constAntiForce = {-0.058f, -0.058f};
+    // The linear term moves the bubble about a seventh of a unit per tenth of a degree; the
+    // quadratic one brings it to the tube's end at six degrees, whatever the tube's length.
+    constexpr float kLinear = 0.01f;
+    const float quadratic = std::sqrt((std::sin(6 * std::numbers::pi_v<float> / 180) - kLinear * travel)) / travel;
+    physics.antiForce = {-quadratic, -quadratic};
+    physics.constAntiForce = {-kLinear, -kLinear};
     physics.fMax = 1.0f;
     physics.maxBounds = {{0, 0, 0}, {travel + 0.6f, innerHalfHeight + 0.6f, 1.0f}};
+    // Level, the bubble stands at its longest; its ends stay inside the marks exactly while level.
+    const float levelEnd = LevelSizes::TubeBubble.x / 2 * kMaxStretch + physics.RestDistance(LevelPush(), travel);
+    AddSprite(vial, LevelSprites::Tube(size, levelEnd), "Vials");
     SpriteRenderer& image = AddSprite(bubble, sprites.tubeBubble, "Bubbles");
-    image.GetMaterial().SetShader(ClipBandShader(upright ? BandAxis::Y : BandAxis::X, "_Bottom", "_Top"));
+    SpriteRenderer& shine = AddSprite(bubble.AddChild("Reflection"), sprites.tubeBubbleReflection, "Bubbles", 1);
+    shine.GetMaterial().SetShader(ClipBandShader(upright ? BandAxis::Y : BandAxis::X, "_Bottom", "_Top"));
     auto& color = bubble.AddComponent<BubbleColor>();
     color.spriteRenderer = &image;
     color.isLevelSprite = sprites.tubeBubbleLevel;
@@ -125,23 +149,22 @@ GameObject& VialBuilder::Tube(GameObject& anchor, Vector2 at, AngleType type) co
     reflection.topEdge = &topEdge;
     reflection.bottomEdge = &bottomEdge;
     reflection.vertical = upright;
+    reflection.reflection = &shine;
 
-    // The upright tube stands at the screen's edge: its readout ends there instead of overhanging.
+    // The upright tube's readout ends at the tube's right edge, clear of the round vial's.
     const Vector2 readoutAt = upright ? Vector2{size.y / 2, -size.x / 2 - 0.85f} : Vector2{0, -size.y / 2 - 0.8f};
-    AddLevelDisplay(AddReadout(group, upright ? "VerticalReadout" : "HorizontalReadout", readoutAt,
-                               upright ? TextAlign::Right : TextAlign::Center),
-                    type);
+    AddLevelDisplay(
+        upright ? AddReadout(group, "VerticalReadout", readoutAt, LevelSizes::UprightTubeReadout, TextAlign::Right)
+                : AddReadout(group, "HorizontalReadout", readoutAt, LevelSizes::TubeReadout),
+        type);
     return group;
 }
 
-GameObject& VialBuilder::Round(GameObject& anchor, Vector2 at, float diameter, const std::string& name) const {
+GameObject& VialBuilder::Round(GameObject& parent, float diameter, const std::string& name) const {
     const bool large = diameter > LevelSizes::RoundVial;
-    GameObject& group = anchor.AddChild(name + "Vial");
-    group.SetLocalPosition(Vector3(at));
+    GameObject& group = parent.AddChild(name + "Vial");
 
     GameObject& vial = group.AddChild("Vial");
-    AddSprite(vial, large ? sprites.largeRoundVial : sprites.roundVial, "Vials");
-    AddSprite(vial.AddChild("Glass"), large ? sprites.largeRoundVialGlass : sprites.roundVialGlass, "Glass");
     const float innerRadius = diameter / 2 * (1 - LevelSizes::RoundWall);
     AddWalls(vial, CircleOutline(innerRadius));
 
@@ -153,6 +176,8 @@ GameObject& VialBuilder::Round(GameObject& anchor, Vector2 at, float diameter, c
     physics.fMax = 1.0f;
     physics.resist = -0.001f;
     physics.maxRange = innerRadius - kRoundBubbleRadius + 0.5f;
+    AddSprite(vial, LevelSprites::RoundVial(diameter, LevelRingRadius(physics)), "Vials");
+    AddSprite(vial.AddChild("Glass"), large ? sprites.largeRoundVialGlass : sprites.roundVialGlass, "Glass");
     GameObject& sprite = bubble.AddChild("Sprite");
     physics.sprite = &sprite;
     auto& color = bubble.AddComponent<BubbleColor>();
@@ -161,24 +186,27 @@ GameObject& VialBuilder::Round(GameObject& anchor, Vector2 at, float diameter, c
     color.isNotLevelSprite = sprites.roundBubble;
     color.angleType = AngleType::Center;
 
-    TextRenderer& text = AddReadout(group, "CenterReadout", {0.35f, -diameter / 2 - 0.8f});
+    TextRenderer& text = AddReadout(group, "CenterReadout", {0, -diameter / 2 - 0.8f},
+                                    large ? LevelSizes::LargeRoundReadout : LevelSizes::RoundReadout);
     auto& display = text.GetGameObject().AddComponent<LevelDisplayRound>();
     display.degrees = &text;
     GameObject& arrow = text.GetGameObject().AddChild("DownhillArrow");
-    arrow.SetLocalPosition({-1.85f, 0, 0});
     arrow.AddComponent<ArrowDirection>();
+    auto& beside = arrow.AddComponent<BesideText>();
+    beside.text = &text;
+    beside.gap = LevelSizes::Arrow / 2 + 0.25f;
     AddSprite(arrow, sprites.arrow, "Readouts");
     display.components = {&arrow};
     return group;
 }
 
-GameObject& VialBuilder::ReadoutRow(GameObject& anchor, Vector2 at) const {
-    GameObject& row = anchor.AddChild("ReadoutRow");
-    row.SetLocalPosition(Vector3(at));
+GameObject& VialBuilder::ReadoutRow(GameObject& parent) const {
+    GameObject& row = parent.AddChild("ReadoutRow");
     for (const AngleType type : {AngleType::Horizontal, AngleType::Vertical}) {
         const bool upright = type == AngleType::Vertical;
         const float x = upright ? 2.5f : -2.5f;
-        TextRenderer& text = AddReadout(row, upright ? "VerticalReadout" : "HorizontalReadout", {x, 0});
+        TextRenderer& text =
+            AddReadout(row, upright ? "VerticalReadout" : "HorizontalReadout", {x, 0}, LevelSizes::RowReadout);
         AddLevelDisplay(text, type);
         GameObject& icon = row.AddChild(upright ? "VerticalIcon" : "HorizontalIcon");
         icon.SetLocalPosition({x, 1.0f, 0});

@@ -110,6 +110,19 @@ std::string ActionPlayer::CheckControls(const Script& script) {
     return "";
 }
 
+std::vector<std::string> ActionPlayer::ControlsOnScreen() const {
+    std::vector<std::string> names;
+    std::vector<const GameObject*> seen;
+    for (const auto& [name, objectName] : ControlNames()) {
+        const GameObject* object = FindActive(engine, objectName);
+        if (object && std::find(seen.begin(), seen.end(), object) == seen.end()) {
+            seen.push_back(object);
+            names.push_back(name);
+        }
+    }
+    return names;
+}
+
 void ActionPlayer::StartDrag(const ScriptAction& action) {
     const std::optional<Vector2> centre = ControlCentre(action.argument);
     if (!centre) {

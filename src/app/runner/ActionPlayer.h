@@ -31,6 +31,8 @@ public:
 
     // What is wrong with the control names that the actions use (empty when all exist).
     static std::string CheckControls(const Script& script);
+    // The names of the controls whose objects are active now, in name order (one per object).
+    std::vector<std::string> ControlsOnScreen() const;
 
 private:
     // A finger moving from a control's centre in even steps, one a frame.

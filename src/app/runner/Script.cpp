@@ -4,7 +4,7 @@
 #include "platform/core/Utf8.h"
 
 #include <algorithm>
-#include <charconv>
+#include <cstdio>
 #include <cmath>
 #include <map>
 #include <sstream>
@@ -94,9 +94,10 @@ std::string ReadArguments(std::istringstream& in, ScriptAction& action) {
 } // namespace
 
 std::string Plain(double value) {
+    // printf, not to_chars: the web build's library has no floating-point to_chars.
     char text[64];
-    const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed).ptr;
-    return std::string(text, end);
+    std::snprintf(text, sizeof text, "%.15g", value);
+    return text;
 }
 
 double Script::LastTime() const {

@@ -12,8 +12,10 @@ class Button;
 
 namespace App {
 
-// Reference pixels: comfortably above 48 dp on a phone.
+// Reference pixels. The interface's canvases keep it at MinimumTouchTarget density-independent
+// pixels or more on every screen.
 inline constexpr float IconButtonSize = 118;
+inline constexpr float MinimumTouchTarget = 48;
 
 // A round graphite button with a drawn glyph, the interface's one button shape, placed at a
 // fraction of its parent.

@@ -32,7 +32,6 @@ constexpr float kDial = 210;
 constexpr float kTube = 64;
 constexpr float kBubble = 40;
 constexpr float kReadoutSize = 58;
-constexpr float kMiddle = 240;
 
 UI::Image& AddShape(GameObject& object, Color color, float radius) {
     auto& image = object.AddComponent<UI::Image>();

@@ -75,6 +75,15 @@ EMSCRIPTEN_KEEPALIVE const char* spirit_state() {
     return app->reply.c_str();
 }
 
+// The controls on screen now, as a JSON array of their script names.
+EMSCRIPTEN_KEEPALIVE const char* spirit_controls() {
+    if (!app) {
+        return "[]";
+    }
+    app->reply = nlohmann::json(app->player.ControlsOnScreen()).dump();
+    return app->reply.c_str();
+}
+
 // Queues one script action ("tap layoutButton", "back", …) for the next frame; returns what
 // is wrong with the line, or an empty string.
 EMSCRIPTEN_KEEPALIVE const char* spirit_act(const char* line) {

@@ -2,9 +2,11 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Utf8.h"
+#include "platform/json/ShortestNumber.h"
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 
 namespace Platform {
 
@@ -13,10 +15,8 @@ double JsonSerializer::ShortestWidened(float value) {
         return static_cast<double>(value);
     }
     char text[32];
-    const auto written = std::to_chars(text, text + sizeof text, value);
-    double wide = 0.0;
-    std::from_chars(text, written.ptr, wide);
-    return wide;
+    *WriteShortest(text, text + sizeof text, value) = '\0';
+    return std::strtod(text, nullptr);
 }
 
 void JsonSerializer::AppendInteger(std::string& out, long long value) {
@@ -31,7 +31,7 @@ void JsonSerializer::AppendFloat(std::string& out, float value) {
         return;
     }
     char text[32];
-    out.append(text, std::to_chars(text, text + sizeof text, value).ptr);
+    out.append(text, WriteShortest(text, text + sizeof text, value));
 }
 
 void JsonSerializer::AppendDouble(std::string& out, double value) {
@@ -40,7 +40,7 @@ void JsonSerializer::AppendDouble(std::string& out, double value) {
         return;
     }
     char text[32];
-    out.append(text, std::to_chars(text, text + sizeof text, value).ptr);
+    out.append(text, WriteShortest(text, text + sizeof text, value));
 }
 
 void JsonSerializer::AppendString(std::string& out, std::string_view text) {

@@ -21,7 +21,7 @@ struct JsonField {
     const char* name;
     Member Owner::*member;
 };
-// Spelled out for clang before 17 (the web toolchain's too), which deduces no aggregate.
+// Spelled out: clang 14 (the web toolchain's) deduces no aggregate's arguments by itself.
 template <typename Owner, typename Member>
 JsonField(const char*, Member Owner::*) -> JsonField<Owner, Member>;
 

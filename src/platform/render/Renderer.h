@@ -30,6 +30,10 @@ public:
     // takes no screenshot). The backend keeps it alive while it is set.
     void SetCanvas(Canvas* canvas) { target = canvas; }
     Canvas* GetCanvas() const { return target; }
+    // A canvas for measuring text between frames, when none is drawn into (the backend keeps it
+    // alive while it is set). MeasuringCanvas(): the frame's canvas, or else that one, or nullptr.
+    void SetMeasuringCanvas(Canvas* canvas) { measuring = canvas; }
+    Canvas* MeasuringCanvas() const { return target ? target : measuring; }
 
     // Passes are not owned. Adding a pass twice keeps one entry; removing an absent pass does
     // nothing. A pass added or removed while a frame draws takes effect from the next pass on.
@@ -58,6 +62,7 @@ private:
     WorldPass world;
     std::vector<DrawPass*> passes; // in the order added
     Canvas* target = nullptr;
+    Canvas* measuring = nullptr;
     Color clearColor{0, 0, 0, 1};
     long framesDrawn = 0;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/math/Rect.h"
 #include "platform/render/Canvas.h"
 #include "platform/render/Color.h"
 #include "platform/render/Drawable.h"
@@ -33,15 +34,36 @@ public:
     const Color& GetColor() const { return color; }
     void SetColor(const Color& value) { color = value; }
 
+    // The widest a line may be, in local units like the font size: a wider text is drawn at a smaller size that
+    // fits. 0 leaves the size alone.
+    float MaxWidth() const { return maxWidth; }
+    void SetMaxWidth(float width) { maxWidth = width; }
+
+    // The width of the widest line as drawn, in the object's local units, measured with the
+    // renderer's measuring canvas; 0 when there is none.
+    float Width() const;
+    // The drawn text's axis-aligned extent in world units: each line's advance width by its
+    // font size. Empty (at the origin) when the text cannot be measured.
+    Rect Bounds() const;
+
     void DrawWorld(const WorldDrawContext& context) override;
 
 private:
+    // The font size after the MaxWidth fit and the widest line's width at that size, world units.
+    struct Fit {
+        float size = 0;
+        float width = 0;
+    };
+    Fit FitTo(Canvas& canvas) const;
+    Fit Measure() const;
+
     std::string text;
     float fontSize = 1.0f;
     FontWeight weight = FontWeight::Regular;
     TextAlign alignment = TextAlign::Center;
     TextBaseline verticalAlignment = TextBaseline::Middle;
     float lineSpacing = 1.2f;
+    float maxWidth = 0.0f;
     Color color{0, 0, 0, 1};
 };
 

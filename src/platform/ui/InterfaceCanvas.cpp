@@ -25,14 +25,13 @@ float InterfaceCanvas::ScaleFactor() const {
         }
         return 1.0f;
     }
-    const float widthScale = static_cast<float>(screen.width) / ReferenceResolution.x;
-    const float heightScale = static_cast<float>(screen.height) / ReferenceResolution.y;
-    if (Scaling == ScaleMode::Shrink) {
-        return std::min(widthScale, heightScale);
-    }
-    const float logWidth = std::log2(widthScale);
-    const float logHeight = std::log2(heightScale);
-    return std::exp2(logWidth + (logHeight - logWidth) * MatchWidthOrHeight);
+    const float logWidth = std::log2(static_cast<float>(screen.width) / ReferenceResolution.x);
+    const float logHeight = std::log2(static_cast<float>(screen.height) / ReferenceResolution.y);
+    const float scale = ScreenMatchMode == ScreenMatch::Expand
+                            ? std::exp2(std::min(logWidth, logHeight))
+                            : std::exp2(logWidth + (logHeight - logWidth) * MatchWidthOrHeight);
+    const float floor = screen.dpi > 0 ? MinimumDensityScale * screen.dpi / 160.0f : 0.0f;
+    return std::max(scale, floor);
 }
 
 void InterfaceCanvas::Refresh() {

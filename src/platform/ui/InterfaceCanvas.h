@@ -13,8 +13,10 @@ namespace Platform::UI {
 // sends pointer input to it front-most first.
 class InterfaceCanvas final : public UIBehaviour, public DrawPass {
 public:
-    // Shrink: the largest scale at which the whole reference resolution fits on the screen.
-    enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize, Shrink };
+    enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+    // MatchWidthOrHeight blends the two ratios of screen to reference by MatchWidthOrHeight;
+    // Expand takes the smaller, so the whole reference resolution fits on any shape.
+    enum class ScreenMatch { MatchWidthOrHeight, Expand };
 
     int SortOrder = 0;
     ScaleMode Scaling = ScaleMode::ScaleWithScreenSize;
@@ -22,6 +24,11 @@ public:
     // rather than its width decides the scale (0 width, 1 height, between: geometric blend).
     Vector2 ReferenceResolution{1080, 1920};
     float MatchWidthOrHeight = 0.0f;
+    ScreenMatch ScreenMatchMode = ScreenMatch::MatchWidthOrHeight;
+    // ScaleWithScreenSize: the least scale, as screen pixels per reference pixel for each
+    // density-independent pixel (dpi / 160), so that touch targets keep a physical size on
+    // small or dense screens. 0 sets no floor, as does a screen of unknown density.
+    float MinimumDensityScale = 0.0f;
     // ConstantPixelSize: reference pixels per screen pixel.
     float ConstantScaleFactor = 1.0f;
 

@@ -77,5 +77,27 @@ TEST_F(TextRendererTest, TurnsWithItsObject) {
     EXPECT_NEAR(upright.height, flat.width, 3.0f);
 }
 
+// Measured between frames through the renderer's measuring canvas: the width and bounds match
+// the ink drawn, and a text wider than MaxWidth is drawn smaller, to that width.
+TEST_F(TextRendererTest, MeasuresItsTextAndShrinksItToItsMaxWidth) {
+    TextRenderer& label = AddLabel("HHHH", {0, 0, 0});
+    EXPECT_EQ(label.Width(), 0.0f) << "nothing to measure with yet";
+    renderer.SetMeasuringCanvas(canvas.get());
+    const float width = label.Width();
+    Draw();
+    EXPECT_NEAR(width * 20, InkBox().width, 10.0f); // 20 pixels per unit; the advance has side bearings
+    const Rect bounds = label.Bounds();
+    EXPECT_NEAR(bounds.Center().x, 0.0f, 1e-4f);
+    EXPECT_NEAR(bounds.width, width, 1e-4f);
+    EXPECT_NEAR(bounds.height, 2.0f, 1e-4f); // one line of the font size
+
+    label.SetMaxWidth(width / 2);
+    EXPECT_NEAR(label.Width(), width / 2, 1e-4f);
+    Draw();
+    EXPECT_NEAR(InkBox().width, width / 2 * 20, 6.0f);
+    EXPECT_NEAR(label.Bounds().height, 1.0f, 1e-4f);
+    renderer.SetMeasuringCanvas(nullptr);
+}
+
 } // namespace
 } // namespace Platform

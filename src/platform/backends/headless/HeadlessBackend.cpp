@@ -17,12 +17,15 @@ HeadlessBackend::HeadlessBackend(Engine& engine_, int fps_, AccelerometerSource*
 HeadlessBackend::~HeadlessBackend() {
     if (renderer) {
         renderer->SetCanvas(nullptr);
+        renderer->SetMeasuringCanvas(nullptr);
     }
 }
 
 void HeadlessBackend::AttachRenderer(Renderer& value, DrawMode mode) {
     renderer = &value;
     drawMode = mode;
+    measuring = CairoCanvas::CreateOffscreen(1, 1);
+    renderer->SetMeasuringCanvas(measuring.get());
 }
 
 void HeadlessBackend::RequestScreenshot(std::string path) {

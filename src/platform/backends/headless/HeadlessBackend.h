@@ -63,7 +63,8 @@ private:
     Renderer* renderer = nullptr;
     DrawMode drawMode = DrawMode::OnScreenshot;
     std::unique_ptr<CairoCanvas> canvas;
-    std::vector<std::string> screenshots; // for the next frame
+    std::unique_ptr<CairoCanvas> measuring; // text is measured even in frames not drawn
+    std::vector<std::string> screenshots;   // for the next frame
     std::function<void(const std::string&, bool)> screenshotHook;
 };
 

@@ -35,11 +35,15 @@ bool FellBackToNoDisplay() {
 } // namespace
 
 SdlBackend::SdlBackend(Engine& engine_, Renderer& renderer_, SdlOptions options_)
-    : engine(engine_), renderer(renderer_), options(std::move(options_)), input(std::make_unique<SdlInput>()) {}
+    : engine(engine_), renderer(renderer_), options(std::move(options_)), input(std::make_unique<SdlInput>()),
+      measuring(CairoCanvas::CreateOffscreen(1, 1)) {
+    renderer.SetMeasuringCanvas(measuring.get());
+}
 
 SdlBackend::~SdlBackend() {
     End();
     renderer.SetCanvas(nullptr);
+    renderer.SetMeasuringCanvas(nullptr);
     canvas.reset();
     gpuCanvas.reset(); // its textures go with the renderer
     if (texture) {

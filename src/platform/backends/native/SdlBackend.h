@@ -108,6 +108,7 @@ private:
     SDL_Texture* texture = nullptr;
     RenderPath path = RenderPath::Software;
     std::unique_ptr<CairoCanvas> canvas;
+    std::unique_ptr<CairoCanvas> measuring; // text is measured between frames too
     std::unique_ptr<SdlCanvas> gpuCanvas;
     AccelerometerSource* source = nullptr;
     std::uint64_t lastCounter = 0;

@@ -1,0 +1,128 @@
+#include "display/VialArranger.h"
+
+#include "display/BoardSetter.h"
+#include "display/CameraSizeFitter.h"
+#include "display/LayoutManager.h"
+#include "platform/core/Engine.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/RectTransform.h"
+#include "ui/SafeAreaManager.h"
+
+#include <algorithm>
+
+using namespace Platform;
+using Kalvimo::Scripts::UI::SafeAreaManager;
+
+namespace {
+
+Rect Intersection(const Rect& a, const Rect& b) {
+    const float x = std::max(a.XMin(), b.XMin()), y = std::max(a.YMin(), b.YMin());
+    return {x, y, std::max(0.0f, std::min(a.XMax(), b.XMax()) - x), std::max(0.0f, std::min(a.YMax(), b.YMax()) - y)};
+}
+
+// How many pixels a world unit gets when an arrangement fills the area.
+float PixelsPerUnit(const Arrangement& arrangement, const Rect& area) {
+    return std::min(area.width / arrangement.size.x, area.height / arrangement.size.y);
+}
+
+} // namespace
+
+// Until the first fit, each layout stands in its first arrangement around the object, so that no
+// two vials' bodies overlap in the first physics steps.
+void VialArranger::Awake() {
+    for (const auto& choices : layouts) {
+        if (!choices.empty()) {
+            Place(choices.front(), GetGameObject().Position());
+        }
+    }
+}
+
+void VialArranger::Place(const Arrangement& arrangement, const Vector3& centre) {
+    for (const auto& [object, offset] : arrangement.places) {
+        object->SetPosition({centre.x + offset.x, centre.y + offset.y, object->Position().z});
+    }
+}
+
+void VialArranger::Start() {
+    if (BoardSetter::Instance) {
+        BoardSetter::Instance->OnBeforeChangePosition.Remove(this);
+        BoardSetter::Instance->OnBeforeChangePosition.Add(this, [this] { Arrange(); });
+    }
+}
+
+void VialArranger::OnDestroy() {
+    if (BoardSetter::Instance) {
+        BoardSetter::Instance->OnBeforeChangePosition.Remove(this);
+    }
+}
+
+Rect VialArranger::FreeArea() const {
+    const Screen& screen = GetEngine().GetScreen();
+    const Rect full{0, 0, static_cast<float>(screen.width), static_cast<float>(screen.height)};
+    Rect free = Intersection(SafeAreaManager::Instance ? SafeAreaManager::Instance->SafeArea : full, full);
+    for (const UI::RectTransform* bar : keepClear) {
+        if (!bar || !bar->GetGameObject().ActiveInHierarchy()) {
+            continue;
+        }
+        const Rect r = bar->ScreenRect();
+        float top = free.YMax(), bottom = free.YMin();
+        if (r.Center().y >= free.Center().y) {
+            top = std::min(top, r.YMin());
+        } else {
+            bottom = std::max(bottom, r.YMax());
+        }
+        free = {free.x, bottom, free.width, std::max(0.0f, top - bottom)};
+    }
+    return free;
+}
+
+VialArranger::Fitted VialArranger::Now() const {
+    const Screen& screen = GetEngine().GetScreen();
+    return {screen.width, screen.height, FreeArea(), LayoutManager::LayoutIndex()};
+}
+
+void VialArranger::LateUpdate() {
+    if (Now() != fitted && BoardSetter::Instance) {
+        BoardSetter::Instance->UpdateBorders();
+    }
+}
+
+void VialArranger::Arrange() {
+    fitted = Now();
+    const Rect& free = fitted.free;
+    Camera* camera = Camera::Main(GetEngine());
+    const bool known = fitted.layout >= 0 && fitted.layout < static_cast<int>(layouts.size());
+    if (!camera || !fitter || !known || !(free.width > 0 && free.height > 0)) {
+        CoverView();
+        return;
+    }
+    const auto& choices = layouts[static_cast<size_t>(fitted.layout)];
+    const auto best = std::max_element(choices.begin(), choices.end(), [&free](const auto& a, const auto& b) {
+        return PixelsPerUnit(a, free) < PixelsPerUnit(b, free);
+    });
+    if (best == choices.end()) {
+        CoverView();
+        return;
+    }
+    // The camera's fit then shows exactly the height that gives the box that many pixels.
+    const float height = static_cast<float>(fitted.height);
+    fitter->targetSize = height / (2 * PixelsPerUnit(*best, free));
+    fitter->minAspect = static_cast<float>(fitted.width) / height;
+    fitter->UpdateSize();
+
+    Place(*best, camera->ScreenToWorldPoint({free.Center().x, free.Center().y, 0}));
+    CoverView();
+}
+
+// The board's art is drawn for the view's own size, so it reaches every edge of any window.
+void VialArranger::CoverView() {
+    Camera* camera = Camera::Main(GetEngine());
+    if (!background || !camera) {
+        return;
+    }
+    const float halfHeight = camera->OrthographicSize();
+    background->SetSize({2 * halfHeight * camera->Aspect() + 0.1f, 2 * halfHeight + 0.1f});
+    const Vector3 at = camera->GetGameObject().Position();
+    background->GetGameObject().SetPosition({at.x, at.y, background->GetGameObject().Position().z});
+}

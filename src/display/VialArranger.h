@@ -1,0 +1,66 @@
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/math/Rect.h"
+#include "platform/math/Vector.h"
+
+#include <utility>
+#include <vector>
+
+class CameraSizeFitter;
+
+namespace Platform {
+class GameObject;
+class SpriteRenderer;
+namespace UI {
+class RectTransform;
+}
+} // namespace Platform
+
+// One way to place a layout's objects: each one's world offset from the centre of a box of
+// size world units that holds them all (margins included). Applied in order, so a parent goes
+// before its children.
+struct Arrangement {
+    Platform::Vector2 size;
+    std::vector<std::pair<Platform::GameObject*, Platform::Vector2>> places;
+};
+
+// Fits the level to the screen: of the arrangements of the layout in force (a column for tall
+// screens, a row for wide ones), takes the one drawn largest in the part of the safe area that
+// the interface's bars leave free, zooms the camera so that its box fills that part, centres it
+// there and stretches the board's background over the whole view. It moves things only inside a
+// board move, so the bubbles keep their place in their vials; a change of the screen, the safe
+// area, the bars or the layout starts one.
+class VialArranger : public Platform::Component {
+public:
+    // By layout index.
+    std::vector<std::vector<Arrangement>> layouts;
+    CameraSizeFitter* fitter = nullptr;
+    Platform::SpriteRenderer* background = nullptr;
+    // Bars across the top or the bottom of the safe area that nothing may sit under.
+    std::vector<Platform::UI::RectTransform*> keepClear;
+
+    // The safe area within the screen, less the bars, in screen pixels.
+    Platform::Rect FreeArea() const;
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void LateUpdate() override;
+    void OnDestroy() override;
+
+private:
+    struct Fitted {
+        int width = 0;
+        int height = 0;
+        Platform::Rect free;
+        int layout = -1;
+        bool operator==(const Fitted&) const = default;
+    };
+    Fitted Now() const;
+    void Arrange();
+    void Place(const Arrangement& arrangement, const Platform::Vector3& centre);
+    void CoverView();
+
+    Fitted fitted;
+};

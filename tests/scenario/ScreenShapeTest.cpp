@@ -1,0 +1,181 @@
+#include "LevelApp.h"
+
+#include "display/LayoutManager.h"
+#include "level/sensing/CaseName.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/TextRenderer.h"
+#include "platform/ui/RectTransform.h"
+#include "sensing/LevelManager.h"
+#include "ui/SafeAreaManager.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ostream>
+#include <string>
+#include <vector>
+
+using namespace Platform;
+
+namespace {
+
+struct ShapeCase {
+    const char* name;
+    int width, height;
+    Rect safeArea; // empty: the whole screen
+};
+
+void PrintTo(const ShapeCase& c, std::ostream* out) { *out << c.name; }
+
+struct Item {
+    std::string name;
+    Rect screen;
+};
+
+Rect ToScreen(const Camera& camera, const Rect& world) {
+    const Vector3 lo = camera.WorldToScreenPoint({world.XMin(), world.YMin(), 0});
+    const Vector3 hi = camera.WorldToScreenPoint({world.XMax(), world.YMax(), 0});
+    return {std::min(lo.x, hi.x), std::min(lo.y, hi.y), std::abs(hi.x - lo.x), std::abs(hi.y - lo.y)};
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.XMin() < b.XMax() && b.XMin() < a.XMax() && a.YMin() < b.YMax() && b.YMin() < a.YMax();
+}
+
+bool Inside(const Rect& inner, const Rect& outer) {
+    constexpr float slack = 0.5f; // pixels of rounding
+    return inner.XMin() >= outer.XMin() - slack && inner.XMax() <= outer.XMax() + slack &&
+           inner.YMin() >= outer.YMin() - slack && inner.YMax() <= outer.YMax() + slack;
+}
+
+// What the user sees of the level: every active vial's body, readout, icon and arrow, on screen.
+std::vector<Item> Items(const LevelApp& app) {
+    const Camera& camera = *Camera::Main(app.engine);
+    std::vector<Item> items;
+    for (const char* group : {"HorizontalVial", "RoundVial", "VerticalVial", "LargeRoundVial", "ReadoutRow"}) {
+        const GameObject& object = *app.engine.Find(group);
+        if (!object.ActiveInHierarchy()) {
+            continue;
+        }
+        for (const char* part : {"Tube", "Vial", "DownhillArrow", "HorizontalIcon", "VerticalIcon"}) {
+            const GameObject* found = object.Find(part);
+            if (found && found->ActiveInHierarchy()) {
+                items.push_back({std::string(group) + "/" + part,
+                                 ToScreen(camera, found->GetComponent<SpriteRenderer>()->Bounds())});
+            }
+        }
+        for (const char* readout : {"HorizontalReadout", "VerticalReadout", "CenterReadout"}) {
+            if (const GameObject* found = object.Find(readout)) {
+                const auto* text = found->GetComponent<TextRenderer>();
+                EXPECT_GT(text->Width(), 0.0f) << readout << " is not measured";
+                items.push_back({std::string(group) + "/" + readout, ToScreen(camera, text->Bounds())});
+            }
+        }
+    }
+    return items;
+}
+
+void ExpectComposed(const LevelApp& app, const std::string& when) {
+    const Screen& screen = app.engine.GetScreen();
+    const Rect full{0, 0, static_cast<float>(screen.width), static_cast<float>(screen.height)};
+    const Rect safe = Kalvimo::Scripts::UI::SafeAreaManager::Instance->SafeArea;
+    std::vector<Item> bars;
+    for (const char* bar : {"TopBar", "BottomBar"}) {
+        if (GameObject* found = app.engine.Find(bar)) {
+            bars.push_back({bar, UI::RectTransform::Of(*found).ScreenRect()});
+            EXPECT_TRUE(Inside(bars.back().screen, safe)) << when << bar;
+        }
+    }
+    // Touch targets of 48 density-independent pixels or more.
+    for (const char* control : {"menuButton", "layoutButton"}) {
+        const Rect button = UI::RectTransform::Of(*app.engine.Find(control)).ScreenRect();
+        EXPECT_GE(std::min(button.width, button.height), 48 * screen.dpi / 160 - 0.5f) << when << control;
+        EXPECT_TRUE(Inside(button, safe)) << when << control;
+    }
+    const Rect board =
+        ToScreen(*Camera::Main(app.engine), app.engine.Find("Background")->GetComponent<SpriteRenderer>()->Bounds());
+    EXPECT_TRUE(Inside(full, board)) << when << "the board leaves part of the window bare";
+    const std::vector<Item> items = Items(app);
+    ASSERT_GE(items.size(), 5u) << when;
+    for (size_t i = 0; i < items.size(); ++i) {
+        const Item& item = items[i];
+        EXPECT_TRUE(Inside(item.screen, full) && Inside(item.screen, safe))
+            << when << item.name << " leaves the safe area";
+        for (const Item& bar : bars) {
+            EXPECT_FALSE(Overlap(item.screen, bar.screen)) << when << item.name << " is under the " << bar.name;
+        }
+        for (size_t j = i + 1; j < items.size(); ++j) {
+            EXPECT_FALSE(Overlap(item.screen, items[j].screen)) << when << item.name << " touches " << items[j].name;
+        }
+    }
+}
+
+class ScreenShapes : public ::testing::TestWithParam<ShapeCase> {};
+
+} // namespace
+
+// Both layouts on every shape of screen: each vial, readout, icon and arrow inside the safe
+// area, clear of the bars and of each other, whatever unit and format make the readouts long.
+TEST_P(ScreenShapes, EveryLayoutFitsInsideTheSafeAreaWithNothingTouching) {
+    const ShapeCase& c = GetParam();
+    // Steep enough for the largest numbers every unit shows; tilted, so the arrow shows.
+    LevelApp app({0.72f, -0.69f, -0.0748f});
+    app.Measure();
+    app.SetScreen(c.width, c.height, c.safeArea);
+    app.Start(0.2);
+    for (const int layout : {1, 0}) {
+        if (LayoutManager::LayoutIndex() != layout) {
+            app.Tap("layoutButton");
+        }
+        ASSERT_EQ(LayoutManager::LayoutIndex(), layout);
+        for (const SlopeUnit unit :
+             {SlopeUnit::Degree, SlopeUnit::Percent, SlopeUnit::MillimeterPerMeter, SlopeUnit::InchPerFeet}) {
+            for (const char* format : {"F0", "F1", "F2"}) {
+                LevelManager::SetSlopeUnit(unit);
+                LevelManager::SetDisplayFormat(format);
+                app.Step();
+                ExpectComposed(app, "layout " + std::to_string(layout) + ", unit " +
+                                        std::to_string(static_cast<int>(unit)) + " " + format + ": ");
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screen, ScreenShapes,
+    ::testing::Values(ShapeCase{"SmallPhone320x480", 320, 480, {}}, ShapeCase{"Phone1080x1620", 1080, 1620, {}},
+                      ShapeCase{"Square1080", 1080, 1080, {}}, ShapeCase{"Tablet1600x1200", 1600, 1200, {}},
+                      ShapeCase{"Landscape2400x1080", 2400, 1080, {}}, ShapeCase{"Screen3840x2160", 3840, 2160, {}},
+                      ShapeCase{"TallPhoneWithNotch", 1080, 2400, {0, 60, 1080, 2240}},
+                      ShapeCase{"LandscapeWithCutOut", 2400, 1080, {110, 40, 2180, 1040}}),
+    CaseName());
+
+// The window is resized: the level fits the new shape in the same frame.
+TEST(ScreenShapes, AResizedWindowIsFittedAtOnce) {
+    LevelApp app({0.3f, -0.2f, -0.9327379f});
+    app.Measure();
+    app.Start(0.2);
+    for (const auto& [width, height] : {std::pair{2400, 1080}, std::pair{1080, 1080}, std::pair{720, 1280}}) {
+        app.SetScreen(width, height);
+        app.Step();
+        ExpectComposed(app, std::to_string(width) + "x" + std::to_string(height) + ": ");
+    }
+}
+
+// A wide screen gets the vials side by side rather than a shrunken column; a tall one the column.
+TEST(ScreenShapes, LandscapePutsTheVialsSideBySide) {
+    LevelApp app;
+    app.SetScreen(2400, 1080);
+    app.Start(0.2);
+    const float y = app.Vial("RoundVial").Position().y;
+    for (const char* group : {"HorizontalVial", "VerticalVial"}) {
+        EXPECT_NEAR(app.Vial(group).Position().y, y, 0.01f) << group;
+    }
+    EXPECT_LT(app.Vial("HorizontalVial").Position().x, app.Vial("RoundVial").Position().x);
+    EXPECT_LT(app.Vial("RoundVial").Position().x, app.Vial("VerticalVial").Position().x);
+
+    app.SetScreen(1080, 2400);
+    app.Step();
+    EXPECT_GT(app.Vial("HorizontalVial").Position().y, app.Vial("RoundVial").Position().y + 3);
+}
