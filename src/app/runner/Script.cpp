@@ -4,8 +4,8 @@
 #include "platform/core/Utf8.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <sstream>
 
