@@ -67,8 +67,8 @@ std::string ParseVector(const std::string& text, Platform::Vector3& out, const c
     }
     const Platform::Vector3 vector{v[0], v[1], v[2]};
     if (!Platform::IsPlausibleAcceleration(vector)) {
-        return "X, Y and Z must be numbers within " + Plain(Platform::kMaxPlausibleAcceleration) + " g, got " +
-               Platform::Utf8::Quote(text);
+        return "X, Y and Z must be numbers within " + Plain(static_cast<double>(Platform::kMaxPlausibleAcceleration)) +
+               " g, got " + Platform::Utf8::Quote(text);
     }
     out = vector;
     return "";

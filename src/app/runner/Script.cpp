@@ -65,7 +65,8 @@ std::string ReadArguments(std::istringstream& in, ScriptAction& action) {
         // Checked as floats, where a large double has become infinite.
         action.pose = {static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)};
         if (!Platform::IsPlausibleAcceleration(action.pose)) {
-            return "pose X Y Z must be numbers within " + Plain(Platform::kMaxPlausibleAcceleration) + " g";
+            return "pose X Y Z must be numbers within " +
+                   Plain(static_cast<double>(Platform::kMaxPlausibleAcceleration)) + " g";
         }
         return Rest(in).empty() ? "" : "pose takes exactly three numbers";
     }
