@@ -171,6 +171,45 @@
     },
     key(code) { this.queue.push(2, code, 0, 0); },
     focus(on) { this.queue.push(3, on ? 1 : 0, 0, 0); },
+    // Typed text, handed over as UTF-8 in pieces that fit out; returns the bytes written.
+    text: "",
+    takeText(out) {
+      const encoder = new TextEncoder();
+      let piece = this.text;
+      let bytes = encoder.encode(piece);
+      while (bytes.length > out.length) {
+        piece = Array.from(piece).slice(0, -1).join("");
+        bytes = encoder.encode(piece);
+      }
+      this.text = this.text.slice(piece.length);
+      out.set(bytes);
+      return bytes.length;
+    },
+  };
+
+  // While a text field of the app has the focus, a hidden text area holds the browser's
+  // keyboard focus, so that a phone shows its keyboard and typed text reaches the app.
+  const typing = document.getElementById("typing");
+  // Phone keyboards send their editing keys as edits of the (empty) text area.
+  typing.addEventListener("beforeinput", (e) => {
+    const code = { deleteContentBackward: KEYS.Backspace, insertLineBreak: KEYS.Enter }[e.inputType];
+    if (code !== undefined) {
+      input.key(code);
+      e.preventDefault();
+    }
+  });
+  typing.addEventListener("input", () => {
+    input.text += typing.value;
+    typing.value = "";
+  });
+  const keyboard = {
+    shown: false,
+    request(on) {
+      if (on === this.shown) return;
+      this.shown = on;
+      if (on) typing.focus({ preventScroll: true });
+      else typing.blur();
+    },
   };
 
   function pointer(event, phase) {
@@ -192,6 +231,8 @@
   page.addEventListener("contextmenu", (e) => e.preventDefault());
   document.addEventListener("touchmove", (e) => e.preventDefault(), { passive: false });
   window.addEventListener("keydown", (e) => {
+    // Characters typed into a field come as text; only the editing keys go as keys.
+    if (e.target === typing && e.key.length === 1) return;
     const onControl = e.target instanceof HTMLButtonElement;
     const code = KEYS[e.key.length === 1 ? e.key.toLowerCase() : e.key];
     if (code === undefined || e.ctrlKey || e.metaKey || e.altKey || (onControl && (e.key === "Enter" || e.key === " "))) {
@@ -488,7 +529,7 @@
     await Promise.all([loading, waitForSensor(300)]);
   }
 
-  window.SpiritWeb = { canvas, input, screen, motion, store, platform,
+  window.SpiritWeb = { canvas, input, keyboard, screen, motion, store, platform,
                        frameDrawn() { firstFrame(performance.now()); } };
   window.spiritLevel = api;
   window.Module = {

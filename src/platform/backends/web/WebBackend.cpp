@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
 
 namespace Platform {
 
@@ -29,6 +30,8 @@ EM_JS(void, js_screen, (double* out), { SpiritWeb.screen(HEAPF64.subarray(out >>
 EM_JS(int, js_events, (double* out, int max), {
     return SpiritWeb.input.drain(HEAPF64.subarray(out >> 3, (out >> 3) + max * 4));
 });
+EM_JS(int, js_take_text, (char* out, int max), { return SpiritWeb.input.takeText(HEAPU8.subarray(out, out + max)); });
+EM_JS(int, js_keyboard, (int shown), { SpiritWeb.keyboard.request(shown !== 0); return SpiritWeb.keyboard.shown ? 1 : 0; });
 EM_JS(void, js_quit, (), { SpiritWeb.platform.quit(); });
 EM_JS(void, js_full_screen, (int on), { SpiritWeb.platform.fullScreen(on !== 0); });
 EM_JS(void, js_keep_awake, (int on), { SpiritWeb.platform.keepAwake(on !== 0); });
@@ -101,6 +104,16 @@ void WebBackend::DeliverEvents() {
             break;
         }
     }
+    std::array<char, 1024> text{};
+    while (const int bytes = js_take_text(text.data(), static_cast<int>(text.size()))) {
+        engine.GetInput().PushText(std::string(text.data(), static_cast<size_t>(bytes)));
+    }
+}
+
+// The page's keyboard follows the app's text fields, and the app learns whether it shows.
+void WebBackend::FollowKeyboardRequest() {
+    Input& state = engine.GetInput();
+    state.SetKeyboardVisible(js_keyboard(state.KeyboardRequested() ? 1 : 0) != 0);
 }
 
 // What the app asked of the device: full screen (also the Hidden bar state), the display kept
@@ -141,6 +154,7 @@ bool WebBackend::Frame(double nowMs) {
     const double seconds = lastMs < 0 ? 0.0 : std::clamp((nowMs - lastMs) / 1000.0, 0.0, kMaxFrameSeconds);
     lastMs = nowMs;
     UpdateScreen();
+    FollowKeyboardRequest();
     DeliverEvents();
     if (source) {
         source->AdvanceInto(seconds, engine.GetInput());

@@ -19,6 +19,8 @@ class WebCanvas;
 //    from env(safe-area-inset-*) and whether the page is full screen;
 //  - pointer events (touch, pen and mouse) as pointers, keys (Escape and the browser's back
 //    are Key::Back), focus and visibility as Engine::SetFocus;
+//  - text: while a text field asks for the keyboard a hidden text area has the page's focus,
+//    so a phone shows its keyboard; what is typed there arrives as text;
 //  - the Application's requests: full screen (and the Hidden bar state) as the page's full
 //    screen, NeverSleep as a screen wake lock (taken again when the page shows), the status
 //    bar's colour as the theme colour, links in new tabs, the target frame rate by skipping
@@ -43,6 +45,7 @@ public:
 
 private:
     void DeliverEvents();
+    void FollowKeyboardRequest();
     void UpdateScreen();
     void FollowApplication();
 
