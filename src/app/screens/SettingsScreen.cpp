@@ -73,18 +73,18 @@ void AddExitRow(GameObject& list) {
     row.AddComponent<ExitButton>();
 }
 
+// "Version 0.1.0" centred on the row: the name ends just left of the middle, the number starts
+// just right of it, whatever the width.
 void AddVersionLine(GameObject& list) {
     GameObject& line = list.AddChild("Version");
     RectTransform::Of(line).SetSizeDelta({0, 110});
-    auto& row = line.AddComponent<HorizontalLayoutGroup>();
-    row.ChildAlignment = CrossAlignment::Center;
-    row.Spacing = 14;
-    row.Padding = {kInset, kInset, 0, 0};
+    constexpr Vector2 kHalf{460, 60};
+    constexpr float kGap = 7;
     Text& name = AddLocalizedLabel(line, "Name", {"Menu", "Version"}, 34, Palette::Hint);
-    RectTransform::Of(name.GetGameObject()).SetSizeDelta({460, 60});
+    RectTransform::Of(name.GetGameObject()).Place({0.5f, 0.5f}, kHalf, {-(kHalf.x / 2 + kGap), 0});
     name.HorizontalAlign = HorizontalAlignment::Right;
     Text& number = DefaultControls::CreateText(line, "Number", SPIRIT_VERSION);
-    RectTransform::Of(number.GetGameObject()).SetSizeDelta({460, 60});
+    RectTransform::Of(number.GetGameObject()).Place({0.5f, 0.5f}, kHalf, {kHalf.x / 2 + kGap, 0});
     number.FontSize = 34;
     number.SetColor(Palette::Hint);
     number.RaycastTarget = false;
