@@ -27,20 +27,18 @@ using namespace Platform::UI;
 
 namespace {
 
-constexpr float kEdgeInset = 36;
-
 void AddTopBar(GameObject& safe, UIScreen& settings) {
     GameObject& bar = safe.AddChild("TopBar");
     RectTransform::Of(bar).Stretch({0, 1}, {1, 1}, {0, -TopBarHeight}, {0, 0});
-    Button& menu = AddIconButton(bar, "menuButton", {0, 0.5f}, {kEdgeInset, 0}, Icons::Settings);
+    Button& menu = AddIconButton(bar, "menuButton", {0, 0.5f}, {EdgeInset, 0}, Icons::Settings);
     menu.OnClick.Add(&menu, [&settings] { settings.Open(); });
-    AddIconButton(bar, "layoutButton", {1, 0.5f}, {-kEdgeInset, 0}, Icons::Layout)
+    AddIconButton(bar, "layoutButton", {1, 0.5f}, {-EdgeInset, 0}, Icons::Layout)
         .GetGameObject()
         .AddComponent<SwitchLayoutButton>();
     // The readouts' unit when it is not degrees, whose sign they carry themselves.
     GameObject& unit = bar.AddChild("UnitDisplay");
-    RectTransform::Of(unit).Stretch({0, 0}, {1, 1}, {kEdgeInset * 2 + IconButtonSize, 0},
-                                    {kEdgeInset * 2 + IconButtonSize, 0});
+    RectTransform::Of(unit).Stretch({0, 0}, {1, 1}, {EdgeInset * 2 + IconButtonSize, 0},
+                                    {EdgeInset * 2 + IconButtonSize, 0});
     Text& suffix = DefaultControls::CreateText(unit, "Suffix", "");
     RectTransform::Of(suffix.GetGameObject()).Stretch();
     suffix.FontSize = 56;
@@ -57,8 +55,8 @@ void AddBottomBar(GameObject& safe) {
     // Insets count inwards: the top edge sits BottomBarHeight above the bottom anchors.
     RectTransform::Of(bar).Stretch({0, 0}, {1, 0}, {0, 0}, {0, -BottomBarHeight});
     auto& row = bar.AddComponent<HorizontalLayoutGroup>();
-    row.Padding = {kEdgeInset, kEdgeInset, (BottomBarHeight - IconButtonSize) / 2, 0};
-    row.Spacing = kEdgeInset;
+    row.Padding = {EdgeInset, EdgeInset, (BottomBarHeight - IconButtonSize) / 2, 0};
+    row.Spacing = EdgeInset;
     row.StretchChildren = false;
     AddCalibrationControls(bar);
     AddIconButton(bar, "saveButton", {0, 0.5f}, {}, Icons::Save).OnClick.Add(&bar, [] {

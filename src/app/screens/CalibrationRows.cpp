@@ -2,6 +2,7 @@
 
 #include "app/art/CalibrationArt.h"
 #include "app/art/Palette.h"
+#include "app/screens/IconButton.h"
 #include "app/screens/SettingsScreen.h"
 #include "calibration/CalibrationButton.h"
 #include "calibration/SecondaryCalibrationEnableButton.h"
@@ -23,29 +24,22 @@ using namespace Platform::UI;
 namespace {
 
 constexpr float kToggleSize = 84;
-constexpr float kInset = 36;
-
-Button& MakePressable(GameObject& row) {
-    auto& button = row.AddComponent<Button>();
-    button.TargetGraphic = row.GetComponent<UI::Image>();
-    return button;
-}
 
 } // namespace
 
 void AddCalibrationRows(GameObject& list) {
     GameObject& calibrate =
         AddSettingsRow(list, "calibrationButton", {"Calibration", "Row"}, CalibrationArt::Calibrate);
-    MakePressable(calibrate);
+    MakeRowButton(calibrate);
     calibrate.AddComponent<CalibrationButton>();
 
     GameObject& second = AddSettingsRow(
         list, "secondCalibrationRow", {"Calibration", "SecondRow"},
         [](Canvas& c, const Rect& area, const Color& color) { CalibrationArt::Slot(c, area, color, 2); });
-    MakePressable(second);
+    MakeRowButton(second);
     // The label leaves room for the toggle at the row's right end.
     if (GameObject* label = second.Find("Label")) {
-        RectTransform::Of(*label).Stretch({0, 0}, {1, 1}, {150, 0}, {kInset * 2 + kToggleSize, 0});
+        RectTransform::Of(*label).Stretch({0, 0}, {1, 1}, {150, 0}, {EdgeInset * 2 + kToggleSize, 0});
     }
     Theme look = Theme::Default();
     look.Surface = Palette::ControlFace;
@@ -53,7 +47,7 @@ void AddCalibrationRows(GameObject& list) {
     look.Accent = Palette::Accent;
     look.OnAccent = Palette::BoardBottom;
     Toggle& toggle = DefaultControls::CreateToggle(second, "secondCalibrationToggle", "", look);
-    RectTransform::Of(toggle.GetGameObject()).Place({1, 0.5f}, {kToggleSize, kToggleSize}, {-kInset, 0});
+    RectTransform::Of(toggle.GetGameObject()).Place({1, 0.5f}, {kToggleSize, kToggleSize}, {-EdgeInset, 0});
     if (GameObject* box = toggle.GetGameObject().Find("Box")) {
         RectTransform::Of(*box).Place({0.5f, 0.5f}, {kToggleSize, kToggleSize});
     }

@@ -37,7 +37,6 @@ using namespace Platform::UI;
 
 namespace {
 
-constexpr float kInset = 36;
 constexpr float kFigure = 640;
 constexpr float kPhoneShare = 0.84f; // of the figure's height; the phone is half as wide
 constexpr float kEdge = 16;          // thickness of an edge highlight
@@ -62,13 +61,13 @@ CanvasGroup& AddGroup(GameObject& object, float alpha) {
 void AddHeader(GameObject& safe, UIScreen& screen, CalibrationTutorial& tutorial) {
     GameObject& header = safe.AddChild("Header");
     RectTransform::Of(header).Stretch({0, 1}, {1, 1}, {0, -TopBarHeight}, {0, 0});
-    Button& back = AddIconButton(header, "calibrationClose", {0, 0.5f}, {kInset, 0}, Icons::Back);
+    Button& back = AddIconButton(header, "calibrationClose", {0, 0.5f}, {EdgeInset, 0}, Icons::Back);
     back.OnClick.Add(&back, [&screen] { screen.Close(); });
-    Button& reset = AddIconButton(header, "calibrationReset", {1, 0.5f}, {-kInset, 0}, CalibrationArt::Reset);
+    Button& reset = AddIconButton(header, "calibrationReset", {1, 0.5f}, {-EdgeInset, 0}, CalibrationArt::Reset);
     reset.OnClick.Add(&reset, [&tutorial] { tutorial.reset(); });
     Text& title = AddLocalizedLabel(header, "Title", {"Calibration", "Title"}, 60, Palette::Readout);
     title.Weight = FontWeight::Bold;
-    const float side = kInset * 2 + IconButtonSize;
+    const float side = EdgeInset * 2 + IconButtonSize;
     RectTransform::Of(title.GetGameObject()).Stretch({0, 0}, {1, 1}, {side, 0}, {side, 0});
 }
 

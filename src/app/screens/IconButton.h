@@ -16,6 +16,8 @@ namespace App {
 // pixels or more on every screen.
 inline constexpr float IconButtonSize = 118;
 inline constexpr float MinimumTouchTarget = 48;
+// Reference pixels between a screen's edge and its controls, and between neighbouring ones.
+inline constexpr float EdgeInset = 36;
 
 // A round graphite button with a drawn glyph, the interface's one button shape, placed at a
 // fraction of its parent.

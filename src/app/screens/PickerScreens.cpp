@@ -3,6 +3,7 @@
 #include "app/art/Icons.h"
 #include "app/art/Palette.h"
 #include "app/level/LevelInterface.h"
+#include "app/screens/IconButton.h"
 #include "app/screens/Label.h"
 #include "app/screens/SettingsScreen.h"
 #include "platform/core/GameObject.h"
@@ -27,10 +28,9 @@ using namespace Platform::UI;
 
 namespace {
 
-constexpr float kInset = 36;
 constexpr float kEntryHeight = 150;
 constexpr float kConfirmHeight = 132;
-constexpr float kConfirmBar = kConfirmHeight + 2 * kInset;
+constexpr float kConfirmBar = kConfirmHeight + 2 * EdgeInset;
 
 void MakeEntry(GameObject& entry) {
     RectTransform::Of(entry).SetSizeDelta({0, kEntryHeight});
@@ -45,14 +45,14 @@ void MakeEntry(GameObject& entry) {
     ring.OutlineWidth = 5;
     ring.RaycastTarget = false;
     GameObject& check = indicator.AddChild("Check");
-    RectTransform::Of(check).Place({1, 0.5f}, {kEntryHeight, kEntryHeight}, {-kInset / 2, 0});
+    RectTransform::Of(check).Place({1, 0.5f}, {kEntryHeight, kEntryHeight}, {-EdgeInset / 2, 0});
     auto& glyph = check.AddComponent<UI::Image>();
     glyph.SetColor(Palette::Accent);
     glyph.Draw = Icons::Check;
     glyph.RaycastTarget = false;
 
     Text& name = DefaultControls::CreateText(entry, "Name", "");
-    RectTransform::Of(name.GetGameObject()).Stretch({0, 0}, {1, 1}, {2 * kInset, 0}, {kEntryHeight, 0});
+    RectTransform::Of(name.GetGameObject()).Stretch({0, 0}, {1, 1}, {2 * EdgeInset, 0}, {kEntryHeight, 0});
     name.FontSize = 46;
     name.SetColor(Palette::Readout);
     name.RaycastTarget = false;
@@ -67,7 +67,7 @@ void MakeEntry(GameObject& entry) {
 
 void AddConfirm(GameObject& safe, SelectOptionListPanel& list) {
     GameObject& object = safe.AddChild("pickerConfirm");
-    RectTransform::Of(object).Stretch({0, 0}, {1, 0}, {kInset, kInset}, {kInset, -kInset - kConfirmHeight});
+    RectTransform::Of(object).Stretch({0, 0}, {1, 0}, {EdgeInset, EdgeInset}, {EdgeInset, -EdgeInset - kConfirmHeight});
     auto& face = object.AddComponent<UI::Image>();
     face.SetColor(Palette::Accent);
     face.CornerRadius = kConfirmHeight / 2;

@@ -2,6 +2,7 @@
 
 #include "app/art/Icons.h"
 #include "app/art/Palette.h"
+#include "app/screens/IconButton.h"
 #include "app/screens/SettingsScreen.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
@@ -28,7 +29,6 @@ using namespace Platform::UI;
 namespace {
 
 constexpr float kIconWidth = 150; // the settings row's icon column
-constexpr float kInset = 36;
 constexpr float kValueSize = 36;
 constexpr float kSliderRowHeight = 240;
 // Shortest and longest averaging time, in seconds, and the step between them. A tenth of a
@@ -37,12 +37,6 @@ constexpr float kSliderRowHeight = 240;
 constexpr float kShortestCalcTime = 0.1f;
 constexpr float kLongestCalcTime = 2.0f;
 constexpr float kCalcTimeStep = 0.1f;
-
-Button& MakeTappable(GameObject& row) {
-    auto& button = row.AddComponent<Button>();
-    button.TargetGraphic = row.GetComponent<UI::Image>();
-    return button;
-}
 
 Text& AddValueText(GameObject& parent, const char* name, float size) {
     Text& value = DefaultControls::CreateText(parent, name, "");
@@ -57,11 +51,11 @@ Text& AddValueText(GameObject& parent, const char* name, float size) {
 template <typename OpenButton, typename ValueDisplay>
 void AddPickerRow(GameObject& list, const char* name, LocalizedString label, UI::Image::Artwork icon) {
     GameObject& row = AddSettingsRow(list, name, std::move(label), std::move(icon));
-    MakeTappable(row);
+    MakeRowButton(row);
     row.AddComponent<OpenButton>();
-    RectTransform::Of(*row.Find("Label")).Stretch({0, 0.48f}, {1, 1}, {kIconWidth, 0}, {kInset, 10});
+    RectTransform::Of(*row.Find("Label")).Stretch({0, 0.48f}, {1, 1}, {kIconWidth, 0}, {EdgeInset, 10});
     Text& value = AddValueText(row, "Value", kValueSize);
-    RectTransform::Of(value.GetGameObject()).Stretch({0, 0}, {1, 0.48f}, {kIconWidth, 14}, {kInset, 0});
+    RectTransform::Of(value.GetGameObject()).Stretch({0, 0}, {1, 0.48f}, {kIconWidth, 14}, {EdgeInset, 0});
     value.GetGameObject().AddComponent<ValueDisplay>();
 }
 
@@ -78,13 +72,13 @@ void AddCalcTimeRow(GameObject& list) {
     GameObject& row = AddSettingsRow(list, "CalcTime", {"Menu", "AveragingTime"}, Icons::Timer);
     RectTransform::Of(row).SetSizeDelta({0, kSliderRowHeight});
     RectTransform::Of(*row.Find("Icon")).Place({0, 1}, {kIconWidth, kIconWidth}, {0, 0});
-    RectTransform::Of(*row.Find("Label")).Stretch({0, 1}, {1, 1}, {kIconWidth, -kIconWidth}, {kInset + 200, 0});
+    RectTransform::Of(*row.Find("Label")).Stretch({0, 1}, {1, 1}, {kIconWidth, -kIconWidth}, {EdgeInset + 200, 0});
 
     Text& value = AddValueText(row, "Value", 46);
     value.HorizontalAlign = HorizontalAlignment::Right;
-    RectTransform::Of(value.GetGameObject()).Stretch({1, 1}, {1, 1}, {-kInset - 200, -kIconWidth}, {kInset, 0});
+    RectTransform::Of(value.GetGameObject()).Stretch({1, 1}, {1, 1}, {-EdgeInset - 200, -kIconWidth}, {EdgeInset, 0});
     GameObject& track = row.AddChild("calcTimeSlider");
-    RectTransform::Of(track).Stretch({0, 0}, {1, 0}, {kInset, 12}, {kInset, -92});
+    RectTransform::Of(track).Stretch({0, 0}, {1, 0}, {EdgeInset, 12}, {EdgeInset, -92});
     track.AddComponent<UI::Image>().SetColor({0, 0, 0, 0});
     auto& slider = track.AddComponent<MobileSlider>();
     Theme theme = Theme::Default();
@@ -107,7 +101,7 @@ void AddCalcTimeRow(GameObject& list) {
 
 void AddRateRow(GameObject& list) {
     GameObject& row = AddSettingsRow(list, "rateButton", {"Menu", "RateApp"}, Icons::Star);
-    MakeTappable(row);
+    MakeRowButton(row);
     row.AddComponent<Tovan::AppReview::UI::OpenAppPageButton>();
 }
 

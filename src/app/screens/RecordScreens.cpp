@@ -30,7 +30,6 @@ using namespace Platform::UI;
 
 namespace {
 
-constexpr float kInset = 36;
 constexpr float kTitleHeight = 110;
 constexpr float kAnswerHeight = 130;
 
@@ -58,10 +57,10 @@ Button& AddTextButton(GameObject& parent, const char* name, LocalizedString labe
 
 void AddClearQuestion(GameObject& object, GameObject& header) {
     auto& panel = object.AddComponent<ClearSavePanel>();
-    Button& clear = AddIconButton(header, "clearButton", {1, 0.5f}, {-kInset, 0}, Icons::Trash);
+    Button& clear = AddIconButton(header, "clearButton", {1, 0.5f}, {-EdgeInset, 0}, Icons::Trash);
     // The title stops short of it.
     if (GameObject* title = header.Find("Title")) {
-        const float left = kInset * 2 + IconButtonSize;
+        const float left = EdgeInset * 2 + IconButtonSize;
         RectTransform::Of(*title).Stretch({0, 0}, {1, 1}, {left, 0}, {left, 0});
     }
     clear.OnClick.Add(&panel, [&panel] { panel.TryClear(); });
@@ -104,7 +103,7 @@ void AddList(GameObject& safe) {
     list.panelTemplateHeight = RecordCardHeight;
     list.spacing = 28;
     list.topPadding = 12;
-    list.bottomPadding = kInset;
+    list.bottomPadding = EdgeInset;
 }
 
 } // namespace

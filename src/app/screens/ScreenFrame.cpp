@@ -22,7 +22,6 @@ using namespace Platform::UI;
 
 namespace {
 
-constexpr float kInset = 36;
 constexpr float kTitleSize = 60;
 
 } // namespace
@@ -45,12 +44,12 @@ SlidingScreen AddSlidingScreen(GameObject& parent, const char* name) {
 GameObject& AddScreenHeader(GameObject& safe, UIScreen& screen, const char* closeName, LocalizedString title) {
     GameObject& header = safe.AddChild("Header");
     RectTransform::Of(header).Stretch({0, 1}, {1, 1}, {0, -TopBarHeight}, {0, 0});
-    Button& back = AddIconButton(header, closeName, {0, 0.5f}, {kInset, 0}, Icons::Back);
+    Button& back = AddIconButton(header, closeName, {0, 0.5f}, {EdgeInset, 0}, Icons::Back);
     back.OnClick.Add(&back, [&screen] { screen.Close(); });
     Text& label = AddLocalizedLabel(header, "Title", std::move(title), kTitleSize, Palette::Readout);
     label.Weight = FontWeight::Bold;
-    const float left = kInset * 2 + IconButtonSize;
-    RectTransform::Of(label.GetGameObject()).Stretch({0, 0}, {1, 1}, {left, 0}, {kInset, 0});
+    const float left = EdgeInset * 2 + IconButtonSize;
+    RectTransform::Of(label.GetGameObject()).Stretch({0, 0}, {1, 1}, {left, 0}, {EdgeInset, 0});
     return header;
 }
 

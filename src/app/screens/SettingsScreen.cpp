@@ -34,7 +34,6 @@ using namespace Platform::UI;
 
 namespace {
 
-constexpr float kInset = 36;
 constexpr float kRowHeight = 150;
 constexpr float kRowTextSize = 46;
 
@@ -60,16 +59,21 @@ GameObject& AddSettingsRow(GameObject& list, const char* name, LocalizedString l
     image.SetColor(Palette::Readout);
     image.Draw = std::move(icon);
     Text& text = AddLocalizedLabel(row, "Label", std::move(label), kRowTextSize, Palette::Readout);
-    RectTransform::Of(text.GetGameObject()).Stretch({0, 0}, {1, 1}, {kRowHeight, 0}, {kInset, 0});
+    RectTransform::Of(text.GetGameObject()).Stretch({0, 0}, {1, 1}, {kRowHeight, 0}, {EdgeInset, 0});
     return row;
+}
+
+Button& MakeRowButton(GameObject& row) {
+    auto& button = row.AddComponent<Button>();
+    button.TargetGraphic = row.GetComponent<UI::Image>();
+    return button;
 }
 
 namespace {
 
 void AddExitRow(GameObject& list) {
     GameObject& row = AddSettingsRow(list, "exitButton", {"Menu", "Exit"}, Icons::Exit);
-    auto& button = row.AddComponent<Button>();
-    button.TargetGraphic = row.GetComponent<UI::Image>();
+    MakeRowButton(row);
     row.AddComponent<ExitButton>();
 }
 
@@ -99,7 +103,7 @@ GameObject& AddList(GameObject& safe) {
     scroll.GetGameObject().AddComponent<ScrollAutoDisable>();
     GameObject& content = scroll.Content->GetGameObject();
     auto* column = content.GetComponent<VerticalLayoutGroup>();
-    column->Padding = {kInset, kInset, kInset / 2, kInset};
+    column->Padding = {EdgeInset, EdgeInset, EdgeInset / 2, EdgeInset};
     column->Spacing = 24;
     return content;
 }

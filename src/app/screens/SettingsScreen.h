@@ -8,6 +8,9 @@ class UIScreen;
 namespace Platform {
 class GameObject;
 }
+namespace Platform::UI {
+class Button;
+}
 
 namespace App {
 
@@ -32,5 +35,7 @@ Platform::UI::Image& AddRowFace(Platform::GameObject& object);
 // is the caller's (a button, a slider, a value shown at the right). Returns the row's object.
 Platform::GameObject& AddSettingsRow(Platform::GameObject& list, const char* name, Platform::LocalizedString label,
                                      Platform::UI::Image::Artwork icon);
+// Makes a settings row act on a tap, its face showing the press.
+Platform::UI::Button& MakeRowButton(Platform::GameObject& row);
 
 } // namespace App
