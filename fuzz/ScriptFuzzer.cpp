@@ -4,12 +4,11 @@
 #include "platform/core/AccelerationSample.h"
 
 #include <cmath>
-#include <sstream>
+#include <string_view>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
     std::string error;
-    const auto script = App::Script::Parse(in, error);
+    const auto script = App::Script::Parse(std::string_view(reinterpret_cast<const char*>(data), size), error);
     if (!script) {
         Fuzz::Check(!error.empty(), "a refused script says why");
         return 0;

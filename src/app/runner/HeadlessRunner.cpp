@@ -5,6 +5,7 @@
 #include "app/runner/HeldSamples.h"
 #include "app/runner/Trace.h"
 #include "display/LayoutManager.h"
+#include "platform/assets/AssetFiles.h"
 #include "platform/backends/headless/HeadlessBackend.h"
 #include "platform/backends/native/SqliteSettingsStore.h"
 #include "platform/core/Log.h"
@@ -45,8 +46,12 @@ struct HeadlessRunner::State {
 namespace {
 
 std::optional<Script> ReadScript(const std::filesystem::path& file, std::string& error) {
-    std::ifstream in(file);
-    std::optional<Script> script = Script::Parse(in, error);
+    const std::optional<std::string> text = Platform::AssetFiles::ReadText(file);
+    if (!text) {
+        error = "cannot be read";
+        return std::nullopt;
+    }
+    std::optional<Script> script = Script::Parse(*text, error);
     if (script) {
         error = ActionPlayer::CheckControls(*script);
     }

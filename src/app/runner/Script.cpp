@@ -6,8 +6,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
-#include <sstream>
+#include <string_view>
 
 namespace App {
 
@@ -24,25 +25,49 @@ const std::map<std::string, Kind, std::less<>>& ActionNames() {
     return names;
 }
 
-bool ReadNumber(std::istream& in, double& out) {
-    in >> out;
-    return static_cast<bool>(in) && std::isfinite(out);
-}
+// The fields of one script line, split at spaces and tabs.
+class Fields {
+public:
+    explicit Fields(std::string_view line) : rest(line) {}
 
-std::string Rest(std::istream& in) {
-    std::string rest;
-    std::getline(in >> std::ws, rest);
-    while (!rest.empty() && (rest.back() == '\r' || rest.back() == ' ' || rest.back() == '\t')) {
-        rest.pop_back();
+    std::string_view Word() {
+        const size_t start = std::min(rest.find_first_not_of(kBlank), rest.size());
+        const size_t end = std::min(rest.find_first_of(kBlank, start), rest.size());
+        const std::string_view word = rest.substr(start, end - start);
+        rest.remove_prefix(end);
+        return word;
     }
-    return rest;
-}
+
+    // The next field, when the whole of it is a finite number. strtod reads the C locale's
+    // numbers: the program never sets another.
+    bool Number(double& out) {
+        const std::string word(Word());
+        char* end = nullptr;
+        out = std::strtod(word.c_str(), &end);
+        return !word.empty() && end == word.c_str() + word.size() && std::isfinite(out);
+    }
+
+    // Everything after the fields read so far, without the blanks around it.
+    std::string Rest() {
+        const size_t start = rest.find_first_not_of(kBlank);
+        if (start == std::string_view::npos) {
+            return "";
+        }
+        const size_t end = rest.find_last_not_of(kBlank);
+        return std::string(rest.substr(start, end - start + 1));
+    }
+
+private:
+    static constexpr std::string_view kBlank = " \t\r";
+    std::string_view rest;
+};
 
 bool IsControlName(const std::string& name) { return !name.empty() && name.find_first_of(" \t") == std::string::npos; }
 
-std::string ReadDrag(std::istringstream& in, ScriptAction& action) {
+std::string ReadDrag(Fields& in, ScriptAction& action) {
     double dx, dy;
-    if (!(in >> action.argument) || !ReadNumber(in, dx) || !ReadNumber(in, dy) || !ReadNumber(in, action.seconds) ||
+    action.argument = in.Word();
+    if (action.argument.empty() || !in.Number(dx) || !in.Number(dy) || !in.Number(action.seconds) ||
         action.seconds < 0.0) {
         return "drag needs a control name, DX and DY in pixels and SECONDS";
     }
@@ -51,15 +76,15 @@ std::string ReadDrag(std::istringstream& in, ScriptAction& action) {
     if (!Platform::IsFinite(action.delta) || action.seconds > kMaxRunSeconds) {
         return "drag's DX and DY must be finite pixels and SECONDS at most " + Plain(kMaxRunSeconds);
     }
-    return Rest(in).empty() ? "" : "drag takes exactly NAME DX DY SECONDS";
+    return in.Rest().empty() ? "" : "drag takes exactly NAME DX DY SECONDS";
 }
 
 // Fills the action's arguments; returns what is wrong, or nothing.
-std::string ReadArguments(std::istringstream& in, ScriptAction& action) {
+std::string ReadArguments(Fields& in, ScriptAction& action) {
     switch (action.kind) {
     case Kind::Pose: {
         double x, y, z;
-        if (!ReadNumber(in, x) || !ReadNumber(in, y) || !ReadNumber(in, z)) {
+        if (!in.Number(x) || !in.Number(y) || !in.Number(z)) {
             return "pose needs three numbers X Y Z";
         }
         // Checked as floats, where a large double has become infinite.
@@ -68,26 +93,26 @@ std::string ReadArguments(std::istringstream& in, ScriptAction& action) {
             return "pose X Y Z must be numbers within " +
                    Plain(static_cast<double>(Platform::kMaxPlausibleAcceleration)) + " g";
         }
-        return Rest(in).empty() ? "" : "pose takes exactly three numbers";
+        return in.Rest().empty() ? "" : "pose takes exactly three numbers";
     }
     case Kind::Tap:
     case Kind::Press:
     case Kind::Release:
-        action.argument = Rest(in);
+        action.argument = in.Rest();
         return IsControlName(action.argument) ? "" : "expected one control name";
     case Kind::Drag:
         return ReadDrag(in, action);
     case Kind::Screenshot:
-        action.argument = Rest(in);
+        action.argument = in.Rest();
         return action.argument.empty() ? "expected a file name" : "";
     case Kind::Type:
-        action.argument = Rest(in);
+        action.argument = in.Rest();
         return action.argument.empty() ? "expected the text to type" : "";
     case Kind::Back:
     case Kind::Quit:
     case Kind::Layout:
     case Kind::Enter:
-        return Rest(in).empty() ? "" : "this action takes no arguments";
+        return in.Rest().empty() ? "" : "this action takes no arguments";
     }
     return "";
 }
@@ -109,26 +134,27 @@ double Script::LastTime() const {
     return last;
 }
 
-std::optional<Script> Script::Parse(std::istream& in, std::string& error) {
+std::optional<Script> Script::Parse(std::string_view text, std::string& error) {
     Script script;
     int lineNumber = 0;
-    for (std::string line; std::getline(in, line);) {
+    while (!text.empty()) {
+        const size_t end = std::min(text.find('\n'), text.size());
+        const std::string line(text.substr(0, end));
+        text.remove_prefix(std::min(end + 1, text.size()));
         ++lineNumber;
         const size_t start = line.find_first_not_of(" \t\r");
         if (start == std::string::npos || line[start] == '#') {
             continue;
         }
-        std::istringstream fields(line);
-        fields.imbue(std::locale::classic());
+        Fields fields(line);
         ScriptAction action;
         action.line = lineNumber;
-        std::string name;
-        if (!ReadNumber(fields, action.time) || action.time < 0.0 || action.time > kMaxRunSeconds) {
+        if (!fields.Number(action.time) || action.time < 0.0 || action.time > kMaxRunSeconds) {
             error = "line " + std::to_string(lineNumber) + ": expected a time from 0 to " + Plain(kMaxRunSeconds) +
                     " seconds first, got " + Platform::Utf8::Quote(line);
             return std::nullopt;
         }
-        fields >> name;
+        const std::string_view name = fields.Word();
         const auto kind = ActionNames().find(name);
         if (kind == ActionNames().end()) {
             error = "line " + std::to_string(lineNumber) + ": unknown action " + Platform::Utf8::Quote(name);

@@ -2,9 +2,9 @@
 
 #include "platform/math/Vector.h"
 
-#include <istream>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace App {
@@ -34,7 +34,7 @@ struct Script {
     std::vector<ScriptAction> actions;
 
     // Nothing on a malformed line; error then says which line and why.
-    static std::optional<Script> Parse(std::istream& in, std::string& error);
+    static std::optional<Script> Parse(std::string_view text, std::string& error);
     // When the last action has happened, a drag's movement included.
     double LastTime() const;
 };

@@ -14,8 +14,6 @@
 
 #include <emscripten.h>
 
-#include <sstream>
-
 namespace {
 
 using namespace Platform;
@@ -90,9 +88,8 @@ EMSCRIPTEN_KEEPALIVE const char* spirit_act(const char* line) {
     if (!app) {
         return "the app has not started";
     }
-    std::istringstream in("0 " + std::string(line));
     std::string error;
-    std::optional<App::Script> script = App::Script::Parse(in, error);
+    std::optional<App::Script> script = App::Script::Parse("0 " + std::string(line), error);
     if (script) {
         error = App::ActionPlayer::CheckControls(*script);
     }

@@ -1,7 +1,7 @@
 #include "platform/assets/AssetFiles.h"
 
-#include <fstream>
-#include <sstream>
+#include <cstdio>
+#include <memory>
 
 namespace Platform {
 
@@ -21,17 +21,22 @@ std::filesystem::path AssetFiles::DefaultDirectory() {
 #endif
 }
 
+// C's stdio rather than a file stream: on the web, streams would add a good part of the
+// page's download for this one use.
 std::optional<std::string> AssetFiles::ReadText(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(file.c_str(), "rb"), &std::fclose);
     if (!in) {
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) {
+    std::string text;
+    char buffer[16384];
+    for (size_t read; (read = std::fread(buffer, 1, sizeof buffer, in.get())) > 0;) {
+        text.append(buffer, read);
+    }
+    if (std::ferror(in.get())) {
         return std::nullopt;
     }
-    return text.str();
+    return text;
 }
 
 } // namespace Platform

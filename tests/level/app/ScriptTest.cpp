@@ -2,22 +2,22 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
+#include <string>
 
 using App::Script;
 using Kind = App::ScriptAction::Kind;
 
 TEST(Script, ParsesEveryActionInTimeOrder) {
-    std::istringstream text("# warm up\n"
-                            "0.5 tap saveButton\n"
-                            "0.2 pose -0.5 0 -0.866\n"
-                            "\n"
-                            "1 type a note with spaces\n"
-                            "1.5 screenshot shots/after save.png\n"
-                            "2 layout\n"
-                            "2 back\n"
-                            "2.5 enter\n"
-                            "3 quit\n");
+    const std::string text("# warm up\n"
+                           "0.5 tap saveButton\n"
+                           "0.2 pose -0.5 0 -0.866\n"
+                           "\n"
+                           "1 type a note with spaces\n"
+                           "1.5 screenshot shots/after save.png\n"
+                           "2 layout\n"
+                           "2 back\n"
+                           "2.5 enter\n"
+                           "3 quit\n");
     std::string error;
     auto script = Script::Parse(text, error);
     ASSERT_TRUE(script) << error;
@@ -48,6 +48,9 @@ TEST(Script, MalformedLinesNameTheLine) {
         {"-1 back\n", "line 1"},
         {"1 pose 0 0 -1 4\n", "line 1"},
         {"1 enter now\n", "line 1"},
+        // A number is a whole field: nothing runs into it.
+        {"0.5tap x\n", "line 1: expected a time"},
+        {"0 pose 0 0 -1x\n", "line 1: pose needs three numbers"},
         // Found by fuzzing: finite as doubles, far beyond any accelerometer (or infinite as floats).
         {"# a cript\n5 pose 0 -0.5 -8660254\n", "line 2: pose X Y Z must be numbers within 1000 g"},
         {"0 pose 0 -0.86602e+54 -1\n", "line 1: pose X Y Z must be numbers within 1000 g"},
@@ -56,9 +59,8 @@ TEST(Script, MalformedLinesNameTheLine) {
         {"1e300 back\n", "line 1: expected a time from 0 to 10000000 seconds first, got \"1e300 back\""},
     };
     for (const Case& c : cases) {
-        std::istringstream text(c.text);
         std::string error;
-        EXPECT_FALSE(Script::Parse(text, error)) << c.text;
+        EXPECT_FALSE(Script::Parse(c.text, error)) << c.text;
         EXPECT_NE(error.find(c.expected), std::string::npos) << error;
     }
 }
