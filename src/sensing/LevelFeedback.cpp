@@ -2,7 +2,6 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-#include "sensing/AccelerometerQueue.h"
 #include "sensing/LevelManager.h"
 
 #include <string>
@@ -48,10 +47,6 @@ bool LevelFeedback::Observe(float centreAngle) {
 }
 
 void LevelFeedback::LateUpdate() {
-    // Until the queue has averaged a sample its vectors are placeholders, not a reading.
-    if (!AccelerometerQueue::Instance || AccelerometerQueue::Instance->Events().empty()) {
-        return;
-    }
     // A held reading is not the surface's: the hold control's check belongs here, before the
     // rule, so that nothing sounds while held.
     if (!Observe(LevelManager::Angle(AngleType::Center, true)) || mode == FeedbackMode::Off) {

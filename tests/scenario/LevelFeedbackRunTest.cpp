@@ -55,9 +55,9 @@ struct FeedbackRun {
 
 FeedbackRun RunLevel(const ScratchDir& dir, const std::string& script) {
     WriteFile(dir / "script.txt", script);
-    const RunResult run = RunHeadless(dir, "--script " + (dir / "script.txt").string() + " --duration " +
-                                               std::to_string(kSeconds) + " --trace " + (dir / "t.jsonl").string() +
-                                               " " + kOneDegree);
+    const RunResult run =
+        RunHeadless(dir, "--script " + (dir / "script.txt").string() + " --duration " + std::to_string(kSeconds) +
+                             " --trace " + (dir / "t.jsonl").string() + " " + kOneDegree);
     EXPECT_EQ(run.status, 0) << run.errors;
     return {ReadTrace(dir / "t.jsonl")};
 }
