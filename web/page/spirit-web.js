@@ -513,7 +513,8 @@
   // the screens once a second. Labels for the main ones; the others say their names in words.
   const LABELS = { menuButton: "Settings", layout: "Switch layout", settingsClose: "Close the settings",
                    exitButton: "Exit", calibrationButton: "Calibrate", measureButton: "Measure",
-                   calibrationClose: "Close the calibration", referenceButton: "Reference angle" };
+                   calibrationClose: "Close the calibration", referenceButton: "Reference angle",
+                   feedbackRow: "Signal when level" };
   const label = (name) => LABELS[name] ||
     name.replace(/Button$/, "").replace(/([A-Z])/g, (c) => " " + c.toLowerCase()).replace(/\./g, " ").replace(/^./, (c) => c.toUpperCase());
   const nav = document.getElementById("controls");
