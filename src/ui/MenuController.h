@@ -31,6 +31,7 @@ public:
     UIScreen* localization = nullptr;
     UIScreen* unitSelection = nullptr;
     UIScreen* formatSelection = nullptr;
+    UIScreen* feedbackSelection = nullptr;
 
     // Fired each time a close request is accepted, after the screen left the stack.
     Platform::CallbackList<> OnScreenClosed;

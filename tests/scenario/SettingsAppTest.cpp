@@ -5,6 +5,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/TextBase.h"
 #include "sensing/AccelerometerQueue.h"
+#include "sensing/LevelFeedback.h"
 #include "sensing/LevelManager.h"
 #include "ui/CalcTimeSlider.h"
 #include "ui/SelectOptionListPanel.h"
@@ -62,6 +63,30 @@ TEST(Pickers, ALanguageChangeRebuildsTheUnitListAndTheLabels) {
     EXPECT_EQ(TextOf(app, "unitButton", "Label"), "Jednostka");
     EXPECT_EQ(TextOf(app, "languageButton", "Value"), "Polski");
     EXPECT_EQ(LevelManager::SlopeUnit(), SlopeUnit::Degree);
+}
+
+TEST(Pickers, TheSignalRowShowsTheModeInForceInTheSelectedLanguage) {
+    LevelApp app;
+    app.Start();
+    app.Tap("menuButton");
+    app.Run(0.6);
+    EXPECT_EQ(TextOf(app, "feedbackRow", "Value"), "Off");
+    app.Tap("feedbackRow");
+    app.Run(0.6);
+    app.Tap("option.2");
+    app.Tap("pickerConfirm");
+    app.Run(0.6);
+    EXPECT_EQ(LevelFeedback::Mode(), FeedbackMode::SoundAndVibration);
+    EXPECT_EQ(TextOf(app, "feedbackRow", "Value"), "Sound and vibration");
+
+    auto* service = app.engine.GetModule<LocalizationService>();
+    ASSERT_NE(service, nullptr);
+    service->SetSelectedLocale(*service->FindLocale("uk"));
+    EXPECT_EQ(TextOf(app, "feedbackRow", "Value"), "Звук і вібрація");
+    EXPECT_EQ(TextOf(app, "feedbackRow", "Label"), "Сигнал рівня");
+    const auto* list = app.engine.Find("feedback")->GetComponent<SelectOptionListPanel>();
+    EXPECT_EQ(list->Options(), (std::vector<std::string>{"Вимкнено", "Звук", "Звук і вібрація"}));
+    EXPECT_EQ(list->Confirmed(), "Звук і вібрація");
 }
 
 TEST(Pickers, TheLevelShowsTheUnitSuffixExceptForDegrees) {

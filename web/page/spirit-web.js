@@ -1,7 +1,7 @@
 // The page's half of the web backend (src/platform/backends/web): the 2D contexts the canvas
 // draws on, the event and sensor queues each frame drains, the settings in IndexedDB, the
-// phone's platform (back key, wake lock, full screen, theme colour, links, quitting), the
-// readouts for screen readers, and window.spiritLevel for tests and tools.
+// phone's platform (back key, wake lock, full screen, theme colour, links, tones, vibration,
+// quitting), the readouts for screen readers, and window.spiritLevel for tests and tools.
 "use strict";
 
 (() => {
@@ -401,6 +401,28 @@
     },
   };
 
+  // Browsers keep audio silent until the user has tapped or pressed a key: the audio context is
+  // made (or woken, after a phone call suspended it) in the first such gesture.
+  const sound = {
+    context: null,
+    told: new Set(),
+    tell(message) {
+      if (!sound.told.has(message)) log(message);
+      sound.told.add(message);
+    },
+    wake() {
+      const Context = window.AudioContext || window.webkitAudioContext;
+      if (!Context) return sound.tell("no Web Audio: tones stay silent");
+      if (!sound.context) sound.context = new Context();
+      if (sound.context.state !== "running") sound.context.resume().catch((e) => sound.tell("no sound: " + e.message));
+    },
+  };
+  for (const gesture of ["pointerdown", "keydown"]) {
+    window.addEventListener(gesture, () => {
+      if (!sound.context || sound.context.state !== "running") sound.wake();
+    }, true);
+  }
+
   // The phone's platform.
   let wakeLock = null, keepAwake = false, quitting = false;
   const platform = {
@@ -430,6 +452,31 @@
       document.querySelector('meta[name="theme-color"]').content = css(r, g, b, 1);
     },
     openLink(url) { window.open(url, "_blank", "noopener"); },
+    // A short sine tone that rises and falls over 10 ms, so it does not click.
+    tone(frequency, seconds, volume) {
+      const context = sound.context;
+      if (!context || context.state !== "running") {
+        sound.tell("no sound before the first tap");
+        return;
+      }
+      const start = context.currentTime, end = start + seconds, edge = Math.min(0.01, seconds / 2);
+      const gain = context.createGain();
+      gain.gain.setValueAtTime(0, start);
+      gain.gain.linearRampToValueAtTime(volume, start + edge);
+      gain.gain.setValueAtTime(volume, end - edge);
+      gain.gain.linearRampToValueAtTime(0, end);
+      gain.connect(context.destination);
+      const oscillator = context.createOscillator();
+      oscillator.type = "sine";
+      oscillator.frequency.value = frequency;
+      oscillator.connect(gain);
+      oscillator.onended = () => gain.disconnect();
+      oscillator.start(start);
+      oscillator.stop(end);
+    },
+    vibrate(milliseconds) {
+      if (typeof navigator.vibrate === "function") navigator.vibrate(milliseconds);
+    },
     // Quitting returns to the page before; with none, the page is left blank.
     quit() {
       quitting = true;
@@ -466,7 +513,8 @@
   // the screens once a second. Labels for the main ones; the others say their names in words.
   const LABELS = { menuButton: "Settings", layout: "Switch layout", settingsClose: "Close the settings",
                    exitButton: "Exit", calibrationButton: "Calibrate", measureButton: "Measure",
-                   calibrationClose: "Close the calibration", referenceButton: "Reference angle" };
+                   calibrationClose: "Close the calibration", referenceButton: "Reference angle",
+                   feedbackRow: "Signal when level" };
   const label = (name) => LABELS[name] ||
     name.replace(/Button$/, "").replace(/([A-Z])/g, (c) => " " + c.toLowerCase()).replace(/\./g, " ").replace(/^./, (c) => c.toUpperCase());
   const nav = document.getElementById("controls");

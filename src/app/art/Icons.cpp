@@ -183,6 +183,30 @@ void Timer(Canvas& c, const Rect& area, const Color& color) {
     c.Fill();
 }
 
+void Sound(Canvas& c, const Rect& area, const Color& color) {
+    const auto [x, y, s] = Centred(area, 0.52f);
+    const float cy = y + s / 2;
+    c.SetFillColor(color);
+    c.BeginPath();
+    c.MoveTo(x, cy - s * 0.14f);
+    c.LineTo(x + s * 0.2f, cy - s * 0.14f);
+    c.LineTo(x + s * 0.46f, cy - s * 0.38f);
+    c.LineTo(x + s * 0.46f, cy + s * 0.38f);
+    c.LineTo(x + s * 0.2f, cy + s * 0.14f);
+    c.LineTo(x, cy + s * 0.14f);
+    c.ClosePath();
+    c.Fill();
+    // Two waves spreading to the right.
+    constexpr float spread = 0.8f; // radians either side
+    c.SetStrokeColor(color);
+    c.SetLineWidth(s * 0.08f);
+    for (const float r : {s * 0.26f, s * 0.46f}) {
+        c.BeginPath();
+        c.Arc(x + s * 0.5f, cy, r, -spread, spread);
+        c.Stroke();
+    }
+}
+
 void Star(Canvas& c, const Rect& area, const Color& color) {
     const auto [x, y, s] = Centred(area, 0.54f);
     const float cx = x + s / 2, cy = y + s * 0.54f;

@@ -29,6 +29,8 @@ void Precision(Platform::Canvas& c, const Platform::Rect& area, const Platform::
 void Language(Platform::Canvas& c, const Platform::Rect& area, const Platform::Color& color);
 // A stopwatch: "averaging time".
 void Timer(Platform::Canvas& c, const Platform::Rect& area, const Platform::Color& color);
+// A loudspeaker with two sound waves: "signal when level".
+void Sound(Platform::Canvas& c, const Platform::Rect& area, const Platform::Color& color);
 // A five-pointed star: "rate the app".
 void Star(Platform::Canvas& c, const Platform::Rect& area, const Platform::Color& color);
 // An arrow down into a tray: "keep this reading".

@@ -19,6 +19,7 @@
 #include "records/SaveManager.h"
 #include "sensing/AccelerometerQueue.h"
 #include "sensing/CalibrationManager.h"
+#include "sensing/LevelFeedback.h"
 #include "sensing/LevelManager.h"
 #include "sensing/PhoneOrientation.h"
 #include "services/AppReviewManager.h"
@@ -37,6 +38,7 @@ void AddServices(Engine& engine) {
     LevelManager::Load(services.AddComponent<AccelerometerQueue>());
     services.AddComponent<CalibrationManager>();
     services.AddComponent<PhoneOrientation>();
+    services.AddComponent<LevelFeedback>();
     services.AddComponent<SaveManager>();
     services.AddComponent<Kalvimo::Scripts::Settings::DisplaySettingsManager>();
     auto& banner = services.AddChild("TopBanner").AddComponent<Tovan::Ads::BannerPlacement>();

@@ -218,10 +218,11 @@ void HeadlessRunner::AfterFrame() {
     if (LayoutManager::Instance) {
         ++state->levelFrames;
     }
-    const std::vector<std::string> opened = engine.GetApplication().TakeUrls();
+    // Headless, links and sounds are only recorded.
+    const FrameRequests asked = FrameRequests::Take(engine);
     if (state->trace) {
         // The frame's end, from the frame count: exact however long the run.
-        state->trace->Write(engine, state->backend->Now(), opened);
+        state->trace->Write(engine, state->backend->Now(), asked);
     }
 }
 

@@ -114,13 +114,21 @@ nlohmann::json Calibration() {
 
 } // namespace
 
+FrameRequests FrameRequests::Take(Platform::Engine& engine) {
+    FrameRequests asked{engine.GetApplication().TakeUrls(), {}};
+    for (const Platform::FeedbackRequest& request : engine.GetFeedback().Take()) {
+        asked.feedback.push_back(request.kind == Platform::FeedbackRequest::Kind::Tone ? "tone" : "vibrate");
+    }
+    return asked;
+}
+
 Trace::Trace(const std::string& path) : out(path) {}
 
-void Trace::Write(const Platform::Engine& engine, double t, const std::vector<std::string>& opened) {
+void Trace::Write(const Platform::Engine& engine, double t, const FrameRequests& asked) {
     if (!out) {
         return;
     }
-    nlohmann::json line = Line(engine, opened);
+    nlohmann::json line = Line(engine, asked);
     line["t"] = t;
     out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
 }
@@ -130,7 +138,7 @@ bool Trace::Finish() {
     return static_cast<bool>(out);
 }
 
-nlohmann::json Trace::Line(const Platform::Engine& engine, const std::vector<std::string>& opened) {
+nlohmann::json Trace::Line(const Platform::Engine& engine, const FrameRequests& asked) {
     nlohmann::json angles = nlohmann::json::object();
     // Until the queue has averaged a sample its vectors are placeholders, not a reading.
     const bool measured = AccelerometerQueue::Instance && !AccelerometerQueue::Instance->Events().empty();
@@ -156,7 +164,8 @@ nlohmann::json Trace::Line(const Platform::Engine& engine, const std::vector<std
         {"locale", Locale(engine)},
         {"calcTime",
          AccelerometerQueue::Instance ? nlohmann::json(AccelerometerQueue::CalcTime()) : nlohmann::json(nullptr)},
-        {"opened", opened},
+        {"opened", asked.opened},
+        {"feedback", asked.feedback},
         {"calibration", Calibration()},
         {"orientation", PhoneOrientation::curOrientation},
         {"records", SaveManager::Records().size()},

@@ -13,6 +13,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/TextBase.h"
+#include "ui/FeedbackSelectionPanel.h"
 #include "ui/FormatSelectionPanel.h"
 #include "ui/LocalizationPanel.h"
 #include "ui/MenuController.h"
@@ -105,6 +106,7 @@ void AddPickerScreens(GameObject& screens, MenuController& menu) {
     auto [language, panel] = AddPicker<LocalizationPanel>(screens, "language", {"Menu", "Language"});
     panel->localeLocalizedName = {"Languages", "LanguageName"};
     menu.localization = language;
+    menu.feedbackSelection = AddPicker<FeedbackSelectionPanel>(screens, "feedback", {"Menu", "LevelFeedback"}).first;
 }
 
 } // namespace App

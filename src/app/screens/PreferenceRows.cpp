@@ -14,6 +14,8 @@
 #include "ui/CalcTimeSlider.h"
 #include "ui/CurrentLocalizationName.h"
 #include "ui/DisableScrollWhileSliding.h"
+#include "ui/FeedbackButton.h"
+#include "ui/FeedbackDisplayText.h"
 #include "ui/FormatButton.h"
 #include "ui/FormatDisplayText.h"
 #include "ui/LocalizationButton.h"
@@ -113,6 +115,7 @@ void AddPreferenceRows(GameObject& list) {
     AddPickerRow<LocalizationButton, CurrentLocalizationName>(list, "languageButton", {"Menu", "Language"},
                                                               Icons::Language);
     AddCalcTimeRow(list);
+    AddPickerRow<FeedbackButton, FeedbackDisplayText>(list, "feedbackRow", {"Menu", "LevelFeedback"}, Icons::Sound);
     AddRateRow(list);
 }
 

@@ -3,6 +3,7 @@
 #include "platform/core/Application.h"
 #include "platform/core/Component.h"
 #include "platform/core/EngineModule.h"
+#include "platform/core/Feedback.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Input.h"
 #include "platform/core/RoutineScheduler.h"
@@ -56,6 +57,7 @@ public:
     const Screen& GetScreen() const { return screen; }
     Application& GetApplication() { return application; }
     const Application& GetApplication() const { return application; }
+    Feedback& GetFeedback() { return feedback; }
     SettingsStore& Settings() { return *settings; }
     void SetSettingsStore(std::unique_ptr<SettingsStore> store);
 
@@ -116,6 +118,7 @@ private:
     Input input;
     Screen screen;
     Application application;
+    Feedback feedback;
     std::unique_ptr<SettingsStore> settings;
     std::vector<std::unique_ptr<EngineModule>> modules;
 

@@ -291,6 +291,9 @@ void SdlBackend::FollowAppRequests() {
             Log::Warning("Cannot open " + url + ": " + SDL_GetError());
         }
     }
+    for (const FeedbackRequest& request : engine.GetFeedback().Take()) {
+        feedback.Play(request);
+    }
 }
 
 // Vsync already holds the loop to the display; this only slows it further for a lower target.

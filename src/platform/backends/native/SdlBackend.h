@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/backends/native/SdlFeedback.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Color.h"
 #include "platform/sensors/AccelerometerSource.h"
@@ -52,6 +53,8 @@ struct SdlOptions {
 //    to hide everything, the screen saver held off while the display must never sleep,
 //    links opened with the desktop's handler, frames paced to the target frame rate where it
 //    is below the display's;
+//  - the app's tones through SDL's audio, opened at the first one (SdlFeedback); vibration
+//    pulses are left out, since a desktop has no motor;
 //  - the mouse's back button is Key::Back too;
 //  - drawing (presented with vsync when asked): on the GPU path into an SdlCanvas; on the
 //    software path with Cairo into a surface of the drawable's size, which is uploaded to a
@@ -110,6 +113,7 @@ private:
     std::unique_ptr<CairoCanvas> canvas;
     std::unique_ptr<CairoCanvas> measuring; // text is measured between frames too
     std::unique_ptr<SdlCanvas> gpuCanvas;
+    SdlFeedback feedback;
     AccelerometerSource* source = nullptr;
     std::uint64_t lastCounter = 0;
     bool quitting = false;

@@ -37,6 +37,8 @@ EM_JS(void, js_full_screen, (int on), { SpiritWeb.platform.fullScreen(on !== 0);
 EM_JS(void, js_keep_awake, (int on), { SpiritWeb.platform.keepAwake(on !== 0); });
 EM_JS(void, js_theme_color, (float r, float g, float b), { SpiritWeb.platform.themeColor(r, g, b); });
 EM_JS(void, js_open_link, (const char* url), { SpiritWeb.platform.openLink(UTF8ToString(url)); });
+EM_JS(void, js_tone, (float frequency, float seconds, float volume), { SpiritWeb.platform.tone(frequency, seconds, volume); });
+EM_JS(void, js_vibrate, (int milliseconds), { SpiritWeb.platform.vibrate(milliseconds); });
 EM_JS(void, js_frame_drawn, (), { SpiritWeb.frameDrawn(); });
 // clang-format on
 
@@ -117,7 +119,8 @@ void WebBackend::FollowKeyboardRequest() {
 }
 
 // What the app asked of the device: full screen (also the Hidden bar state), the display kept
-// awake (a wake lock), the status bar's colour as the page's theme colour, links in new tabs.
+// awake (a wake lock), the status bar's colour as the page's theme colour, links in new tabs,
+// tones through the page's Web Audio and vibration pulses where the browser has them.
 void WebBackend::FollowApplication() {
     Application& app = engine.GetApplication();
     const bool wantFullScreen = app.FullScreen || app.Bars.HidesEverything();
@@ -138,6 +141,13 @@ void WebBackend::FollowApplication() {
     }
     for (const std::string& url : app.TakeUrls()) {
         js_open_link(url.c_str());
+    }
+    for (const FeedbackRequest& request : engine.GetFeedback().Take()) {
+        if (request.kind == FeedbackRequest::Kind::Tone) {
+            js_tone(request.tone.frequency, request.tone.seconds, request.tone.volume);
+        } else {
+            js_vibrate(request.milliseconds);
+        }
     }
 }
 

@@ -25,6 +25,9 @@ class WebCanvas;
 //    screen, NeverSleep as a screen wake lock (taken again when the page shows), the status
 //    bar's colour as the theme colour, links in new tabs, the target frame rate by skipping
 //    animation frames;
+//  - the app's tones as the page's Web Audio oscillator under a gain envelope (the audio
+//    context starts at the first tap or key, as browsers allow no sound before one) and its
+//    vibration pulses as navigator.vibrate where the browser has it;
 //  - quitting (Engine::Quit) as a step back in the browser's history.
 class WebBackend {
 public:

@@ -106,5 +106,22 @@ TEST_P(SdlBackendTest, AppAskingToQuitEndsTheLoopAfterItsFrame) {
     EXPECT_EQ(engine.GetScreen().orientation, ScreenOrientation::Portrait);
 }
 
+// The frame's tones and pulses leave the engine with the frame; a desktop says once that it
+// cannot vibrate.
+TEST_F(SdlWindowTest, PlaysTheFramesFeedbackAfterIt) {
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    Engine engine;
+    auto& renderer = engine.AddModule<Renderer>(engine);
+    SdlBackend backend(engine, renderer, SdlOptions{"test", 100, 100, false});
+    ASSERT_TRUE(backend.Open());
+    LogCapture log;
+    engine.GetFeedback().PlayTone({});
+    engine.GetFeedback().Vibrate(40);
+    ASSERT_TRUE(backend.RunFrame());
+    EXPECT_TRUE(engine.GetFeedback().Take().empty());
+    EXPECT_TRUE(log.Contains("no vibration motor"));
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "", SDL_HINT_OVERRIDE);
+}
+
 } // namespace
 } // namespace Platform
