@@ -208,8 +208,8 @@ float WebCanvas::MeasureText(std::string_view utf8) {
 
 std::unique_ptr<Image> WebCanvas::CreateImage(int w, int h, const std::function<void(Canvas&)>& draw,
                                               ImageOpacity opacity) {
-    const int handle = js_canvas_create(w, h, opacity == ImageOpacity::Opaque ? 1 : 0);
-    auto pixels = std::unique_ptr<WebCanvas>(new WebCanvas(handle, w, h));
+    const int created = js_canvas_create(w, h, opacity == ImageOpacity::Opaque ? 1 : 0);
+    auto pixels = std::unique_ptr<WebCanvas>(new WebCanvas(created, w, h));
     draw(*pixels);
     return std::make_unique<WebImage>(std::move(pixels));
 }
