@@ -36,6 +36,31 @@ Affine ImageToCanvas(const Affine& localToCanvas, const Rect& local, int width, 
            Affine::Scaling(local.width / static_cast<float>(width), -local.height / static_cast<float>(height));
 }
 
+// For a raster of width × height snapped onto the canvas: the part of it that the canvas shows,
+// nullopt for all of it.
+std::optional<PixelRect> VisiblePart(const Affine& snapped, int width, int height, const Canvas& canvas) {
+    // snapped maps whole image pixels onto whole canvas pixels, so this is exact.
+    const Vector2 p = snapped.Apply({0, 0});
+    const Vector2 q = snapped.Apply({static_cast<float>(width), static_cast<float>(height)});
+    const float left = std::max(std::min(p.x, q.x), 0.0f);
+    const float top = std::max(std::min(p.y, q.y), 0.0f);
+    const float right = std::min(std::max(p.x, q.x), static_cast<float>(canvas.Width()));
+    const float bottom = std::min(std::max(p.y, q.y), static_cast<float>(canvas.Height()));
+    if (!(right > left && bottom > top)) {
+        return PixelRect{};
+    }
+    const Affine back = snapped.Inverse();
+    const Vector2 a = back.Apply({left, top});
+    const Vector2 b = back.Apply({right, bottom});
+    const PixelRect visible{
+        static_cast<int>(std::lround(std::min(a.x, b.x))), static_cast<int>(std::lround(std::min(a.y, b.y))),
+        static_cast<int>(std::lround(std::abs(b.x - a.x))), static_cast<int>(std::lround(std::abs(b.y - a.y)))};
+    if (visible == PixelRect{0, 0, width, height}) {
+        return std::nullopt;
+    }
+    return visible;
+}
+
 } // namespace
 
 Vector2 SpriteRenderer::Size() const {
@@ -101,30 +126,6 @@ void SpriteRenderer::DrawWorld(const WorldDrawContext& context) {
     }
     material.Draw(
         SpriteDraw{context.canvas, *image, context.worldToCanvas, imageToCanvas, Bounds(), std::min(color.a, 1.0f)});
-}
-
-std::optional<PixelRect> SpriteRenderer::VisiblePart(const Affine& snapped, int width, int height,
-                                                     const Canvas& canvas) const {
-    // snapped maps whole image pixels onto whole canvas pixels, so this is exact.
-    const Vector2 p = snapped.Apply({0, 0});
-    const Vector2 q = snapped.Apply({static_cast<float>(width), static_cast<float>(height)});
-    const float left = std::max(std::min(p.x, q.x), 0.0f);
-    const float top = std::max(std::min(p.y, q.y), 0.0f);
-    const float right = std::min(std::max(p.x, q.x), static_cast<float>(canvas.Width()));
-    const float bottom = std::min(std::max(p.y, q.y), static_cast<float>(canvas.Height()));
-    if (!(right > left && bottom > top)) {
-        return PixelRect{};
-    }
-    const Affine back = snapped.Inverse();
-    const Vector2 a = back.Apply({left, top});
-    const Vector2 b = back.Apply({right, bottom});
-    const PixelRect visible{
-        static_cast<int>(std::lround(std::min(a.x, b.x))), static_cast<int>(std::lround(std::min(a.y, b.y))),
-        static_cast<int>(std::lround(std::abs(b.x - a.x))), static_cast<int>(std::lround(std::abs(b.y - a.y)))};
-    if (visible == PixelRect{0, 0, width, height}) {
-        return std::nullopt;
-    }
-    return visible;
 }
 
 } // namespace Platform

@@ -52,8 +52,6 @@ public:
 private:
     // The sprite's rectangle in local units, y up, pivot at the origin.
     Rect LocalRect() const;
-    // For the raster snapped onto the canvas: the part of it the canvas shows, nullopt for all of it.
-    std::optional<PixelRect> VisiblePart(const Affine& snapped, int width, int height, const Canvas& canvas) const;
 
     std::shared_ptr<const Sprite> sprite;
     Color color;
