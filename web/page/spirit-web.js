@@ -47,7 +47,8 @@
   }
 
   const canvas = {
-    create(w, h) {
+    // An opaque canvas (alpha: false) starts black and is copied rather than blended.
+    create(w, h, opaque) {
       const element = typeof OffscreenCanvas === "function" ? new OffscreenCanvas(Math.max(w, 1), Math.max(h, 1))
                                                             : Object.assign(document.createElement("canvas"), { width: w, height: h });
       let handle = contexts.indexOf(null, 1);
@@ -55,7 +56,7 @@
         handle = contexts.length;
         contexts.push(null);
       }
-      contexts[handle] = element.getContext("2d");
+      contexts[handle] = element.getContext("2d", { alpha: !opaque });
       return handle;
     },
     free(c) { contexts[c] = null; },

@@ -4,7 +4,9 @@
 #include "platform/render/Canvas.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <functional>
 #include <numbers>
 
 namespace App::Artwork {
@@ -25,17 +27,57 @@ void Circle(Canvas& c, float cx, float cy, float r) {
     c.ClosePath();
 }
 
+// Pixels of a smooth fill per pixel of the image it is painted in before it is scaled up.
+constexpr float kRampStep = 4;
+
+// Fills the rectangle (x, y, w, h), within the clip in force, with what paint draws there, painted
+// at 1/step of the size and scaled up. Only for gradients: a gradient costs pixman 5 to 25 ns a
+// pixel, and the bilinear scaling follows a linear ramp exactly and a radial one to a fraction of
+// a colour level. paint draws in this canvas's coordinates and must cover a margin of step
+// around the rectangle, which the filter reads at the edges.
+void SmoothFill(Canvas& c, float x, float y, float w, float h, float step, const std::function<void(Canvas&)>& paint) {
+    const int sw = static_cast<int>(std::ceil(w / step)) + 2;
+    const int sh = static_cast<int>(std::ceil(h / step)) + 2;
+    const auto small = c.CreateImage(sw, sh, [&](Canvas& s) {
+        s.Scale(1 / step, 1 / step);
+        s.Translate(step - x, step - y);
+        paint(s);
+    });
+    if (!small) {
+        paint(c);
+        return;
+    }
+    c.DrawImageRegion(*small, 1, 1, w / step, h / step, x, y, w, h);
+}
+
+// The path's area filled with gradient, through SmoothFill: path is clipped to, then the
+// gradient painted over its bounding box (x, y, w, h).
+void SmoothFillPath(Canvas& c, float x, float y, float w, float h, const std::function<void()>& path,
+                    const Gradient& gradient) {
+    c.Save();
+    c.BeginPath();
+    path();
+    c.Clip();
+    SmoothFill(c, x, y, w, h, kRampStep, [&](Canvas& s) {
+        s.SetFillGradient(gradient);
+        s.FillRect(x - kRampStep, y - kRampStep, w + 2 * kRampStep, h + 2 * kRampStep);
+    });
+    c.Restore();
+}
+
 // A metal ring: light from the top-left, dark towards the bottom-right.
 void Bezel(Canvas& c, float x, float y, float w, float h, bool round) {
-    c.BeginPath();
-    if (round) {
-        c.Ellipse(x + w / 2, y + h / 2, w / 2, h / 2);
-    } else {
-        Capsule(c, x, y, w, h);
-    }
-    c.SetFillGradient(Gradient::Linear(
-        x, y, x + w * 0.3f, y + h, {{0, Palette::BezelLight}, {0.5f, Color::Hex(0x2e3339)}, {1, Palette::BezelDark}}));
-    c.Fill();
+    SmoothFillPath(
+        c, x, y, w, h,
+        [&] {
+            if (round) {
+                c.Ellipse(x + w / 2, y + h / 2, w / 2, h / 2);
+            } else {
+                Capsule(c, x, y, w, h);
+            }
+        },
+        Gradient::Linear(x, y, x + w * 0.3f, y + h,
+                         {{0, Palette::BezelLight}, {0.5f, Color::Hex(0x2e3339)}, {1, Palette::BezelDark}}));
 }
 
 // A dark ramp over a whole screen changes by one level of eight-bit colour every few dozen
@@ -43,17 +85,20 @@ void Bezel(Canvas& c, float x, float y, float w, float h, bool round) {
 void Grain(Canvas& c, float w, float h) {
     constexpr int kTile = 64;
     const auto tile = c.CreateImage(kTile, kTile, [](Canvas& t) {
-        uint32_t seed = 0x2545f491u;
-        for (int y = 0; y < kTile; ++y) {
-            for (int x = 0; x < kTile; ++x) {
-                seed = seed * 1664525u + 1013904223u;
-                const uint32_t pick = seed >> 30; // 0 to 3
-                if (pick == 0 || pick == 3) {
-                    continue;
+        // One path of single pixels per colour: a fill per pixel would cost more than the board.
+        for (const uint32_t colour : {1u, 2u}) {
+            uint32_t seed = 0x2545f491u;
+            t.BeginPath();
+            for (int y = 0; y < kTile; ++y) {
+                for (int x = 0; x < kTile; ++x) {
+                    seed = seed * 1664525u + 1013904223u;
+                    if (seed >> 30 == colour) { // 0 to 3: 0 and 3 stay clear
+                        t.Rect(static_cast<float>(x), static_cast<float>(y), 1, 1);
+                    }
                 }
-                t.SetFillColor(pick == 1 ? Color::Hex(0xffffff, 1.0f / 255) : Color::Hex(0x000000, 5.0f / 255));
-                t.FillRect(static_cast<float>(x), static_cast<float>(y), 1, 1);
             }
+            t.SetFillColor(colour == 1 ? Color::Hex(0xffffff, 1.0f / 255) : Color::Hex(0x000000, 5.0f / 255));
+            t.Fill();
         }
     });
     if (!tile) {
@@ -69,13 +114,17 @@ void Grain(Canvas& c, float w, float h) {
 } // namespace
 
 void Board(Canvas& c, float w, float h) {
-    c.SetFillGradient(Gradient::Linear(0, 0, 0, h, {{0, Palette::BoardTop}, {1, Palette::BoardBottom}}));
-    c.FillRect(0, 0, w, h);
-    // A soft vignette keeps the eye on the vials, whatever the window's shape.
-    const float reach = std::max(w, h) * 0.7f;
-    c.SetFillGradient(Gradient::Radial(w / 2, h * 0.45f, 0, w / 2, h * 0.45f, reach,
-                                       {{0, Color::Hex(0xffffff, 0.035f)}, {1, Color::Hex(0x000000, 0.25f)}}));
-    c.FillRect(0, 0, w, h);
+    // The ramps change by a level every few dozen pixels, so an eighth of the size is plenty.
+    constexpr float step = 2 * kRampStep;
+    SmoothFill(c, 0, 0, w, h, step, [w, h](Canvas& s) {
+        s.SetFillGradient(Gradient::Linear(0, 0, 0, h, {{0, Palette::BoardTop}, {1, Palette::BoardBottom}}));
+        s.FillRect(-step, -step, w + 2 * step, h + 2 * step);
+        // A soft vignette keeps the eye on the vials, whatever the window's shape.
+        const float reach = std::max(w, h) * 0.7f;
+        s.SetFillGradient(Gradient::Radial(w / 2, h * 0.45f, 0, w / 2, h * 0.45f, reach,
+                                           {{0, Color::Hex(0xffffff, 0.035f)}, {1, Color::Hex(0x000000, 0.25f)}}));
+        s.FillRect(-step, -step, w + 2 * step, h + 2 * step);
+    });
     Grain(c, w, h);
 }
 
@@ -83,11 +132,10 @@ void RoundVial(Canvas& c, float w, float h, float ring) {
     const float s = std::min(w, h), r = s / 2;
     Bezel(c, 0, 0, s, s, true);
     const float inner = r * (1 - RoundWall);
-    Circle(c, r, r, inner);
-    c.SetFillGradient(
+    SmoothFillPath(
+        c, r - inner, r - inner, 2 * inner, 2 * inner, [&] { c.Arc(r, r, inner, 0, 2 * Pi); },
         Gradient::Radial(r * 0.8f, r * 0.7f, inner * 0.05f, r, r, inner,
                          {{0, Palette::LiquidLight}, {0.7f, Palette::LiquidMid}, {1, Palette::LiquidDark}}));
-    c.Fill();
     // The level ring just around a centred bubble, one at twice its size, a fine cross.
     c.SetStrokeColor(Palette::Marking);
     c.SetLineWidth(s * RingStroke);
@@ -109,12 +157,13 @@ void RoundVial(Canvas& c, float w, float h, float ring) {
 void RoundVialGlass(Canvas& c, float w, float h) {
     const float s = std::min(w, h), r = s / 2, inner = r * (1 - RoundWall);
     // A faint shadow under the rim and a bright crescent top-left, over the bubble.
+    SmoothFillPath(
+        c, r - inner, r - inner, 2 * inner, 2 * inner, [&] { c.Arc(r, r, inner, 0, 2 * Pi); },
+        Gradient::Radial(r, r, inner * 0.8f, r, r, inner,
+                         {{0, Color::Hex(0x000000, 0)}, {1, Color::Hex(0x000000, 0.35f)}}));
     c.Save();
     Circle(c, r, r, inner);
     c.Clip();
-    c.SetFillGradient(Gradient::Radial(r, r, inner * 0.8f, r, r, inner,
-                                       {{0, Color::Hex(0x000000, 0)}, {1, Color::Hex(0x000000, 0.35f)}}));
-    c.FillRect(0, 0, s, s);
     // The window's reflection: a soft band along the upper-left rim.
     c.Save();
     c.Translate(r - inner * 0.5f, r - inner * 0.5f);

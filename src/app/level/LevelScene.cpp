@@ -64,6 +64,8 @@ Board AddBoard(Engine& engine, const LevelSprites& sprites) {
     auto& background = board.AddChild("Background").AddComponent<SpriteRenderer>();
     background.SetSprite(sprites.board);
     background.SetSortingLayerName("Board");
+    // It reaches a little past the view on every side, and never moves on the screen.
+    background.SetRasterExtent(RasterExtent::Visible);
     auto& setter = board.AddComponent<BoardSetter>();
     setter.topSide = &board.AddChild("TopSide");
     setter.leftSide = &board.AddChild("LeftSide");

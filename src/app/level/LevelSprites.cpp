@@ -57,7 +57,7 @@ std::shared_ptr<const Sprite> LevelSprites::Tube(Vector2 size, float marks) {
 LevelSprites LevelSprites::Make() {
     using S = LevelSizes;
     LevelSprites s;
-    s.board = FromArt("board", Artwork::Board, {12, 30});
+    s.board = Sprite::FromArt(Art{"board", Artwork::Board, Platform::ImageOpacity::Opaque}, {12, 30});
     // As icons, a tube's marks sit just around its bubble.
     s.tube = Tube(S::Tube, S::TubeBubble.x / 2 * 1.2f);
     s.tubeGlass = FromArt("tube-glass", Artwork::TubeVialGlass, S::Tube);

@@ -39,22 +39,29 @@ const Image* ArtCache::Insert(const Key& key, std::unique_ptr<Image> image) {
     return entry.image.get();
 }
 
-const Image* ArtCache::Get(Canvas& target, const Art& art, int width, int height, const Color& tint) {
+const Image* ArtCache::Get(Canvas& target, const Art& art, int width, int height, const Color& tint,
+                           const std::optional<PixelRect>& part) {
     width = std::max(width, 1);
     height = std::max(height, 1);
-    const Key plainKey{art.id, width, height, kWhite};
+    const PixelRect drawn = part.value_or(PixelRect{0, 0, width, height});
+    const std::string id = part ? art.id + "[" + std::to_string(drawn.x) + "," + std::to_string(drawn.y) + " " +
+                                      std::to_string(drawn.width) + "x" + std::to_string(drawn.height) + "]"
+                                : art.id;
+    const Key plainKey{id, width, height, kWhite};
     const Image* plain = Find(plainKey);
     if (!plain) {
-        plain = Insert(plainKey, target.CreateImage(width, height, [&](Canvas& canvas) {
+        const auto draw = [&](Canvas& canvas) {
             if (art.draw) {
+                canvas.Translate(static_cast<float>(-drawn.x), static_cast<float>(-drawn.y));
                 art.draw(canvas, static_cast<float>(width), static_cast<float>(height));
             }
-        }));
+        };
+        plain = Insert(plainKey, target.CreateImage(drawn.width, drawn.height, draw, art.opacity));
     }
     if (!plain || Pack(tint) == kWhite) {
         return plain;
     }
-    return &Tinted(target, art.id + "@" + std::to_string(width) + "x" + std::to_string(height), *plain, tint);
+    return &Tinted(target, id + "@" + std::to_string(width) + "x" + std::to_string(height), *plain, tint);
 }
 
 const Image& ArtCache::Tinted(Canvas& target, const std::string& key, const Image& image, const Color& tint) {

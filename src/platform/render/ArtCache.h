@@ -7,19 +7,28 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 
 namespace Platform {
+
+// A rectangle of whole pixels of a raster, origin top-left.
+struct PixelRect {
+    int x = 0, y = 0, width = 0, height = 0;
+    bool operator==(const PixelRect&) const = default;
+};
 
 // Rasterised artwork and tinted images, so that a frame only blends images whatever the
 // art's complexity. Entries unused for a while, or the least recently used ones beyond a
 // memory budget, are dropped at the end of a frame.
 class ArtCache {
 public:
-    // art drawn at width × height pixels (each at least 1), tinted when tint is not white.
-    // Made through target on the first request; nullptr when the canvas could not make it.
-    const Image* Get(Canvas& target, const Art& art, int width, int height, const Color& tint = {});
+    // art drawn at width × height pixels (each at least 1), tinted when tint is not white; with
+    // part, only that part of such a raster (it must lie inside it). Made through target on the
+    // first request; nullptr when the canvas could not make it.
+    const Image* Get(Canvas& target, const Art& art, int width, int height, const Color& tint = {},
+                     const std::optional<PixelRect>& part = std::nullopt);
     // image with its colours multiplied by tint, cached under key; image itself for white or
     // where the canvas cannot tint.
     const Image& Tinted(Canvas& target, const std::string& key, const Image& image, const Color& tint);

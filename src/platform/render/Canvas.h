@@ -37,6 +37,10 @@ struct Gradient {
     static Gradient Radial(float x0, float y0, float r0, float x1, float y1, float r1, std::vector<GradientStop> stops);
 };
 
+// Whether a rasterised image may hold transparent pixels. An opaque one starts black and keeps
+// no alpha, so drawing it is a copy rather than a blend; only for art that covers every pixel.
+enum class ImageOpacity { Transparent, Opaque };
+
 enum class TextAlign { Left, Center, Right };
 enum class TextBaseline { Alphabetic, Top, Middle, Bottom };
 enum class FontWeight { Regular, Medium, Bold };
@@ -113,9 +117,10 @@ public:
     // Advance width of the text in the current font, in pixels of the current transform.
     virtual float MeasureText(std::string_view utf8) = 0;
 
-    // Rasterises artwork once: draw runs on a fresh transparent canvas of w × h pixels, and
-    // the result can be drawn on this canvas any number of times.
-    virtual std::unique_ptr<Image> CreateImage(int w, int h, const std::function<void(Canvas&)>& draw) = 0;
+    // Rasterises artwork once: draw runs on a fresh canvas of w × h pixels, transparent (or black
+    // and opaque), and the result can be drawn on this canvas any number of times.
+    virtual std::unique_ptr<Image> CreateImage(int w, int h, const std::function<void(Canvas&)>& draw,
+                                               ImageOpacity opacity = ImageOpacity::Transparent) = 0;
     // A copy of image with every pixel's colour multiplied by tint's red, green and blue (its
     // alpha is ignored). nullptr where the backend cannot tint; the caller then draws untinted.
     virtual std::unique_ptr<Image> CreateTintedImage(const Image& /*image*/, const Color& /*tint*/) { return nullptr; }

@@ -45,14 +45,15 @@ std::shared_ptr<const Sprite> Sprite::FromArt(Art art, Vector2 size, Vector2 piv
     return std::make_shared<const Sprite>(std::move(art), nullptr, size, pivot);
 }
 
-const Image* Sprite::Pixels(ArtCache& cache, Canvas& target, int width, int height, const Color& tint) const {
+const Image* Sprite::Pixels(ArtCache& cache, Canvas& target, int width, int height, const Color& tint,
+                            const std::optional<PixelRect>& part) const {
     if (image) {
         return &cache.Tinted(target, art.id, *image, tint);
     }
     if (!art.draw) {
         return nullptr;
     }
-    return cache.Get(target, art, width, height, tint);
+    return cache.Get(target, art, width, height, tint, part);
 }
 
 } // namespace Platform

@@ -2,15 +2,15 @@
 
 #include "platform/math/Vector.h"
 #include "platform/render/Art.h"
+#include "platform/render/ArtCache.h"
 #include "platform/render/Canvas.h"
 #include "platform/render/Color.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace Platform {
-
-class ArtCache;
 
 // A picture with a size in world units and a pivot: either a fixed image shown at some
 // pixels per unit, or vector art rasterised for the size it is drawn at.
@@ -29,8 +29,12 @@ public:
     const std::string& Name() const { return art.id; }
 
     // The pixels to show at about width × height device pixels, tinted: the image itself, or
-    // the art rasterised through the cache. nullptr when there is nothing to draw.
-    const Image* Pixels(ArtCache& cache, Canvas& target, int width, int height, const Color& tint) const;
+    // the art rasterised through the cache (only part of that raster, with part). nullptr when
+    // there is nothing to draw.
+    const Image* Pixels(ArtCache& cache, Canvas& target, int width, int height, const Color& tint,
+                        const std::optional<PixelRect>& part = std::nullopt) const;
+    // Vector art, rasterised for the size it is drawn at; otherwise a fixed image.
+    bool IsArt() const { return !image; }
 
     Sprite(Art art, std::shared_ptr<const Image> image, Vector2 size, Vector2 pivot);
 

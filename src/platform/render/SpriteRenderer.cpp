@@ -1,6 +1,7 @@
 #include "platform/render/SpriteRenderer.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/render/PixelSnap.h"
 #include "platform/render/SpriteDraw.h"
 
 #include <algorithm>
@@ -19,9 +20,45 @@ float QuantizedScale(float scale) {
     return std::exp2(std::ceil(4.0f * std::log2(scale) - tolerance) / 4.0f);
 }
 
+// Rounded rather than raised: a sprite shown at its own size then has a raster of exactly that
+// size, which sits on whole pixels.
 int RasterPixels(float units, float pixelsPerUnit, float scale) {
     const float pixels = units * pixelsPerUnit * QuantizedScale(scale);
-    return std::isfinite(pixels) ? std::clamp(static_cast<int>(std::ceil(pixels - 1e-3f)), 1, kMaxRasterPixels) : 1;
+    return std::isfinite(pixels)
+               ? std::clamp(static_cast<int>(std::lround(std::min(pixels, 1e9f))), 1, kMaxRasterPixels)
+               : 1;
+}
+
+// Image pixels (origin top-left, y down) of an image of width × height to canvas pixels.
+Affine ImageToCanvas(const Affine& localToCanvas, const Rect& local, int width, int height) {
+    // Image rows run downwards from the rectangle's top edge.
+    return localToCanvas * Affine::Translation(local.XMin(), local.YMax()) *
+           Affine::Scaling(local.width / static_cast<float>(width), -local.height / static_cast<float>(height));
+}
+
+// For a raster of width × height snapped onto the canvas: the part of it that the canvas shows,
+// nullopt for all of it.
+std::optional<PixelRect> VisiblePart(const Affine& snapped, int width, int height, const Canvas& canvas) {
+    // snapped maps whole image pixels onto whole canvas pixels, so this is exact.
+    const Vector2 p = snapped.Apply({0, 0});
+    const Vector2 q = snapped.Apply({static_cast<float>(width), static_cast<float>(height)});
+    const float left = std::max(std::min(p.x, q.x), 0.0f);
+    const float top = std::max(std::min(p.y, q.y), 0.0f);
+    const float right = std::min(std::max(p.x, q.x), static_cast<float>(canvas.Width()));
+    const float bottom = std::min(std::max(p.y, q.y), static_cast<float>(canvas.Height()));
+    if (!(right > left && bottom > top)) {
+        return PixelRect{};
+    }
+    const Affine back = snapped.Inverse();
+    const Vector2 a = back.Apply({left, top});
+    const Vector2 b = back.Apply({right, bottom});
+    const PixelRect visible{
+        static_cast<int>(std::lround(std::min(a.x, b.x))), static_cast<int>(std::lround(std::min(a.y, b.y))),
+        static_cast<int>(std::lround(std::abs(b.x - a.x))), static_cast<int>(std::lround(std::abs(b.y - a.y)))};
+    if (visible == PixelRect{0, 0, width, height}) {
+        return std::nullopt;
+    }
+    return visible;
 }
 
 } // namespace
@@ -65,17 +102,30 @@ void SpriteRenderer::DrawWorld(const WorldDrawContext& context) {
     }
     const float scaleX = std::hypot(toCanvas.a, toCanvas.b) / pixelsPerUnit;
     const float scaleY = std::hypot(toCanvas.c, toCanvas.d) / pixelsPerUnit;
-    const Image* image = sprite->Pixels(context.art, context.canvas, RasterPixels(local.width, pixelsPerUnit, scaleX),
-                                        RasterPixels(local.height, pixelsPerUnit, scaleY), color);
+    const int width = RasterPixels(local.width, pixelsPerUnit, scaleX);
+    const int height = RasterPixels(local.height, pixelsPerUnit, scaleY);
+    std::optional<PixelRect> part;
+    const std::optional<Affine> snapped = SnapToPixels(ImageToCanvas(toCanvas, local, width, height), width, height);
+    if (snapped && rasterExtent == RasterExtent::Visible && sprite->IsArt()) {
+        part = VisiblePart(*snapped, width, height, context.canvas);
+        if (part && (part->width <= 0 || part->height <= 0)) {
+            return; // wholly off the canvas
+        }
+    }
+    const Image* image = sprite->Pixels(context.art, context.canvas, width, height, color, part);
     if (!image) {
         return;
     }
-    // Image rows run downwards from the rectangle's top edge.
-    const Affine imageToLocal = Affine::Translation(local.XMin(), local.YMax()) *
-                                Affine::Scaling(local.width / static_cast<float>(image->Width()),
-                                                -local.height / static_cast<float>(image->Height()));
-    material.Draw(SpriteDraw{context.canvas, *image, context.worldToCanvas, toCanvas * imageToLocal, Bounds(),
-                             std::min(color.a, 1.0f)});
+    Affine imageToCanvas;
+    if (part) {
+        imageToCanvas = *snapped * Affine::Translation(static_cast<float>(part->x), static_cast<float>(part->y));
+    } else {
+        // An image sprite's pixels have a size of their own.
+        imageToCanvas = ImageToCanvas(toCanvas, local, image->Width(), image->Height());
+        imageToCanvas = SnapToPixels(imageToCanvas, image->Width(), image->Height()).value_or(imageToCanvas);
+    }
+    material.Draw(
+        SpriteDraw{context.canvas, *image, context.worldToCanvas, imageToCanvas, Bounds(), std::min(color.a, 1.0f)});
 }
 
 } // namespace Platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/math/Rect.h"
+#include "platform/render/ArtCache.h"
 #include "platform/render/Color.h"
 #include "platform/render/Drawable.h"
 #include "platform/render/Material.h"
@@ -11,8 +12,12 @@
 
 namespace Platform {
 
+// How much of a sprite's art is rasterised: all of it, or only what the canvas shows.
+enum class RasterExtent { Whole, Visible };
+
 // Draws a sprite at its object's transform, tinted by a colour (alpha included), through its
-// own material.
+// own material. Art shown unrotated (or turned by quarter turns) at its own size is rasterised
+// at the exact device size and drawn on whole pixels, so that the canvas copies it.
 class SpriteRenderer : public Drawable {
 public:
     const std::shared_ptr<const Sprite>& GetSprite() const { return sprite; }
@@ -36,6 +41,12 @@ public:
     // The drawn sprite's axis-aligned extent in world units.
     Rect Bounds() const;
 
+    // Visible: only the part of the art that the canvas shows is rasterised (while the sprite
+    // sits on whole pixels), for a large still picture such as a background that reaches past
+    // the screen. Not for a sprite that moves: each position would need a raster of its own.
+    RasterExtent GetRasterExtent() const { return rasterExtent; }
+    void SetRasterExtent(RasterExtent value) { rasterExtent = value; }
+
     void DrawWorld(const WorldDrawContext& context) override;
 
 private:
@@ -46,6 +57,7 @@ private:
     Color color;
     Material material;
     std::optional<Vector2> stretchedSize;
+    RasterExtent rasterExtent = RasterExtent::Whole;
 };
 
 } // namespace Platform

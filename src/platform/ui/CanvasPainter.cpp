@@ -32,9 +32,14 @@ void CanvasPainter::Paint(Canvas& canvas, GameObject& root) {
     canvas.Restore();
 }
 
-void CanvasPainter::SetTransform(const Matrix& world) {
+Affine CanvasPainter::DrawingToCanvas(const Matrix& world, float canvasHeight) {
     // Drawing (u, v) is local (u, -v); the canvas flips the world's y.
-    canvas.SetTransform(world.m[0][0], -world.m[1][0], -world.m[0][1], world.m[1][1], world.t.x, height - world.t.y);
+    return {world.m[0][0], -world.m[1][0], -world.m[0][1], world.m[1][1], world.t.x, canvasHeight - world.t.y};
+}
+
+void CanvasPainter::SetTransform(const Matrix& world) {
+    const Affine m = DrawingToCanvas(world, height);
+    canvas.SetTransform(m.a, m.b, m.c, m.d, m.e, m.f);
 }
 
 void CanvasPainter::PaintObject(GameObject& object, const Matrix& parentWorld, float parentAlpha, const Rect& clip) {

@@ -2,6 +2,7 @@
 
 #include "platform/math/Matrix.h"
 #include "platform/math/Rect.h"
+#include "platform/render/Affine.h"
 
 namespace Platform {
 class Canvas;
@@ -16,14 +17,17 @@ namespace Platform::UI {
 class CanvasPainter {
 public:
     static void Paint(Canvas& canvas, GameObject& root);
+    // The transform a graphic draws under: its drawing coordinates (y down) to the pixels of a
+    // canvas canvasHeight high (origin top-left, y down), for its object's world matrix in
+    // screen pixels (origin bottom-left, y up).
+    static Affine DrawingToCanvas(const Matrix& world, float canvasHeight);
 
 private:
     explicit CanvasPainter(Canvas& canvas);
     void PaintObject(GameObject& object, const Matrix& parentWorld, float parentAlpha, const Rect& clip);
     void PaintGraphics(GameObject& object, const Matrix& world, float alpha, const Rect& area);
     void PaintChildren(GameObject& object, const Matrix& world, float alpha, const Rect& clip);
-    // Maps the object's drawing coordinates (y down) to the canvas (origin top-left, y down)
-    // for world coordinates in screen pixels (origin bottom-left, y up).
+    // Sets DrawingToCanvas for world.
     void SetTransform(const Matrix& world);
 
     Canvas& canvas;

@@ -1,6 +1,9 @@
 #include "platform/ui/Image.h"
 
+#include "platform/core/GameObject.h"
 #include "platform/render/Canvas.h"
+#include "platform/render/PixelSnap.h"
+#include "platform/ui/CanvasPainter.h"
 
 #include <algorithm>
 
@@ -43,7 +46,19 @@ void Image::DrawSprite(Canvas& canvas, const Rect& area) const {
     }
     const float alpha = canvas.GlobalAlpha();
     canvas.SetGlobalAlpha(alpha * DrawnColor().a);
-    canvas.DrawImage(*Sprite, target.x, target.y, target.width, target.height);
+    // A picture shown at its own size goes onto whole pixels, where the canvas copies it.
+    const float w = static_cast<float>(Sprite->Width()), h = static_cast<float>(Sprite->Height());
+    const Affine placement =
+        CanvasPainter::DrawingToCanvas(GetGameObject().LocalToWorld(), static_cast<float>(canvas.Height())) *
+        Affine::Translation(target.x, target.y) * Affine::Scaling(target.width / w, target.height / h);
+    if (const auto snapped = SnapToPixels(placement, Sprite->Width(), Sprite->Height())) {
+        canvas.Save();
+        canvas.SetTransform(snapped->a, snapped->b, snapped->c, snapped->d, snapped->e, snapped->f);
+        canvas.DrawImage(*Sprite, 0, 0, w, h);
+        canvas.Restore();
+    } else {
+        canvas.DrawImage(*Sprite, target.x, target.y, target.width, target.height);
+    }
     canvas.SetGlobalAlpha(alpha);
 }
 

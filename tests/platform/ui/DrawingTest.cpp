@@ -1,5 +1,6 @@
 #include "UiTestSupport.h"
 
+#include "platform/render/CheckerPixels.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectMask.h"
@@ -72,6 +73,34 @@ TEST_F(DrawingTest, TheCanvasScaleReachesTheDrawing) {
     canvas->Draw(surface);
     EXPECT_EQ(surface.calls.front(), "RoundRect 5,10 200x100");
     EXPECT_FLOAT_EQ(surface.transform[0], 0.5f);
+}
+
+// At half the reference size, a picture of 21 × 15 pixels shown in a rectangle of 20.8 × 15.2 at
+// (5.7, 10.3) is copied onto whole pixels; turned, it is filtered as before.
+TEST_F(DrawingTest, APictureShownAtItsOwnSizeIsCopiedOntoWholePixels) {
+    engine.GetScreen().width = 540;
+    engine.GetScreen().height = 960;
+    auto surface = CairoCanvas::CreateOffscreen(540, 960);
+    const std::shared_ptr<Platform::Image> picture =
+        surface->CreateImage(21, 15, [](Canvas& c) { Testing::Checker(c, 21, 15); });
+    UI::Image& image = Box(*root, "picture", {11.4f, 20.6f}, {41.6f, 30.4f});
+    image.Sprite = picture.get();
+    for (const float degrees : {0.0f, 30.0f}) {
+        SCOPED_TRACE(degrees);
+        image.GetGameObject().SetLocalEulerAngles({0, 0, degrees});
+        Frame();
+        surface->Clear({0, 0, 0, 1});
+        canvas->Draw(*surface);
+        const Testing::Coverage c = Testing::Measure(*surface);
+        if (degrees != 0) {
+            EXPECT_GT(c.blended, 0);
+            continue;
+        }
+        EXPECT_EQ(c.blended, 0);
+        EXPECT_EQ(c.pixels, 21 * 15);
+        EXPECT_NEAR(c.centre.x, 5.7f + 10.4f, 0.5f);
+        EXPECT_NEAR(c.centre.y, 10.3f + 7.6f, 0.5f);
+    }
 }
 
 TEST_F(DrawingTest, ACrossFadeRunsInGameTimeAndTheLatestOneWins) {

@@ -74,7 +74,9 @@ public:
         calls.push_back("FillText " + std::string(text) + " at " + Number(x) + "," + Number(y));
     }
     float MeasureText(std::string_view text) override;
-    std::unique_ptr<Platform::Image> CreateImage(int, int, const std::function<void(Canvas&)>&) override {
+    std::unique_ptr<Platform::Image>
+    CreateImage(int, int, const std::function<void(Canvas&)>&,
+                Platform::ImageOpacity = Platform::ImageOpacity::Transparent) override {
         return nullptr;
     }
 

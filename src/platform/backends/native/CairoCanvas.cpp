@@ -506,8 +506,9 @@ float CairoCanvas::MeasureText(std::string_view utf8) {
     return static_cast<float>(extents.x_advance);
 }
 
-std::unique_ptr<Image> CairoCanvas::CreateImage(int w, int h, const std::function<void(Canvas&)>& draw) {
-    return std::make_unique<CairoImage>(CairoImage::Rasterise(w, h, draw));
+std::unique_ptr<Image> CairoCanvas::CreateImage(int w, int h, const std::function<void(Canvas&)>& draw,
+                                                ImageOpacity opacity) {
+    return std::make_unique<CairoImage>(CairoImage::Rasterise(w, h, draw, opacity));
 }
 
 std::unique_ptr<Image> CairoCanvas::CreateTintedImage(const Image& image, const Color& tint) {

@@ -9,11 +9,13 @@
 
 namespace Platform {
 
-cairo_surface_t* CairoImage::Rasterise(int w, int h, const std::function<void(Canvas&)>& draw) {
+cairo_surface_t* CairoImage::Rasterise(int w, int h, const std::function<void(Canvas&)>& draw, ImageOpacity opacity) {
     if (w <= 0 || h <= 0) {
         Log::Warning("An image of " + std::to_string(w) + " x " + std::to_string(h) + " pixels is drawn as 1 x 1");
     }
-    cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(w, 1), std::max(h, 1));
+    // Pixman copies an RGB24 source where it would blend an ARGB32 one.
+    const cairo_format_t format = opacity == ImageOpacity::Opaque ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32;
+    cairo_surface_t* target = cairo_image_surface_create(format, std::max(w, 1), std::max(h, 1));
     {
         CairoCanvas canvas(target);
         if (draw) {
@@ -27,7 +29,7 @@ cairo_surface_t* CairoImage::Rasterise(int w, int h, const std::function<void(Ca
 cairo_surface_t* CairoImage::TintedPixels(const Color& tint) const {
     const int w = Width();
     const int h = Height();
-    cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_surface_t* target = cairo_image_surface_create(cairo_image_surface_get_format(surface), w, h);
     cairo_surface_flush(surface);
     const unsigned char* from = cairo_image_surface_get_data(surface);
     unsigned char* to = cairo_image_surface_get_data(target);
@@ -67,7 +69,8 @@ cairo_surface_t* CairoImage::Variant(int orientation) const {
         return variant;
     }
     const bool swap = (orientation & 4) != 0;
-    variant = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, swap ? Height() : Width(), swap ? Width() : Height());
+    variant = cairo_image_surface_create(cairo_image_surface_get_format(surface), swap ? Height() : Width(),
+                                         swap ? Width() : Height());
     cairo_t* cr = cairo_create(variant);
     const cairo_matrix_t toVariant = VariantMatrix(orientation);
     cairo_transform(cr, &toVariant);

@@ -9,7 +9,8 @@
 
 namespace Platform {
 
-// Pixels in a Cairo image surface (premultiplied ARGB32), drawable on any CairoCanvas.
+// Pixels in a Cairo image surface (premultiplied ARGB32, or RGB24 for opaque ones), drawable on
+// any CairoCanvas.
 class CairoImage : public Image {
 public:
     // Takes ownership of surface.
@@ -22,9 +23,11 @@ public:
     int Height() const override { return cairo_image_surface_get_height(surface); }
     cairo_surface_t* Surface() const { return surface; }
 
-    // Art drawn on a fresh transparent canvas of w × h pixels (at least 1 × 1), and these pixels
-    // with every colour multiplied by tint's; the caller owns the new surface.
-    static cairo_surface_t* Rasterise(int w, int h, const std::function<void(Canvas&)>& draw);
+    // Art drawn on a fresh canvas of w × h pixels (at least 1 × 1), transparent or opaque black,
+    // and these pixels with every colour multiplied by tint's; the caller owns the new surface.
+    static cairo_surface_t* Rasterise(int w, int h, const std::function<void(Canvas&)>& draw,
+                                      ImageOpacity opacity = ImageOpacity::Transparent);
+    bool Opaque() const { return cairo_image_surface_get_format(surface) == CAIRO_FORMAT_RGB24; }
     cairo_surface_t* TintedPixels(const Color& tint) const;
 
     // The pixels mirrored and turned by quarter turns: bit 0 mirrors x, bit 1 mirrors y, bit 2

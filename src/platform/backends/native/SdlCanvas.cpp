@@ -226,6 +226,12 @@ void SdlCanvas::DrawImageRegion(const Image& image, float sx, float sy, float sw
     }
     ApplyClip(clip.kind == DeviceClip::Kind::Rectangle ? &clipRect : nullptr);
     const auto a8 = static_cast<Uint8>(std::lround(alpha * 255.0f));
+    if (own->Opaque()) {
+        // Copied, unless an alpha fades it: the vertex colour then carries the alpha to blend by.
+        SDL_SetTextureBlendMode(texture, a8 == 255             ? SDL_BLENDMODE_NONE
+                                         : host->premultiplied ? SdlImage::PremultipliedBlend()
+                                                               : SDL_BLENDMODE_BLEND);
+    }
     const SDL_Color tint = host->premultiplied ? SDL_Color{a8, a8, a8, a8} : SDL_Color{255, 255, 255, a8};
     const float iw = static_cast<float>(image.Width()), ih = static_cast<float>(image.Height());
     const float u0 = sx / iw, v0 = sy / ih, u1 = (sx + sw) / iw, v1 = (sy + sh) / ih;
@@ -237,8 +243,9 @@ void SdlCanvas::DrawImageRegion(const Image& image, float sx, float sy, float sw
     SDL_RenderGeometry(host->renderer, texture, vertices, 4, indices, 6);
 }
 
-std::unique_ptr<Image> SdlCanvas::CreateImage(int w, int h, const std::function<void(Canvas&)>& draw) {
-    return std::make_unique<SdlImage>(CairoImage::Rasterise(w, h, draw), host);
+std::unique_ptr<Image> SdlCanvas::CreateImage(int w, int h, const std::function<void(Canvas&)>& draw,
+                                              ImageOpacity opacity) {
+    return std::make_unique<SdlImage>(CairoImage::Rasterise(w, h, draw, opacity), host);
 }
 
 std::unique_ptr<Image> SdlCanvas::CreateTintedImage(const Image& image, const Color& tint) {

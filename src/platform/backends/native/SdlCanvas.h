@@ -89,7 +89,8 @@ public:
     void FillText(std::string_view utf8, float x, float y) override;
     float MeasureText(std::string_view utf8) override { return overlay->MeasureText(utf8); }
 
-    std::unique_ptr<Image> CreateImage(int w, int h, const std::function<void(Canvas&)>& draw) override;
+    std::unique_ptr<Image> CreateImage(int w, int h, const std::function<void(Canvas&)>& draw,
+                                       ImageOpacity opacity = ImageOpacity::Transparent) override;
     std::unique_ptr<Image> CreateTintedImage(const Image& image, const Color& tint) override;
 
 private:

@@ -46,7 +46,9 @@ SDL_Texture* SdlImage::Texture() const {
     if (!owner || texture || failed) {
         return owner ? texture : nullptr;
     }
-    texture = SDL_CreateTexture(owner->renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, Width(), Height());
+    // Cairo's RGB24 is SDL's RGB888: 32 bits a pixel, the top byte unused.
+    texture = SDL_CreateTexture(owner->renderer, Opaque() ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888,
+                                SDL_TEXTUREACCESS_STATIC, Width(), Height());
     if (!texture) {
         failed = true;
         Log::Warning("An image of " + std::to_string(Width()) + " x " + std::to_string(Height()) +
@@ -57,7 +59,9 @@ SDL_Texture* SdlImage::Texture() const {
     cairo_surface_flush(pixels);
     const unsigned char* data = cairo_image_surface_get_data(pixels);
     const int stride = cairo_image_surface_get_stride(pixels);
-    if (owner->premultiplied) {
+    if (Opaque()) {
+        SDL_UpdateTexture(texture, nullptr, data, stride); // blended only under an alpha: SdlCanvas sets it
+    } else if (owner->premultiplied) {
         SDL_UpdateTexture(texture, nullptr, data, stride);
         SDL_SetTextureBlendMode(texture, PremultipliedBlend());
     } else {

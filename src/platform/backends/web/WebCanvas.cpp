@@ -11,7 +11,7 @@ namespace Platform {
 namespace {
 
 // clang-format off
-EM_JS(int, js_canvas_create, (int w, int h), { return SpiritWeb.canvas.create(w, h); });
+EM_JS(int, js_canvas_create, (int w, int h, int opaque), { return SpiritWeb.canvas.create(w, h, opaque); });
 EM_JS(void, js_canvas_free, (int c), { SpiritWeb.canvas.free(c); });
 EM_JS(void, js_canvas_resize, (int c, int w, int h), { SpiritWeb.canvas.resize(c, w, h); });
 EM_JS(void, js_canvas_call, (int c, int op, float a, float b, float d, float e, float f, float g),
@@ -206,8 +206,10 @@ float WebCanvas::MeasureText(std::string_view utf8) {
     return js_canvas_text(handle, utf8.data(), static_cast<int>(utf8.size()), 0, 0, 0);
 }
 
-std::unique_ptr<Image> WebCanvas::CreateImage(int w, int h, const std::function<void(Canvas&)>& draw) {
-    auto pixels = std::unique_ptr<WebCanvas>(new WebCanvas(js_canvas_create(w, h), w, h));
+std::unique_ptr<Image> WebCanvas::CreateImage(int w, int h, const std::function<void(Canvas&)>& draw,
+                                              ImageOpacity opacity) {
+    const int created = js_canvas_create(w, h, opacity == ImageOpacity::Opaque ? 1 : 0);
+    auto pixels = std::unique_ptr<WebCanvas>(new WebCanvas(created, w, h));
     draw(*pixels);
     return std::make_unique<WebImage>(std::move(pixels));
 }
@@ -218,7 +220,7 @@ std::unique_ptr<Image> WebCanvas::CreateTintedImage(const Image& image, const Co
         return nullptr;
     }
     auto pixels = std::unique_ptr<WebCanvas>(
-        new WebCanvas(js_canvas_create(source->Width(), source->Height()), source->Width(), source->Height()));
+        new WebCanvas(js_canvas_create(source->Width(), source->Height(), 0), source->Width(), source->Height()));
     js_canvas_tint(pixels->Handle(), source->Handle(), tint.r, tint.g, tint.b);
     return std::make_unique<WebImage>(std::move(pixels));
 }

@@ -126,6 +126,28 @@ TEST_F(SdlCanvasTest, GlobalAlphaAndTintApplyToBlitsAsInCairo) {
     ExpectColor(Pixel(3, 3), Color{0.5f + 0.5f * Background.r, 0.5f * Background.g, 0.5f * Background.b, 1});
 }
 
+// An opaque image starts black, is copied where it is drawn plainly and blended under an alpha.
+TEST_F(SdlCanvasTest, OpaqueImagesAreCopiedOrFadedAsInCairo) {
+    DrawBoth([](Canvas& c, const Image&) {
+        const auto opaque = c.CreateImage(8, 6, Quadrants, ImageOpacity::Opaque);
+        const auto empty = c.CreateImage(4, 4, nullptr, ImageOpacity::Opaque);
+        c.DrawImage(*opaque, 0, 0, 8, 6);
+        c.SetTransform(0, 2, -2, 0, 40, 0); // a quarter turn
+        c.DrawImage(*opaque, 0, 0, 8, 6);
+        c.ResetTransform();
+        c.SetGlobalAlpha(0.5f);
+        c.DrawImage(*opaque, 0, 20, 16, 12);
+        c.SetGlobalAlpha(1);
+        c.DrawImage(*empty, 20, 34, 4, 4);
+    });
+    for (const auto& [x, y] : {std::pair{1, 1}, {6, 4}, {30, 2}, {37, 14}, {3, 23}, {12, 29}, {21, 35}}) {
+        ExpectSameAt(x, y);
+    }
+    ExpectColor(Pixel(1, 1), Red);
+    ExpectColor(Pixel(3, 23), Color{0.5f + 0.5f * Background.r, 0.5f * Background.g, 0.5f * Background.b, 1});
+    ExpectColor(Pixel(21, 35), Color::Hex(0x000000));
+}
+
 TEST_F(SdlCanvasTest, ClipsCutBlitsWhetherRectangularOrNot) {
     DrawBoth([](Canvas& c, const Image& image) {
         c.Save();

@@ -1,0 +1,65 @@
+// The first frame of the level screen on a 1080 × 2400 phone: every piece of art rasterised
+// afresh (the cache emptied before each), then drawn, as when the level comes up or the window
+// changes size. Clearing the same frame is timed in the same run, as the yardstick.
+#include "app/Scenes.h"
+#include "platform/backends/native/CairoCanvas.h"
+#include "platform/core/Engine.h"
+#include "platform/core/MemorySettingsStore.h"
+#include "platform/render/Renderer.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+
+namespace {
+
+using namespace Platform;
+
+constexpr int kWidth = 1080;
+constexpr int kHeight = 2400;
+constexpr float kFrame = 1.0f / 60;
+
+double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+// Arguments: the layout (0: the large round vial, 1: the three vials).
+void BM_FirstLevelFrame(benchmark::State& state) {
+    Engine engine;
+    Screen& screen = engine.GetScreen();
+    screen.width = kWidth;
+    screen.height = kHeight;
+    screen.dpi = 420.0f;
+    screen.safeArea = {0, 0, kWidth, kHeight};
+    auto store = std::make_unique<MemorySettingsStore>();
+    store->SetInt("layoutIndex", static_cast<int>(state.range(0)));
+    engine.SetSettingsStore(std::move(store));
+    Renderer& renderer = engine.AddModule<Renderer>(engine);
+    const auto canvas = CairoCanvas::CreateOffscreen(kWidth, kHeight);
+    renderer.SetCanvas(canvas.get());
+    App::BuildScene(engine, "", {});
+    // Past the launcher, the fade and the bubbles' half second of waiting: the level as it stays.
+    for (int i = 0; i < 90; ++i) {
+        engine.Tick(kFrame);
+    }
+    double clearing = 0;
+    double drawing = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        canvas->Clear({0, 0, 0, 1});
+        cairo_surface_flush(canvas->Surface());
+        const auto cleared = std::chrono::steady_clock::now();
+        renderer.Art().Clear();
+        engine.Tick(kFrame);
+        cairo_surface_flush(canvas->Surface());
+        const auto drawn = std::chrono::steady_clock::now();
+        clearing += Seconds(cleared - start);
+        drawing += Seconds(drawn - cleared);
+        state.SetIterationTime(Seconds(drawn - cleared));
+    }
+    const auto frames = static_cast<double>(state.iterations());
+    state.counters["clear_ms"] = 1e3 * clearing / frames;
+    state.counters["x_clear"] = drawing / clearing;
+}
+BENCHMARK(BM_FirstLevelFrame)->ArgName("layout")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
