@@ -6,6 +6,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 namespace Platform {
 
@@ -21,6 +22,8 @@ public:
     int Width() const override { return cairo_image_surface_get_width(surface); }
     int Height() const override { return cairo_image_surface_get_height(surface); }
     cairo_surface_t* Surface() const { return surface; }
+    // Found by looking at every pixel once.
+    bool Opaque() const override;
 
     // Art drawn on a fresh transparent canvas of w × h pixels (at least 1 × 1), and these pixels
     // with every colour multiplied by tint's; the caller owns the new surface.
@@ -37,6 +40,7 @@ public:
 private:
     cairo_surface_t* surface;
     mutable std::array<cairo_surface_t*, 8> variants{};
+    mutable std::optional<bool> opaque;
 };
 
 } // namespace Platform
