@@ -417,9 +417,18 @@ void RecordingCanvas::FillText(std::string_view utf8, float x, float y) {
     const float left = state.align == TextAlign::Left     ? x
                        : state.align == TextAlign::Center ? x - advance / 2
                                                           : x - advance;
-    // Glyphs may reach past their advance and above or below the line by part of the size.
+    // Glyphs may reach past their advance by part of the size, accents above the ascent and
+    // tails below the descent.
     const float size = state.fontSize;
-    const Box box = DeviceBox(left - 0.5f * size, y - 1.5f * size, left + advance + 0.5f * size, y + 1.5f * size);
+    const float above = state.baseline == TextBaseline::Top      ? 0.3f
+                        : state.baseline == TextBaseline::Middle ? 1.1f
+                        : state.baseline == TextBaseline::Bottom ? 1.5f
+                                                                 : 1.3f;
+    const float below = state.baseline == TextBaseline::Top      ? 1.5f
+                        : state.baseline == TextBaseline::Middle ? 1.1f
+                        : state.baseline == TextBaseline::Bottom ? 0.3f
+                                                                 : 0.5f;
+    const Box box = DeviceBox(left - 0.3f * size, y - above * size, left + advance + 0.3f * size, y + below * size);
     op.bounds = Pixels(box, 0);
     Hasher h(state.fill.hash);
     h.Add(op.fontSize).Add(op.weight).Add(op.align).Add(op.baseline).Add(x).Add(y).Bytes(utf8.data(), utf8.size());

@@ -186,6 +186,23 @@ INSTANTIATE_TEST_SUITE_P(Each, OperationBounds,
                                                           c.SetTextBaseline(TextBaseline::Top);
                                                           c.FillText("Wjgy Ąę", 150, 40);
                                                       }},
+                                           BoundsCase{"TextOnBottom",
+                                                      [](Canvas& c, const Image&) {
+                                                          c.SetFont(30);
+                                                          c.SetTextBaseline(TextBaseline::Bottom);
+                                                          c.FillText("ŚŹĘ}|", 20, 100);
+                                                      }},
+                                           BoundsCase{"TextOnMiddle",
+                                                      [](Canvas& c, const Image&) {
+                                                          c.SetFont(30, FontWeight::Medium);
+                                                          c.SetTextBaseline(TextBaseline::Middle);
+                                                          c.FillText("ŚŹĘ}|gjy", 20, 80);
+                                                      }},
+                                           BoundsCase{"TextOnAlphabetic",
+                                                      [](Canvas& c, const Image&) {
+                                                          c.SetFont(30);
+                                                          c.FillText("ŚŹĘ}|gjy", 20, 80);
+                                                      }},
                                            BoundsCase{"TextTurned",
                                                       [](Canvas& c, const Image&) {
                                                           c.Translate(100, 80);
