@@ -80,7 +80,7 @@ public:
     void Present(CairoCanvas& canvas, const std::vector<PixelRect>& damage) {
         frame->Upload(canvas.Surface(), damage);
         if (!damage.empty()) {
-            frame->Show();
+            frame->Show(damage, false);
             SDL_RenderPresent(renderer);
         }
     }

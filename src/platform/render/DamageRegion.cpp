@@ -6,16 +6,18 @@ namespace Platform {
 
 namespace {
 
-bool Near(const PixelRect& a, const PixelRect& b) {
-    const int g = DamageRegion::MergeGap;
-    return PixelRect{a.x - g, a.y - g, a.width + 2 * g, a.height + 2 * g}.Meets(b);
+// One redraw of the union costs about what two of the parts do, each drawn op's overhead aside.
+constexpr long long kSlackPixels = 32 * 32;
+
+bool WorthMerging(const PixelRect& a, const PixelRect& b) {
+    return a.Union(b).Area() * 4 <= (a.Area() + b.Area()) * 5 + kSlackPixels * 4;
 }
 
 } // namespace
 
 void DamageRegion::Insert(PixelRect r) {
     for (size_t i = 0; i < rects.size();) {
-        if (Near(rects[i], r)) {
+        if (WorthMerging(rects[i], r)) {
             r = r.Union(rects[i]);
             rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(i));
             i = 0; // the grown rectangle may now reach earlier ones

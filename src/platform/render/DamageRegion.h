@@ -6,14 +6,13 @@
 
 namespace Platform {
 
-// The pixels of a frame to draw again, as a few disjoint pixel-aligned rectangles: each added
-// rectangle merges with any it meets or nearly meets, and past MaxRects the two whose union
-// wastes the fewest pixels merge.
+// The pixels of a frame to draw again, as a few pixel-aligned rectangles: an added rectangle
+// merges with any whose union with it is hardly larger than the two (a moving object's old and
+// new place), and past MaxRects the two whose union wastes the fewest pixels merge. Rectangles
+// may overlap; a pixel in two is drawn twice, the same both times.
 class DamageRegion {
 public:
     static constexpr int MaxRects = 8;
-    // Rectangles closer than this merge: one redraw of both costs less than two.
-    static constexpr int MergeGap = 16;
 
     void Clear() { rects.clear(); }
     void Add(const PixelRect& rect);
@@ -21,7 +20,7 @@ public:
     const std::vector<PixelRect>& Rects() const { return rects; }
 
 private:
-    // Merges r with every rectangle it comes near, then adds it.
+    // Merges r with every rectangle it is worth merging with, then adds it.
     void Insert(PixelRect r);
 
     std::vector<PixelRect> rects;

@@ -421,11 +421,11 @@ void RecordingCanvas::FillText(std::string_view utf8, float x, float y) {
     // tails below the descent.
     const float size = state.fontSize;
     const float above = state.baseline == TextBaseline::Top      ? 0.3f
-                        : state.baseline == TextBaseline::Middle ? 1.1f
+                        : state.baseline == TextBaseline::Middle ? 0.8f
                         : state.baseline == TextBaseline::Bottom ? 1.5f
                                                                  : 1.3f;
     const float below = state.baseline == TextBaseline::Top      ? 1.5f
-                        : state.baseline == TextBaseline::Middle ? 1.1f
+                        : state.baseline == TextBaseline::Middle ? 0.9f
                         : state.baseline == TextBaseline::Bottom ? 0.3f
                                                                  : 0.5f;
     const Box box = DeviceBox(left - 0.3f * size, y - above * size, left + advance + 0.3f * size, y + below * size);

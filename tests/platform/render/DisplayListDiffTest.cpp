@@ -72,13 +72,19 @@ TEST_P(FrameDiff, DamagesWhatChangedAndNothingElse) {
         EXPECT_TRUE(rects.empty());
         return;
     }
-    // Every pixel of the changed area lies in some rectangle (they are disjoint, so sum them).
-    long long covered = 0;
     for (const PixelRect& r : rects) {
-        covered += r.Intersection(GetParam().damaged).Area();
         EXPECT_FALSE(r.Meets(GetParam().untouched)) << "damage reaches what did not change";
     }
-    EXPECT_EQ(covered, GetParam().damaged.Area());
+    const PixelRect& changed = GetParam().damaged;
+    for (int y = changed.y; y < changed.Bottom(); ++y) {
+        for (int x = changed.x; x < changed.Right(); ++x) {
+            ASSERT_TRUE(std::any_of(rects.begin(), rects.end(),
+                                    [&](const PixelRect& r) {
+                                        return r.Contains({x, y, 1, 1});
+                                    }))
+                << "pixel " << x << "," << y << " changed but is not drawn again";
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -95,23 +101,20 @@ INSTANTIATE_TEST_SUITE_P(
                       DiffCase{"ColourChanged", {.firstColour = 0xFF0001}, {10, 10, 20, 20}, {150, 0, 250, 300}}),
     [](const ::testing::TestParamInfo<DiffCase>& param) { return param.param.name; });
 
-TEST(DamageRegion, MergesNearRectanglesAndKeepsFarOnesApart) {
+TEST(DamageRegion, MergesWhatAUnionBarelyGrowsAndKeepsTheRestApart) {
     DamageRegion damage;
-    damage.Add({0, 0, 10, 10});
-    damage.Add({12, 0, 10, 10}); // within the merge gap
+    damage.Add({100, 100, 50, 50});
+    damage.Add({104, 103, 50, 50}); // the same object a little further on
     damage.Add({500, 500, 10, 10});
-    ASSERT_EQ(damage.Rects().size(), 2u);
-    EXPECT_EQ(damage.Rects()[0], (PixelRect{0, 0, 22, 10}));
+    damage.Add({0, 300, 400, 40}); // overlaps neither enough
+    damage.Add({380, 100, 40, 400});
+    ASSERT_EQ(damage.Rects().size(), 4u);
+    EXPECT_EQ(damage.Rects()[0], (PixelRect{100, 100, 54, 53}));
     EXPECT_EQ(damage.Rects()[1], (PixelRect{500, 500, 10, 10}));
     for (int i = 0; i < 3 * DamageRegion::MaxRects; ++i) {
         damage.Add({i * 100, 1000 + (i % 2) * 300, 5, 5});
     }
     EXPECT_LE(damage.Rects().size(), static_cast<size_t>(DamageRegion::MaxRects));
-    for (size_t i = 0; i < damage.Rects().size(); ++i) {
-        for (size_t j = i + 1; j < damage.Rects().size(); ++j) {
-            EXPECT_FALSE(damage.Rects()[i].Meets(damage.Rects()[j])) << "no pixel is drawn twice";
-        }
-    }
 }
 
 } // namespace

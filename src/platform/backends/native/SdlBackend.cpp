@@ -239,14 +239,13 @@ bool SdlBackend::Present() {
     if (damage.empty() && !exposed) {
         return false;
     }
-    exposed = false;
-    // The whole frame goes to the window each time: what the window held before is undefined
-    // after a present.
+    // What the window held before is undefined after a present, but on SDL's software renderer.
     if (path == RenderPath::Gpu) {
         gpuCanvas->Show();
     } else {
-        frameTexture->Show();
+        frameTexture->Show(damage, exposed);
     }
+    exposed = false;
     SDL_RenderPresent(sdlRenderer);
     return true;
 }

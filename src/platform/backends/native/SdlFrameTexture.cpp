@@ -29,6 +29,8 @@ bool SdlFrameTexture::Fit(int w, int h) {
         return false;
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_RendererInfo info{};
+    outputKeeps = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     return true;
 }
 
@@ -50,9 +52,17 @@ void SdlFrameTexture::Upload(cairo_surface_t* frame, const std::vector<PixelRect
     }
 }
 
-void SdlFrameTexture::Show() {
-    if (texture) {
+void SdlFrameTexture::Show(const std::vector<PixelRect>& areas, bool whole) {
+    if (!texture) {
+        return;
+    }
+    if (whole || !outputKeeps) {
         SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+        return;
+    }
+    for (const PixelRect& area : areas) {
+        const SDL_Rect rect{area.x, area.y, area.width, area.height};
+        SDL_RenderCopy(renderer, texture, &rect, &rect);
     }
 }
 

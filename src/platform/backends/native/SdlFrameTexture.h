@@ -24,13 +24,15 @@ public:
     bool Fit(int width, int height);
     // Copies the areas of frame, an opaque ARGB32 image surface of the texture's size.
     void Upload(cairo_surface_t* frame, const std::vector<PixelRect>& areas);
-    // Puts the texture on the whole output, for SDL_RenderPresent.
-    void Show();
+    // Puts the texture on the output, for SDL_RenderPresent: only areas where the output keeps
+    // what it showed (SDL's software renderer draws into the window's own surface), else all.
+    void Show(const std::vector<PixelRect>& areas, bool whole);
 
 private:
     SDL_Renderer* renderer;
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;
+    bool outputKeeps = false;
 };
 
 } // namespace Platform
