@@ -96,7 +96,8 @@ void RecordingCanvas::Transform(float fa, float fb, float fc, float fd, float fe
     if (!Finite(fa, fb, fc, fd, fe, ff) || state.singular) {
         return;
     }
-    const double a = fa, b = fb, c = fc, d = fd, e = fe, f = ff;
+    const auto a = static_cast<double>(fa), b = static_cast<double>(fb), c = static_cast<double>(fc);
+    const auto d = static_cast<double>(fd), e = static_cast<double>(fe), f = static_cast<double>(ff);
     const Matrix2D& m = state.m;
     ApplyMatrix({m.a * a + m.c * b, m.b * a + m.d * b, m.a * c + m.c * d, m.b * c + m.d * d, m.a * e + m.c * f + m.e,
                  m.b * e + m.d * f + m.f});
@@ -104,7 +105,8 @@ void RecordingCanvas::Transform(float fa, float fb, float fc, float fd, float fe
 
 void RecordingCanvas::SetTransform(float a, float b, float c, float d, float e, float f) {
     if (Finite(a, b, c, d, e, f)) {
-        ApplyMatrix({a, b, c, d, e, f});
+        ApplyMatrix({static_cast<double>(a), static_cast<double>(b), static_cast<double>(c), static_cast<double>(d),
+                     static_cast<double>(e), static_cast<double>(f)});
     }
 }
 
@@ -120,7 +122,8 @@ void RecordingCanvas::BeginPath() {
     pathBox = {};
 }
 
-void RecordingCanvas::Box::Add(const Matrix2D& m, double x, double y) {
+void RecordingCanvas::Box::Add(const Matrix2D& m, float fx, float fy) {
+    const auto x = static_cast<double>(fx), y = static_cast<double>(fy);
     const double dx = m.a * x + m.c * y + m.e, dy = m.b * x + m.d * y + m.f;
     if (empty) {
         *this = {dx, dy, dx, dy, false};

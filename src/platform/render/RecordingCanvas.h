@@ -104,7 +104,7 @@ private:
         double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
         bool empty = true;
         // Grows to hold the user-space point (x, y) under m.
-        void Add(const Matrix2D& m, double x, double y);
+        void Add(const Matrix2D& m, float x, float y);
     };
 
     bool CanDraw() const { return !state.singular; }
