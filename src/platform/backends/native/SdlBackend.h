@@ -82,8 +82,8 @@ public:
     // nullptr before the first and on the GPU path.
     CairoCanvas* FrameCanvas() const { return canvas.get(); }
     // One pixel of the last presented frame, for checks. On the GPU path it is read back from
-    // the renderer, which keeps the frame after presenting only on some drivers (the software
-    // renderer does).
+    // the kept frame; where the renderer has no render targets, from the renderer, which keeps
+    // the frame after presenting only on some drivers (the software renderer does).
     Color ReadFramePixel(int x, int y);
 
 private:
