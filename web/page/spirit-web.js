@@ -109,6 +109,19 @@
           break;
       }
     },
+    clearRect(c, x, y, w, h, r, g, b, a) {
+      const ctx = contexts[c];
+      ctx.save();
+      ctx.setTransform(1, 0, 0, 1, 0, 0);
+      ctx.globalAlpha = 1;
+      ctx.globalCompositeOperation = "copy";
+      ctx.beginPath();
+      ctx.rect(x, y, w, h);
+      ctx.clip();
+      ctx.fillStyle = css(r, g, b, a);
+      ctx.fillRect(x, y, w, h);
+      ctx.restore();
+    },
     style(c, fill, r, g, b, a) {
       contexts[c][fill ? "fillStyle" : "strokeStyle"] = css(r, g, b, a);
     },

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "platform/render/Color.h"
+#include "platform/render/PixelRect.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,9 +16,19 @@ namespace Platform {
 // backend that draws it (CreateImage), so each backend keeps its own pixel format.
 class Image {
 public:
+    Image() : id(++lastId) {}
     virtual ~Image() = default;
     virtual int Width() const = 0;
     virtual int Height() const = 0;
+    // Whether every pixel is fully opaque, so that whatever lies beneath it does not show.
+    virtual bool Opaque() const { return false; }
+    // Unique in the process: an image made later never has an earlier one's id, even where it
+    // takes the earlier one's address.
+    uint64_t Id() const { return id; }
+
+private:
+    static inline uint64_t lastId = 0;
+    const uint64_t id;
 };
 
 struct GradientStop {
@@ -102,6 +114,11 @@ public:
     }
     // Fills the whole surface with color, ignoring transform, alpha and clip.
     virtual void Clear(const Color& color) = 0;
+    // Sets the pixels of area to color, ignoring transform and alpha.
+    virtual void ClearRect(const PixelRect& area, const Color& color) = 0;
+    // Whether what was drawn stays from one frame to the next, so that a frame may redraw
+    // only what changed.
+    virtual bool KeepsPixels() const { return true; }
 
     // Draws image scaled into the rectangle (x, y, w, h) under the current transform and alpha.
     virtual void DrawImage(const Image& image, float x, float y, float w, float h) = 0;

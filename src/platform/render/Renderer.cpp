@@ -2,6 +2,7 @@
 
 #include "platform/render/Camera.h"
 #include "platform/render/Canvas.h"
+#include "platform/render/DisplayListDiff.h"
 
 #include <algorithm>
 
@@ -30,8 +31,10 @@ void Renderer::Draw() {
 }
 
 void Renderer::DrawFrame(Canvas& canvas) {
+    recorder.Begin(canvas, recording);
+    recorder.BeginGroup(this);
     const Camera* camera = Camera::Main(engine);
-    canvas.Clear(camera ? camera->BackgroundColor() : clearColor);
+    recorder.Clear(camera ? camera->BackgroundColor() : clearColor);
     std::vector<DrawPass*> ordered = passes;
     std::stable_sort(ordered.begin(), ordered.end(),
                      [](const DrawPass* x, const DrawPass* y) { return x->Order() < y->Order(); });
@@ -39,12 +42,29 @@ void Renderer::DrawFrame(Canvas& canvas) {
         if (!HasPass(*pass)) {
             continue; // removed by an earlier pass of this frame
         }
-        canvas.Save();
-        pass->Draw(canvas);
-        canvas.Restore();
+        recorder.BeginGroup(pass);
+        recorder.Save();
+        pass->Draw(recorder);
+        recorder.Restore();
     }
+    damage.Clear();
+    const bool whole = damageAll || !partial || &canvas != drawnOn || !canvas.KeepsPixels() ||
+                       frame.Width() != recording.Width() || frame.Height() != recording.Height();
+    if (whole) {
+        damage.Add(recording.Frame());
+    } else {
+        AddChanges(frame, recording, damage);
+    }
+    for (const PixelRect& area : damage.Rects()) {
+        recording.Draw(canvas, area);
+    }
+    std::swap(frame, recording);
+    drawnOn = &canvas;
+    damageAll = false;
     art.EndFrame();
     ++framesDrawn;
 }
+
+void Renderer::RedrawLastFrame(Canvas& canvas) const { frame.Draw(canvas, frame.Frame()); }
 
 } // namespace Platform

@@ -2,7 +2,10 @@
 
 #include "platform/core/EngineModule.h"
 #include "platform/render/ArtCache.h"
+#include "platform/render/DamageRegion.h"
+#include "platform/render/DisplayList.h"
 #include "platform/render/DrawPass.h"
+#include "platform/render/RecordingCanvas.h"
 #include "platform/render/SortingLayers.h"
 #include "platform/render/WorldPass.h"
 
@@ -13,10 +16,15 @@ namespace Platform {
 class Canvas;
 class Engine;
 
-// Owns the frame's drawing. Each frame it takes the canvas the backend set, clears it to the
-// main camera's background and runs the registered passes in ascending Order() (equal orders
-// in the order they were added), each with the canvas state saved around it. The world pass
-// (sprites and world-space text through the main camera, order WorldDrawOrder) is built in.
+// Owns the frame's drawing. Each frame it clears to the main camera's background and runs the
+// registered passes in ascending Order() (equal orders in the order they were added), each
+// with the canvas state saved around it. The world pass (sprites and world-space text through
+// the main camera, order WorldDrawOrder) is built in.
+//
+// The passes draw into a recording, which is compared with the last frame's: only the pixels
+// where the two differ are drawn again on the canvas the backend set, which keeps the rest from
+// the frame before. A frame where nothing changed draws nothing (FrameDamage() is empty); a
+// new canvas or size, or DamageAll(), draws everything.
 //
 //   auto& renderer = *engine.GetModule<Renderer>();
 //   renderer.AddPass(myPass);    // e.g. in OnEnable, with Order() InterfaceDrawOrder + n
@@ -53,6 +61,18 @@ public:
     void DrawFrame(Canvas& canvas);
     long FramesDrawn() const { return framesDrawn; }
 
+    // The rectangles the last frame drew, in device pixels; empty when nothing changed, and
+    // for a frame that drew everything the whole canvas.
+    const std::vector<PixelRect>& FrameDamage() const { return damage.Rects(); }
+    // The next frame draws everything: what the canvas shows was lost or changed outside.
+    void DamageAll() { damageAll = true; }
+    // Off, every frame draws everything (as a check, or to measure).
+    void SetPartialRedraw(bool on) { partial = on; }
+    bool PartialRedraw() const { return partial; }
+    // Draws the last frame whole onto canvas, which must have its size; the images it drew
+    // must still be alive (until the next frame or a change of artwork).
+    void RedrawLastFrame(Canvas& canvas) const;
+
     void Draw() override;
 
 private:
@@ -65,6 +85,13 @@ private:
     Canvas* measuring = nullptr;
     Color clearColor{0, 0, 0, 1};
     long framesDrawn = 0;
+    RecordingCanvas recorder;
+    DisplayList frame;     // what the canvas shows
+    DisplayList recording; // the frame being made
+    DamageRegion damage;
+    const Canvas* drawnOn = nullptr;
+    bool damageAll = true;
+    bool partial = true;
 };
 
 } // namespace Platform

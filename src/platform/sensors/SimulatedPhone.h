@@ -35,6 +35,7 @@ public:
     Vector3 Gravity() const;
 
     void Advance(double seconds, std::vector<AccelerationSample>& out) override;
+    double SecondsToNextSample() const override { return steady.SecondsToNextSample(); }
 
 private:
     float pitch = 0.0f;

@@ -63,6 +63,7 @@ public:
     void Stroke() override { calls.push_back("Stroke"); }
     void Clip() override { calls.push_back("Clip"); }
     void Clear(const Platform::Color&) override {}
+    void ClearRect(const Platform::PixelRect&, const Platform::Color&) override {}
     void DrawImage(const Platform::Image&, float x, float y, float w, float h) override {
         Note("DrawImage", x, y, w, h);
     }

@@ -47,6 +47,11 @@ bool HeadlessBackend::PrepareCanvas() {
             canvas = CairoCanvas::CreateOffscreen(screen.width, screen.height);
         }
     }
+    if (!screenshots.empty()) {
+        // A picture is exactly the whole frame: redrawn in part, an antialiased edge under a
+        // clip path may differ by a few units.
+        renderer->DamageAll();
+    }
     renderer->SetCanvas(draw ? canvas.get() : nullptr);
     return draw;
 }

@@ -368,6 +368,20 @@ void CairoCanvas::Clear(const Color& color) {
     cairo_restore(cr);
 }
 
+void CairoCanvas::ClearRect(const PixelRect& area, const Color& color) {
+    if (area.Empty()) {
+        return;
+    }
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_rgba(cr, color.r, color.g, color.b, color.a);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, area.x, area.y, area.width, area.height);
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
 void CairoCanvas::DrawImage(const Image& image, float x, float y, float w, float h) {
     DrawImageRegion(image, 0, 0, static_cast<float>(image.Width()), static_cast<float>(image.Height()), x, y, w, h);
 }

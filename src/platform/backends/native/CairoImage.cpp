@@ -26,6 +26,21 @@ cairo_surface_t* CairoImage::Rasterise(int w, int h, const std::function<void(Ca
     return target;
 }
 
+bool CairoImage::Opaque() const {
+    if (!opaque) {
+        cairo_surface_flush(surface);
+        const unsigned char* data = cairo_image_surface_get_data(surface);
+        const int stride = cairo_image_surface_get_stride(surface);
+        bool all = cairo_image_surface_get_format(surface) == CAIRO_FORMAT_ARGB32 && data;
+        for (int y = 0; all && y < Height(); ++y) {
+            const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
+            all = std::all_of(row, row + Width(), [](uint32_t argb) { return argb >> 24 == 0xFF; });
+        }
+        opaque = all;
+    }
+    return *opaque;
+}
+
 cairo_surface_t* CairoImage::TintedPixels(const Color& tint) const {
     const int w = Width();
     const int h = Height();

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 namespace Platform {
 
@@ -22,6 +23,8 @@ public:
     int Width() const override { return cairo_image_surface_get_width(surface); }
     int Height() const override { return cairo_image_surface_get_height(surface); }
     cairo_surface_t* Surface() const { return surface; }
+    // Found by looking at every pixel once.
+    bool Opaque() const override;
 
     // Art drawn on a fresh canvas of w × h pixels (at least 1 × 1), transparent or opaque black,
     // and these pixels with every colour multiplied by tint's; the caller owns the new surface.
@@ -40,6 +43,7 @@ public:
 private:
     cairo_surface_t* surface;
     mutable std::array<cairo_surface_t*, 8> variants{};
+    mutable std::optional<bool> opaque;
 };
 
 } // namespace Platform

@@ -2,6 +2,7 @@
 
 #include "platform/backends/native/CairoCanvas.h"
 #include "platform/backends/native/SdlCanvas.h"
+#include "platform/backends/native/SdlFrameTexture.h"
 #include "platform/backends/native/SdlInput.h"
 #include "platform/core/Log.h"
 #include "platform/render/Renderer.h"
@@ -20,6 +21,9 @@ namespace {
 constexpr float kDefaultDpi = 96.0f;
 // A frame longer than this (a stall, a debugger) counts as this long.
 constexpr double kMaxFrameSeconds = 0.25;
+// The longest an idle loop waits when no sensor says when its next sample is due: timers and
+// animations that start on their own are then at most this late.
+constexpr double kIdleWaitSeconds = 1.0 / 60;
 
 // SDL picks a driver that draws nowhere when no display answers; only one asked for by name
 // (tests, tools) may be used.
@@ -46,9 +50,7 @@ SdlBackend::~SdlBackend() {
     renderer.SetMeasuringCanvas(nullptr);
     canvas.reset();
     gpuCanvas.reset(); // its textures go with the renderer
-    if (texture) {
-        SDL_DestroyTexture(texture);
-    }
+    frameTexture.reset();
     if (sdlRenderer) {
         SDL_DestroyRenderer(sdlRenderer);
     }
@@ -130,6 +132,9 @@ void SdlBackend::HandleWindowEvent(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_DISPLAY_CHANGED:
         UpdateScreen();
         break;
+    case SDL_WINDOWEVENT_EXPOSED:
+        exposed = true;
+        break;
     default:
         break;
     }
@@ -159,6 +164,9 @@ void SdlBackend::PollEvents() {
             quitting = true;
         } else if (event.type == SDL_WINDOWEVENT) {
             HandleWindowEvent(event.window);
+        } else if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
+            renderer.DamageAll(); // the kept frame's texture lost its pixels
+            exposed = true;
         } else {
             input->Translate(event, engine.GetInput());
         }
@@ -204,6 +212,7 @@ bool SdlBackend::PrepareFrame() {
         path = RenderPath::Software;
         return PrepareSoftwareFrame(screen);
     }
+    gpuCanvas->BeginFrame();
     renderer.SetCanvas(gpuCanvas.get());
     return true;
 }
@@ -212,33 +221,39 @@ bool SdlBackend::PrepareSoftwareFrame(const Screen& screen) {
     if (!canvas || canvas->Width() != screen.width || canvas->Height() != screen.height) {
         renderer.SetCanvas(nullptr);
         canvas = CairoCanvas::CreateOffscreen(screen.width, screen.height);
-        if (texture) {
-            SDL_DestroyTexture(texture);
-        }
-        // Cairo's ARGB32 is SDL's ARGB8888 in native byte order; frames are opaque, so the
-        // premultiplied pixels upload unchanged.
-        texture = SDL_CreateTexture(sdlRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, screen.width,
-                                    screen.height);
-        if (!texture) {
-            Log::Error(std::string("No frame texture: ") + SDL_GetError());
-        }
+    }
+    if (!frameTexture) {
+        frameTexture = std::make_unique<SdlFrameTexture>(sdlRenderer);
     }
     renderer.SetCanvas(canvas.get());
-    return texture != nullptr;
+    return frameTexture->Fit(screen.width, screen.height);
 }
 
-void SdlBackend::Present() {
+bool SdlBackend::Present() {
+    const std::vector<PixelRect>& damage = renderer.FrameDamage();
     if (path == RenderPath::Gpu) {
         gpuCanvas->Finish();
-        SDL_RenderPresent(sdlRenderer);
-        return;
+    } else {
+        frameTexture->Upload(canvas->Surface(), damage);
     }
-    cairo_surface_t* surface = canvas->Surface();
-    cairo_surface_flush(surface);
-    SDL_UpdateTexture(texture, nullptr, cairo_image_surface_get_data(surface), cairo_image_surface_get_stride(surface));
-    SDL_RenderClear(sdlRenderer);
-    SDL_RenderCopy(sdlRenderer, texture, nullptr, nullptr);
+    if (damage.empty() && !exposed) {
+        return false;
+    }
+    // What the window held before is undefined after a present, but on SDL's software renderer.
+    if (path == RenderPath::Gpu) {
+        gpuCanvas->Show();
+    } else {
+        frameTexture->Show(damage, exposed);
+    }
+    exposed = false;
     SDL_RenderPresent(sdlRenderer);
+    return true;
+}
+
+void SdlBackend::WaitForWork() const {
+    const double due = source ? source->SecondsToNextSample() : 0.0;
+    const double wait = due > 0 ? std::min(due, kMaxFrameSeconds) : kIdleWaitSeconds;
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(wait * 1000.0)));
 }
 
 bool SdlBackend::RunFrame() {
@@ -259,15 +274,17 @@ bool SdlBackend::RunFrame() {
     }
     const bool drawing = PrepareFrame();
     engine.Tick(static_cast<float>(frame));
-    if (drawing) {
-        Present();
-    }
+    const bool presented = drawing && Present();
     FollowAppRequests();
     if (engine.QuitRequested()) {
         End();
         return false;
     }
-    PaceFrame(now);
+    if (presented) {
+        PaceFrame(now);
+    } else {
+        WaitForWork(); // nothing changed on screen: no need to spin at the display's rate
+    }
     return true;
 }
 
@@ -316,7 +333,15 @@ Color SdlBackend::ReadFramePixel(int x, int y) {
     }
     Uint32 argb = 0;
     const SDL_Rect pixel{x, y, 1, 1};
-    if (SDL_RenderReadPixels(sdlRenderer, &pixel, SDL_PIXELFORMAT_ARGB8888, &argb, 4) != 0) {
+    SDL_Texture* kept = gpuCanvas ? gpuCanvas->FrameTexture() : nullptr;
+    if (kept) {
+        SDL_SetRenderTarget(sdlRenderer, kept);
+    }
+    const int read = SDL_RenderReadPixels(sdlRenderer, &pixel, SDL_PIXELFORMAT_ARGB8888, &argb, 4);
+    if (kept) {
+        SDL_SetRenderTarget(sdlRenderer, nullptr);
+    }
+    if (read != 0) {
         return {0, 0, 0, 0};
     }
     const auto channel = [&](int shift) { return static_cast<float>((argb >> shift) & 0xFF) / 255.0f; };

@@ -21,6 +21,7 @@ namespace Platform {
 class CairoCanvas;
 class Renderer;
 class SdlCanvas;
+class SdlFrameTexture;
 class SdlInput;
 
 // How the window's frames are drawn.
@@ -84,8 +85,8 @@ public:
     // nullptr before the first and on the GPU path.
     CairoCanvas* FrameCanvas() const { return canvas.get(); }
     // One pixel of the last presented frame, for checks. On the GPU path it is read back from
-    // the renderer, which keeps the frame after presenting only on some drivers (the software
-    // renderer does).
+    // the kept frame; where the renderer has no render targets, from the renderer, which keeps
+    // the frame after presenting only on some drivers (the software renderer does).
     Color ReadFramePixel(int x, int y);
 
 private:
@@ -97,7 +98,10 @@ private:
     void ChoosePath();
     bool PrepareFrame();
     bool PrepareSoftwareFrame(const Screen& screen);
-    void Present();
+    // Puts the frame on the window if it changed (or the window needs it again); whether it did.
+    bool Present();
+    // After a frame that showed nothing new: waits for input or the next sensor sample.
+    void WaitForWork() const;
     void FollowAppRequests();
     void PaceFrame(std::uint64_t frameStart) const;
     void End();
@@ -108,7 +112,8 @@ private:
     std::unique_ptr<SdlInput> input;
     SDL_Window* window = nullptr;
     SDL_Renderer* sdlRenderer = nullptr;
-    SDL_Texture* texture = nullptr;
+    std::unique_ptr<SdlFrameTexture> frameTexture; // the software path's
+    bool exposed = false;                          // the window lost what it showed
     RenderPath path = RenderPath::Software;
     std::unique_ptr<CairoCanvas> canvas;
     std::unique_ptr<CairoCanvas> measuring; // text is measured between frames too

@@ -32,6 +32,13 @@ bool HasPremultipliedBlend(SDL_Renderer* renderer) {
     return supported;
 }
 
+// Premultiplied, as Cairo would leave it.
+void SetDrawColor(SDL_Renderer* renderer, const Color& color) {
+    const auto byte = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+    SDL_SetRenderDrawColor(renderer, byte(color.r * color.a), byte(color.g * color.a), byte(color.b * color.a),
+                           byte(color.a));
+}
+
 } // namespace
 
 SdlCanvas::SdlCanvas(std::shared_ptr<SdlImage::Host> host_) : host(std::move(host_)) {}
@@ -48,6 +55,9 @@ std::unique_ptr<SdlCanvas> SdlCanvas::Create(SDL_Renderer* renderer, int width, 
 SdlCanvas::~SdlCanvas() {
     if (overlayTexture) {
         SDL_DestroyTexture(overlayTexture);
+    }
+    if (frameTexture) {
+        SDL_DestroyTexture(frameTexture);
     }
 }
 
@@ -67,6 +77,19 @@ bool SdlCanvas::Resize(int width, int height) {
         return false;
     }
     SDL_SetTextureBlendMode(overlayTexture, host->premultiplied ? SdlImage::PremultipliedBlend() : SDL_BLENDMODE_BLEND);
+    if (frameTexture) {
+        SDL_DestroyTexture(frameTexture);
+        frameTexture = nullptr;
+    }
+    if (SDL_RenderTargetSupported(host->renderer)) {
+        frameTexture =
+            SDL_CreateTexture(host->renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    }
+    if (frameTexture) {
+        SDL_SetTextureBlendMode(frameTexture, SDL_BLENDMODE_NONE); // the frame is opaque
+    } else {
+        Log::Message("No render target for the frame: each frame draws it whole");
+    }
     overlay = CairoCanvas::CreateOffscreen(width, height);
     overlay->TrackTouchedArea(true);
     pending.clear();
@@ -150,7 +173,32 @@ void SdlCanvas::ApplyClip(const SDL_Rect* clip) {
     }
 }
 
-void SdlCanvas::Finish() { FlushOverlay(); }
+void SdlCanvas::SetTarget(SDL_Texture* texture) {
+    if (SDL_GetRenderTarget(host->renderer) != texture) {
+        SDL_SetRenderTarget(host->renderer, texture);
+    }
+    SDL_RenderSetClipRect(host->renderer, nullptr); // each target keeps a clip of its own
+    clipApplied = false;
+}
+
+void SdlCanvas::BeginFrame() {
+    if (frameTexture) {
+        SetTarget(frameTexture);
+    }
+}
+
+void SdlCanvas::Finish() {
+    FlushOverlay();
+    if (frameTexture) {
+        SetTarget(nullptr);
+    }
+}
+
+void SdlCanvas::Show() {
+    if (frameTexture) {
+        SDL_RenderCopy(host->renderer, frameTexture, nullptr, nullptr);
+    }
+}
 
 void SdlCanvas::Fill() {
     overlay->Fill();
@@ -170,11 +218,22 @@ void SdlCanvas::FillText(std::string_view utf8, float x, float y) {
 void SdlCanvas::Clear(const Color& color) {
     DiscardOverlay(); // covered by the clear
     ApplyClip(nullptr);
-    const auto byte = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
-    // Premultiplied, as Cairo would leave it.
-    SDL_SetRenderDrawColor(host->renderer, byte(color.r * color.a), byte(color.g * color.a), byte(color.b * color.a),
-                           byte(color.a));
+    SetDrawColor(host->renderer, color);
     SDL_RenderClear(host->renderer);
+}
+
+void SdlCanvas::ClearRect(const PixelRect& area, const Color& color) {
+    const SDL_Rect r{area.x, area.y, area.width, area.height};
+    if (area.Empty()) {
+        return;
+    }
+    if (OverlapsPending(r)) {
+        FlushOverlay(); // drawn before, so beneath
+    }
+    ApplyClip(nullptr);
+    SetDrawColor(host->renderer, color);
+    SDL_SetRenderDrawBlendMode(host->renderer, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(host->renderer, &r);
 }
 
 void SdlCanvas::DrawImage(const Image& image, float x, float y, float w, float h) {

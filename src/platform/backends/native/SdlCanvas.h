@@ -16,6 +16,8 @@ namespace Platform {
 // under any other clip, Cairo draws into a frame-sized transparent overlay with the same
 // state; each touched part of it is uploaded and blended just before an image would cover it
 // and at Finish, so the frame composes in drawing order as a CairoCanvas would draw it.
+// Where the renderer has render targets, frames are drawn into a texture that keeps them, so
+// that a frame may redraw only what changed; Show copies it to the window.
 class SdlCanvas final : public Canvas {
 public:
     // Draws frames of width × height pixels with renderer, which must outlive this canvas;
@@ -27,8 +29,15 @@ public:
 
     // A new frame size, between frames; false (and a log line) when it cannot be had.
     bool Resize(int width, int height);
-    // Blends what the overlay still holds: the frame is complete for SDL_RenderPresent.
+    // Drawing from now on goes into the kept frame, where there is one.
+    void BeginFrame();
+    // Blends what the overlay still holds: the frame is complete.
     void Finish();
+    // Puts the frame on the window, for SDL_RenderPresent (drawn there already without a kept one).
+    void Show();
+    // The kept frame; nullptr where the renderer has no render targets.
+    SDL_Texture* FrameTexture() const { return frameTexture; }
+    bool KeepsPixels() const override { return frameTexture != nullptr; }
 
     int Width() const override { return overlay->Width(); }
     int Height() const override { return overlay->Height(); }
@@ -76,6 +85,7 @@ public:
     void Stroke() override;
     void Clip() override { overlay->Clip(); }
     void Clear(const Color& color) override;
+    void ClearRect(const PixelRect& area, const Color& color) override;
 
     void DrawImage(const Image& image, float x, float y, float w, float h) override;
     void DrawImageRegion(const Image& image, float sx, float sy, float sw, float sh, float x, float y, float w,
@@ -103,12 +113,14 @@ private:
     void FlushOverlay();
     void DiscardOverlay();
     void ApplyClip(const SDL_Rect* clip);
+    void SetTarget(SDL_Texture* texture);
     // The image drawn by Cairo into the overlay instead.
     void DrawInOverlay(const Image& image, float sx, float sy, float sw, float sh, float x, float y, float w, float h);
 
     std::shared_ptr<SdlImage::Host> host;
     std::unique_ptr<CairoCanvas> overlay;
     SDL_Texture* overlayTexture = nullptr;
+    SDL_Texture* frameTexture = nullptr;
     // Disjoint parts of the overlay drawn since it was last blended, in device pixels.
     std::vector<SDL_Rect> pending;
     std::vector<unsigned char> straight; // scratch for unpremultiplied uploads

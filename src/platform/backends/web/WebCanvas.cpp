@@ -16,6 +16,8 @@ EM_JS(void, js_canvas_free, (int c), { SpiritWeb.canvas.free(c); });
 EM_JS(void, js_canvas_resize, (int c, int w, int h), { SpiritWeb.canvas.resize(c, w, h); });
 EM_JS(void, js_canvas_call, (int c, int op, float a, float b, float d, float e, float f, float g),
       { SpiritWeb.canvas.call(c, op, a, b, d, e, f, g); });
+EM_JS(void, js_canvas_clear_rect, (int c, int x, int y, int w, int h, float r, float g, float b, float a),
+      { SpiritWeb.canvas.clearRect(c, x, y, w, h, r, g, b, a); });
 EM_JS(void, js_canvas_style, (int c, int fill, float r, float g, float b, float a),
       { SpiritWeb.canvas.style(c, fill, r, g, b, a); });
 EM_JS(void, js_canvas_gradient, (int c, int fill, const float* data, int count),
@@ -54,6 +56,7 @@ enum Op {
     kStroke,
     kClip,
     kClear,
+    kClearRect,
 };
 
 const WebImage* AsWeb(const Image& image) {
@@ -176,6 +179,12 @@ void WebCanvas::Stroke() { js_canvas_call(handle, kStroke, 0, 0, 0, 0, 0, 0); }
 void WebCanvas::Clip() { js_canvas_call(handle, kClip, 0, 0, 0, 0, 0, 0); }
 
 void WebCanvas::Clear(const Color& color) { js_canvas_call(handle, kClear, color.r, color.g, color.b, color.a, 0, 0); }
+
+void WebCanvas::ClearRect(const PixelRect& area, const Color& color) {
+    if (!area.Empty()) {
+        js_canvas_clear_rect(handle, area.x, area.y, area.width, area.height, color.r, color.g, color.b, color.a);
+    }
+}
 
 void WebCanvas::DrawImage(const Image& image, float x, float y, float w, float h) {
     DrawImageRegion(image, 0, 0, static_cast<float>(image.Width()), static_cast<float>(image.Height()), x, y, w, h);

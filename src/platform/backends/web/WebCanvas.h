@@ -53,6 +53,7 @@ public:
     void Stroke() override;
     void Clip() override;
     void Clear(const Color& color) override;
+    void ClearRect(const PixelRect& area, const Color& color) override;
 
     void DrawImage(const Image& image, float x, float y, float w, float h) override;
     void DrawImageRegion(const Image& image, float sx, float sy, float sw, float sh, float x, float y, float w,

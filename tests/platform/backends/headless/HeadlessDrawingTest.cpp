@@ -84,6 +84,19 @@ TEST_F(HeadlessDrawingTest, EveryFrameModeFollowsTheScreenSize) {
     EXPECT_EQ(backend.FrameCanvas()->Height(), 120);
 }
 
+TEST_F(HeadlessDrawingTest, FramesRedrawOnlyWhatChangedButAPictureIsDrawnWhole) {
+    backend.AttachRenderer(renderer, HeadlessBackend::DrawMode::EveryFrame);
+    backend.RunFrames(2);
+    EXPECT_TRUE(renderer.FrameDamage().empty()) << "nothing moved";
+    engine.Find("Red square")->SetLocalPosition({1, -3, 0});
+    backend.Step();
+    ASSERT_EQ(renderer.FrameDamage().size(), 1u);
+    EXPECT_LT(renderer.FrameDamage()[0].Area(), 108 * 240 / 4) << "around the square's old and new place";
+    backend.RequestScreenshot((folder / "whole.png").string());
+    backend.Step();
+    EXPECT_EQ(renderer.FrameDamage(), (std::vector<PixelRect>{{0, 0, 108, 240}}));
+}
+
 TEST_F(HeadlessDrawingTest, FailuresAreReportedToTheCaller) {
     LogCapture log;
     backend.RequestScreenshot((folder / "early.png").string());

@@ -1,5 +1,7 @@
 #include "platform/backends/native/SdlCanvas.h"
 #include "platform/backends/native/CairoCanvas.h"
+#include "platform/render/DisplayListDiff.h"
+#include "platform/render/RecordingCanvas.h"
 
 #include <gtest/gtest.h>
 
@@ -197,6 +199,46 @@ TEST_F(SdlCanvasTest, ShapesTextAndImagesComposeInDrawingOrder) {
         }
     }
     EXPECT_GT(inked, 20);
+}
+
+TEST_F(SdlCanvasTest, AFrameRedrawnInPartInTheKeptFrameMatchesTheWholeFrame) {
+    ASSERT_NE(canvas->FrameTexture(), nullptr) << "SDL's software renderer has render targets";
+    const auto image = canvas->CreateImage(8, 6, Quadrants);
+    const auto referenceImage = reference->CreateImage(8, 6, Quadrants);
+    // A red band, a moving image and a translucent square over it.
+    const auto scene = [](Canvas& c, const Image& picture, float imageX) {
+        c.Clear(Background);
+        c.SetFillColor(Red);
+        c.FillRect(0, 0, 40, 10);
+        c.DrawImage(picture, imageX, 12, 8, 6);
+        c.SetFillColor(Blue.WithAlpha(0.5f));
+        c.FillRect(imageX + 4, 14, 10, 10);
+    };
+    RecordingCanvas recorder;
+    DisplayList before, after;
+    recorder.Begin(*canvas, before);
+    scene(recorder, *image, 4);
+    canvas->BeginFrame();
+    before.Draw(*canvas, before.Frame());
+    canvas->Finish();
+    recorder.Begin(*canvas, after);
+    scene(recorder, *image, 22);
+    DamageRegion damage;
+    AddChanges(before, after, damage);
+    ASSERT_FALSE(damage.Empty());
+    canvas->BeginFrame();
+    for (const PixelRect& area : damage.Rects()) {
+        after.Draw(*canvas, area);
+    }
+    canvas->Finish();
+    canvas->Show();
+    SDL_RenderFlush(sdl);
+    scene(*reference, *referenceImage, 22);
+    for (int y = 0; y < kSize; y += 2) {
+        for (int x = 0; x < kSize; x += 2) {
+            ExpectSameAt(x, y, 0.05f);
+        }
+    }
 }
 
 TEST_F(SdlCanvasTest, ImagesMayOutliveTheirCanvasAndRenderer) {
