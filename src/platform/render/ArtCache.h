@@ -3,6 +3,7 @@
 #include "platform/render/Art.h"
 #include "platform/render/Canvas.h"
 #include "platform/render/Color.h"
+#include "platform/render/PixelRect.h"
 
 #include <cstdint>
 #include <map>
@@ -12,12 +13,6 @@
 #include <tuple>
 
 namespace Platform {
-
-// A rectangle of whole pixels of a raster, origin top-left.
-struct PixelRect {
-    int x = 0, y = 0, width = 0, height = 0;
-    bool operator==(const PixelRect&) const = default;
-};
 
 // Rasterised artwork and tinted images, so that a frame only blends images whatever the
 // art's complexity. Entries unused for a while, or the least recently used ones beyond a

@@ -68,8 +68,9 @@ public:
     void FillText(std::string_view utf8, float x, float y) override;
     float MeasureText(std::string_view utf8) override;
 
-    std::unique_ptr<Image> CreateImage(int w, int h, const std::function<void(Canvas&)>& draw) override {
-        return target->CreateImage(w, h, draw);
+    std::unique_ptr<Image> CreateImage(int w, int h, const std::function<void(Canvas&)>& draw,
+                                       ImageOpacity opacity = ImageOpacity::Transparent) override {
+        return target->CreateImage(w, h, draw, opacity);
     }
     std::unique_ptr<Image> CreateTintedImage(const Image& image, const Color& tint) override {
         return target->CreateTintedImage(image, tint);

@@ -27,6 +27,9 @@ cairo_surface_t* CairoImage::Rasterise(int w, int h, const std::function<void(Ca
 }
 
 bool CairoImage::Opaque() const {
+    if (cairo_image_surface_get_format(surface) == CAIRO_FORMAT_RGB24) {
+        return true;
+    }
     if (!opaque) {
         cairo_surface_flush(surface);
         const unsigned char* data = cairo_image_surface_get_data(surface);

@@ -23,14 +23,13 @@ public:
     int Width() const override { return cairo_image_surface_get_width(surface); }
     int Height() const override { return cairo_image_surface_get_height(surface); }
     cairo_surface_t* Surface() const { return surface; }
-    // Found by looking at every pixel once.
+    // Opaque rasters are; any other is found opaque by looking at every pixel once.
     bool Opaque() const override;
 
     // Art drawn on a fresh canvas of w × h pixels (at least 1 × 1), transparent or opaque black,
     // and these pixels with every colour multiplied by tint's; the caller owns the new surface.
     static cairo_surface_t* Rasterise(int w, int h, const std::function<void(Canvas&)>& draw,
                                       ImageOpacity opacity = ImageOpacity::Transparent);
-    bool Opaque() const { return cairo_image_surface_get_format(surface) == CAIRO_FORMAT_RGB24; }
     cairo_surface_t* TintedPixels(const Color& tint) const;
 
     // The pixels mirrored and turned by quarter turns: bit 0 mirrors x, bit 1 mirrors y, bit 2

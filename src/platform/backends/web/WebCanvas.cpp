@@ -220,7 +220,7 @@ std::unique_ptr<Image> WebCanvas::CreateImage(int w, int h, const std::function<
     const int created = js_canvas_create(w, h, opacity == ImageOpacity::Opaque ? 1 : 0);
     auto pixels = std::unique_ptr<WebCanvas>(new WebCanvas(created, w, h));
     draw(*pixels);
-    return std::make_unique<WebImage>(std::move(pixels));
+    return std::make_unique<WebImage>(std::move(pixels), opacity);
 }
 
 std::unique_ptr<Image> WebCanvas::CreateTintedImage(const Image& image, const Color& tint) {
@@ -231,7 +231,7 @@ std::unique_ptr<Image> WebCanvas::CreateTintedImage(const Image& image, const Co
     auto pixels = std::unique_ptr<WebCanvas>(
         new WebCanvas(js_canvas_create(source->Width(), source->Height(), 0), source->Width(), source->Height()));
     js_canvas_tint(pixels->Handle(), source->Handle(), tint.r, tint.g, tint.b);
-    return std::make_unique<WebImage>(std::move(pixels));
+    return std::make_unique<WebImage>(std::move(pixels), ImageOpacity::Transparent);
 }
 
 } // namespace Platform

@@ -84,13 +84,16 @@ private:
 // Pixels on an offscreen browser canvas, drawn by WebCanvas::DrawImage.
 class WebImage final : public Image {
 public:
-    explicit WebImage(std::unique_ptr<WebCanvas> pixels) : canvas(std::move(pixels)) {}
+    WebImage(std::unique_ptr<WebCanvas> pixels, ImageOpacity opacity)
+        : canvas(std::move(pixels)), opaque(opacity == ImageOpacity::Opaque) {}
     int Width() const override { return canvas->Width(); }
     int Height() const override { return canvas->Height(); }
+    bool Opaque() const override { return opaque; }
     int Handle() const { return canvas->Handle(); }
 
 private:
     std::unique_ptr<WebCanvas> canvas;
+    bool opaque;
 };
 
 } // namespace Platform
