@@ -188,6 +188,7 @@ void Engine::NotifyQuit() {
 }
 
 void Engine::ComponentAdded(Component& component) {
+    ++hierarchyChanges;
     if (buildDepth > 0) {
         toWake.push_back(component.weak_from_this());
     } else if (component.owner->ActiveInHierarchy()) {
@@ -196,6 +197,7 @@ void Engine::ComponentAdded(Component& component) {
 }
 
 void Engine::ActivationChanged(GameObject& object, bool active) {
+    ++hierarchyChanges;
     if (buildDepth > 0) {
         return; // the batch wakes whatever is active when it ends
     }

@@ -48,6 +48,9 @@ public:
     const std::vector<std::shared_ptr<GameObject>>& Roots() const { return roots; }
     // The first object (depth first over the roots) with this name, or nullptr.
     GameObject* Find(std::string_view name) const;
+    // Counts components added and objects activated or deactivated, so that whatever lays out
+    // the scene can tell cheaply whether it changed since it last looked.
+    long HierarchyChanges() const { return hierarchyChanges; }
 
     const Time& GetTime() const { return time; }
     Time& GetTime() { return time; }
@@ -117,6 +120,7 @@ private:
     RoutineScheduler routines{time};
     Input input;
     Screen screen;
+    long hierarchyChanges = 0;
     Application application;
     Feedback feedback;
     std::unique_ptr<SettingsStore> settings;

@@ -46,12 +46,18 @@ void InterfaceCanvas::Refresh() {
     rect.SetSizeDelta({width / scale, height / scale});
     rect.SetAnchoredPosition({width * 0.5f, height * 0.5f});
     LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
+    laidOutAt = GetEngine().HierarchyChanges();
     if (IsActiveAndEnabled()) {
         JoinRenderer();
     }
 }
 
-void InterfaceCanvas::Draw(Canvas& canvas) { CanvasPainter::Paint(canvas, GetGameObject()); }
+void InterfaceCanvas::Draw(Canvas& canvas) {
+    if (laidOutAt != GetEngine().HierarchyChanges()) {
+        Refresh(); // a screen opened since input is drawn laid out in its first frame
+    }
+    CanvasPainter::Paint(canvas, GetGameObject());
+}
 
 void InterfaceCanvas::Awake() { Refresh(); }
 

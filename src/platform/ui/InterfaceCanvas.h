@@ -34,8 +34,9 @@ public:
 
     // Screen pixels per reference pixel for the present screen.
     float ScaleFactor() const;
-    // Fits the root to the screen and brings every rectangle and layout container of the
-    // interface up to date. The event system calls it before input and before drawing.
+    // Fits the root to the screen and brings every active rectangle and layout container of
+    // the interface up to date. The event system calls it before input; drawing calls it again
+    // when objects were added, activated or deactivated since.
     void Refresh();
 
     int Order() const override { return InterfaceDrawOrder + SortOrder; }
@@ -50,6 +51,7 @@ private:
     void JoinRenderer();
 
     mutable bool reportedBadReference = false;
+    long laidOutAt = -1; // the engine's HierarchyChanges() at the last refresh
 };
 
 } // namespace Platform::UI

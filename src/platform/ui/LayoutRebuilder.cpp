@@ -28,8 +28,13 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) {
     if (group) {
         group->ArrangeAcross();
     }
+    // Inactive parts are not drawn or touched; they are laid out when they become active.
     for (int i = 0; i < object.ChildCount(); ++i) {
-        if (auto* child = ExactComponent<RectTransform>(object.Child(i))) {
+        GameObject& childObject = object.Child(i);
+        if (!childObject.ActiveSelf()) {
+            continue;
+        }
+        if (auto* child = ExactComponent<RectTransform>(childObject)) {
             ForceRebuildLayoutImmediate(*child);
         }
     }
