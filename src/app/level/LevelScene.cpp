@@ -21,6 +21,8 @@
 #include "sensing/CalibrationManager.h"
 #include "sensing/LevelManager.h"
 #include "sensing/PhoneOrientation.h"
+#include "sensing/ReadingHold.h"
+#include "sensing/ReadingSpread.h"
 #include "services/AppReviewManager.h"
 #include "services/RateUsManager.h"
 #include "ui/DisplaySettingsManager.h"
@@ -35,6 +37,9 @@ namespace {
 void AddServices(Engine& engine) {
     GameObject& services = engine.CreateObject("Services");
     LevelManager::Load(services.AddComponent<AccelerometerQueue>());
+    // Right after the queue, so every reader this frame sees this frame's spread.
+    services.AddComponent<ReadingSpread>();
+    services.AddComponent<ReadingHold>();
     services.AddComponent<CalibrationManager>();
     services.AddComponent<PhoneOrientation>();
     services.AddComponent<SaveManager>();
