@@ -13,6 +13,8 @@
 #include "sensing/CalibrationManager.h"
 #include "sensing/LevelManager.h"
 #include "sensing/PhoneOrientation.h"
+#include "sensing/ReadingHold.h"
+#include "sensing/ReadingSpread.h"
 #include "ui/InfoPopup.h"
 #include "ui/MenuController.h"
 #include "ui/UIScreen.h"
@@ -132,10 +134,12 @@ bool Trace::Finish() {
 
 nlohmann::json Trace::Line(const Platform::Engine& engine, const std::vector<std::string>& opened) {
     nlohmann::json angles = nlohmann::json::object();
+    nlohmann::json spread = nlohmann::json::object();
     // Until the queue has averaged a sample its vectors are placeholders, not a reading.
     const bool measured = AccelerometerQueue::Instance && !AccelerometerQueue::Instance->Events().empty();
     for (const AngleType type : {AngleType::Vertical, AngleType::Horizontal, AngleType::Center}) {
         angles[AngleName(type)] = measured ? nlohmann::json(LevelManager::Angle(type, true)) : nlohmann::json(nullptr);
+        spread[AngleName(type)] = measured ? nlohmann::json(ReadingSpread::Spread(type)) : nlohmann::json(nullptr);
     }
     nlohmann::json texts = nlohmann::json::object();
     for (const auto& root : engine.Roots()) {
@@ -160,7 +164,9 @@ nlohmann::json Trace::Line(const Platform::Engine& engine, const std::vector<std
         {"calibration", Calibration()},
         {"orientation", PhoneOrientation::curOrientation},
         {"records", SaveManager::Records().size()},
-        {"cards", DisplayedCards(engine)}};
+        {"cards", DisplayedCards(engine)},
+        {"held", ReadingHold::IsHeld()},
+        {"spread", spread}};
 }
 
 } // namespace App
