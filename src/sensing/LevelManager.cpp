@@ -172,10 +172,13 @@ std::string LevelManager::UncertaintyDisplayString(float degree, float uncertain
     }
     const int decimals = DecimalsOrDefault(format);
     const double step = std::pow(10.0, -decimals);
-    if (!std::isfinite(degree) || !(inUnit > step)) {
+    // In whole steps, with a ten-thousandth of one for the float's rounding: 0.1f is one
+    // tenth, not a little more.
+    const double steps = inUnit / step - 1e-4;
+    if (!std::isfinite(degree) || !(steps > 1.0)) {
         return {};
     }
-    const double shown = std::min(std::ceil(inUnit / step) * step, static_cast<double>(kDisplayCap));
+    const double shown = std::min(std::ceil(steps) * step, static_cast<double>(kDisplayCap));
     std::string text = "±" + FormatFixed(static_cast<float>(shown), decimals);
     if (unit == ::SlopeUnit::Degree) {
         text += "°";
