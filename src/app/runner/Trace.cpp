@@ -37,19 +37,23 @@ const char* AngleName(AngleType type) {
     return "unknown";
 }
 
-// The readouts on screen now: those of the layout in force.
-void CollectTexts(const Platform::GameObject& object, nlohmann::json& texts) {
+// The readouts on screen now, those of the layout in force, and the uncertainty beside each.
+void CollectTexts(const Platform::GameObject& object, nlohmann::json& texts, nlohmann::json& uncertainty) {
     if (!object.ActiveInHierarchy()) {
         return;
     }
     for (const LevelDisplay* display : object.GetComponents<LevelDisplay>()) {
+        const bool round = dynamic_cast<const LevelDisplayRound*>(display) != nullptr;
+        const char* name = AngleName(round ? AngleType::Center : display->levelAngle);
         if (display->degrees) {
-            const bool round = dynamic_cast<const LevelDisplayRound*>(display) != nullptr;
-            texts[AngleName(round ? AngleType::Center : display->levelAngle)] = display->degrees->GetText();
+            texts[name] = display->degrees->GetText();
+        }
+        if (display->uncertainty) {
+            uncertainty[name] = display->uncertainty->GetText();
         }
     }
     for (int i = 0; i < object.ChildCount(); ++i) {
-        CollectTexts(object.Child(i), texts);
+        CollectTexts(object.Child(i), texts, uncertainty);
     }
 }
 
@@ -142,8 +146,9 @@ nlohmann::json Trace::Line(const Platform::Engine& engine, const std::vector<std
         spread[AngleName(type)] = measured ? nlohmann::json(ReadingSpread::Spread(type)) : nlohmann::json(nullptr);
     }
     nlohmann::json texts = nlohmann::json::object();
+    nlohmann::json uncertainty = nlohmann::json::object();
     for (const auto& root : engine.Roots()) {
-        CollectTexts(*root, texts);
+        CollectTexts(*root, texts, uncertainty);
     }
     return nlohmann::json{
         {"t", engine.GetTime().UnscaledTime()},
@@ -166,7 +171,8 @@ nlohmann::json Trace::Line(const Platform::Engine& engine, const std::vector<std
         {"records", SaveManager::Records().size()},
         {"cards", DisplayedCards(engine)},
         {"held", ReadingHold::IsHeld()},
-        {"spread", spread}};
+        {"spread", spread},
+        {"uncertainty", uncertainty}};
 }
 
 } // namespace App
