@@ -7,6 +7,7 @@
 #include "platform/render/TextRenderer.h"
 #include "platform/ui/RectTransform.h"
 #include "sensing/LevelManager.h"
+#include "sensing/ReadingHold.h"
 #include "ui/SafeAreaManager.h"
 
 #include <gtest/gtest.h>
@@ -70,10 +71,25 @@ std::vector<Item> Items(const LevelApp& app) {
                 const auto* text = found->GetComponent<TextRenderer>();
                 EXPECT_GT(text->Width(), 0.0f) << readout << " is not measured";
                 items.push_back({std::string(group) + "/" + readout, ToScreen(camera, text->Bounds())});
+                const auto* uncertainty = found->Find("Uncertainty")->GetComponent<TextRenderer>();
+                items.push_back(
+                    {std::string(group) + "/" + readout + "/Uncertainty", ToScreen(camera, uncertainty->Bounds())});
             }
         }
     }
     return items;
+}
+
+// The widest uncertainty the unit and format show, beside every readout.
+void ShowWidestUncertainty(LevelApp& app, SlopeUnit unit, const char* format) {
+    const std::string widest = LevelManager::UncertaintyDisplayString(45, 1000, unit, format);
+    for (const char* group : {"HorizontalVial", "RoundVial", "VerticalVial", "LargeRoundVial", "ReadoutRow"}) {
+        for (const char* readout : {"HorizontalReadout", "VerticalReadout", "CenterReadout"}) {
+            if (GameObject* found = app.engine.Find(group)->Find(readout)) {
+                found->Find("Uncertainty")->GetComponent<TextRenderer>()->SetText(widest);
+            }
+        }
+    }
 }
 
 void ExpectComposed(const LevelApp& app, const std::string& when) {
@@ -87,11 +103,17 @@ void ExpectComposed(const LevelApp& app, const std::string& when) {
             EXPECT_TRUE(Inside(bars.back().screen, safe)) << when << bar;
         }
     }
-    // Touch targets of 48 density-independent pixels or more.
-    for (const char* control : {"menuButton", "layoutButton"}) {
-        const Rect button = UI::RectTransform::Of(*app.engine.Find(control)).ScreenRect();
+    // Touch targets of 48 density-independent pixels or more, clear of the held mark where the
+    // top bar has room for more than its two buttons (a 320 px screen at 420 dpi has not).
+    const auto rectOf = [&app](const char* name) { return UI::RectTransform::Of(*app.engine.Find(name)).ScreenRect(); };
+    const Rect mark = rectOf("HeldMark");
+    const bool roomy = rectOf("layoutButton").XMin() - rectOf("menuButton").XMax() > mark.width;
+    EXPECT_TRUE(!roomy || Inside(mark, bars.front().screen)) << when << "the held mark leaves the top bar";
+    for (const char* control : {"menuButton", "layoutButton", "holdButton"}) {
+        const Rect button = rectOf(control);
         EXPECT_GE(std::min(button.width, button.height), 48 * screen.dpi / 160 - 0.5f) << when << control;
-        EXPECT_TRUE(Inside(button, safe)) << when << control;
+        EXPECT_TRUE(!roomy || Inside(button, safe)) << when << control;
+        EXPECT_FALSE(roomy && Overlap(button, mark)) << when << control << " is under the held mark";
     }
     const Rect board =
         ToScreen(*Camera::Main(app.engine), app.engine.Find("Background")->GetComponent<SpriteRenderer>()->Bounds());
@@ -115,8 +137,8 @@ class ScreenShapes : public ::testing::TestWithParam<ShapeCase> {};
 
 } // namespace
 
-// Both layouts on every shape of screen: each vial, readout, icon and arrow inside the safe
-// area, clear of the bars and of each other, whatever unit and format make the readouts long.
+// Both layouts on every shape of screen: each vial, readout, uncertainty, icon and arrow inside
+// the safe area, clear of the bars and of each other, whatever unit and format make them long.
 TEST_P(ScreenShapes, EveryLayoutFitsInsideTheSafeAreaWithNothingTouching) {
     const ShapeCase& c = GetParam();
     // Steep enough for the largest numbers every unit shows; tilted, so the arrow shows.
@@ -124,6 +146,7 @@ TEST_P(ScreenShapes, EveryLayoutFitsInsideTheSafeAreaWithNothingTouching) {
     app.Measure();
     app.SetScreen(c.width, c.height, c.safeArea);
     app.Start(0.2);
+    ReadingHold::Toggle(); // the held mark shows
     for (const int layout : {1, 0}) {
         if (LayoutManager::LayoutIndex() != layout) {
             app.Tap("layoutButton");
@@ -135,6 +158,7 @@ TEST_P(ScreenShapes, EveryLayoutFitsInsideTheSafeAreaWithNothingTouching) {
                 LevelManager::SetSlopeUnit(unit);
                 LevelManager::SetDisplayFormat(format);
                 app.Step();
+                ShowWidestUncertainty(app, unit, format);
                 ExpectComposed(app, "layout " + std::to_string(layout) + ", unit " +
                                         std::to_string(static_cast<int>(unit)) + " " + format + ": ");
             }

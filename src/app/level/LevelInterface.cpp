@@ -104,6 +104,7 @@ void AddBottomBar(GameObject& safe, GameObject& heldMark) {
     auto& row = bar.AddComponent<HorizontalLayoutGroup>();
     row.Padding = {EdgeInset, EdgeInset, (BottomBarHeight - IconButtonSize) / 2, 0};
     row.Spacing = EdgeInset;
+    row.ShrinkSpacing = true; // five buttons on a narrow phone
     row.StretchChildren = false;
     AddCalibrationControls(bar);
     AddIconButton(bar, "saveButton", {0, 0.5f}, {}, Icons::Save).OnClick.Add(&bar, [] {

@@ -107,8 +107,8 @@ std::vector<Arrangement> SurfaceVial(const Vials& v) {
                                                             {&v.Part(v.row, "VerticalIcon"), vertical + icon}};
     };
     // The vial over its readout, the other two side by side beneath.
-    Arrangement column{{9.2f, 12.8f}, {{&v.largeRound, {0, 1.8f}}, {&centre, {0, -3.2f}}}};
-    for (const auto& part : rowParts({-2.5f, -5.6f}, {2.5f, -5.6f})) {
+    Arrangement column{{9.2f, 13.2f}, {{&v.largeRound, {0, 2.0f}}, {&centre, {0, -3.0f}}}};
+    for (const auto& part : rowParts({-2.5f, -5.4f}, {2.5f, -5.4f})) {
         column.places.push_back(part);
     }
     // The vial at the left, its readouts stacked at its right.
