@@ -47,7 +47,16 @@ void ReadingSpread::Update() {
     if (!AccelerometerQueue::Instance || AccelerometerQueue::Instance->Events().empty()) {
         return;
     }
-    entries.push_back({AccelerometerQueue::curAcc(false, false), GetEngine().GetTime().UnscaledDeltaTime()});
+    // The angles are kept until the calibration or the reference changes them all.
+    const Platform::Quaternion now = AccelerometerQueue::ReadingTurn();
+    if (now != turn) {
+        turn = now;
+        for (Entry& entry : entries) {
+            entry.angles = AnglesOf(entry.raw);
+        }
+    }
+    const Platform::Vector3 raw = AccelerometerQueue::curAcc(false, false);
+    entries.push_back({raw, GetEngine().GetTime().UnscaledDeltaTime(), AnglesOf(raw)});
     float covered = 0.0f;
     for (const Entry& entry : entries) {
         covered += entry.seconds;
@@ -57,12 +66,20 @@ void ReadingSpread::Update() {
         entries.pop_front();
     }
 
-    const Platform::Quaternion turn = AccelerometerQueue::ReadingTurn();
-    for (const AngleType type : {AngleType::Vertical, AngleType::Horizontal, AngleType::Center}) {
-        angles.clear();
+    for (size_t type = 0; type < spread.size(); ++type) {
+        values.clear();
         for (const Entry& entry : entries) {
-            angles.push_back(LevelManager::AngleOf(type, turn * entry.raw));
+            values.push_back(entry.angles[type]);
         }
-        spread[static_cast<int>(type)] = StandardDeviation(angles);
+        spread[type] = StandardDeviation(values);
     }
+}
+
+std::array<double, 3> ReadingSpread::AnglesOf(const Platform::Vector3& raw) const {
+    const Platform::Vector3 reading = turn * raw;
+    std::array<double, 3> out{};
+    for (const AngleType type : {AngleType::Vertical, AngleType::Horizontal, AngleType::Center}) {
+        out[static_cast<size_t>(type)] = LevelManager::AngleOf(type, reading);
+    }
+    return out;
 }

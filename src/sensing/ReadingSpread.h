@@ -2,6 +2,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/math/Quaternion.h"
 #include "platform/math/Vector.h"
 #include "sensing/AngleType.h"
 
@@ -11,8 +12,9 @@
 
 // How much the averaged reading wanders: each frame it keeps the queue's mean for the last
 // Window seconds and gives, per angle, their standard deviation in degrees. The means are kept
-// raw and turned by the calibration and reference in force when the spread is computed, so a
-// new reference or calibration shifts the angles without widening their spread.
+// raw, their angles taken with the calibration and reference in force and taken anew when
+// either changes, so a new reference or calibration shifts the angles without widening their
+// spread.
 class ReadingSpread : public Platform::Component {
 public:
     static inline Platform::Ref<ReadingSpread> Instance;
@@ -28,11 +30,16 @@ protected:
 
 private:
     struct Entry {
-        Platform::Vector3 raw; // the queue's mean, in g
-        float seconds;         // the frame's duration
+        Platform::Vector3 raw;        // the queue's mean, in g
+        float seconds;                // the frame's duration
+        std::array<double, 3> angles; // degrees, by AngleType, turned by turn
     };
 
+    // The angles of a raw mean turned by turn.
+    std::array<double, 3> AnglesOf(const Platform::Vector3& raw) const;
+
     std::deque<Entry> entries;
-    std::vector<double> angles; // scratch, kept to spare an allocation a frame
+    Platform::Quaternion turn;  // the calibration and reference the angles were taken with
+    std::vector<double> values; // scratch, kept to spare an allocation a frame
     std::array<float, 3> spread{};
 };
