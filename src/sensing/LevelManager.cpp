@@ -159,7 +159,7 @@ std::string LevelManager::UncertaintyDisplayString(AngleType angleType) {
 
 std::string LevelManager::UncertaintyDisplayString(float degree, float uncertainty, ::SlopeUnit unit,
                                                    std::string_view format) {
-    double inUnit = uncertainty;
+    double inUnit = static_cast<double>(uncertainty);
     if (unit != ::SlopeUnit::Degree) {
         const std::optional<float> perSlope = PerSlope(unit);
         if (!perSlope) {

@@ -79,7 +79,7 @@ std::array<double, 3> ReadingSpread::AnglesOf(const Platform::Vector3& raw) cons
     const Platform::Vector3 reading = turn * raw;
     std::array<double, 3> out{};
     for (const AngleType type : {AngleType::Vertical, AngleType::Horizontal, AngleType::Center}) {
-        out[static_cast<size_t>(type)] = LevelManager::AngleOf(type, reading);
+        out[static_cast<size_t>(type)] = static_cast<double>(LevelManager::AngleOf(type, reading));
     }
     return out;
 }
