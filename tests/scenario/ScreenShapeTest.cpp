@@ -3,9 +3,12 @@
 #include "display/LayoutManager.h"
 #include "level/sensing/CaseName.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Canvas.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextRenderer.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/TextBase.h"
 #include "sensing/LevelManager.h"
 #include "sensing/ReadingHold.h"
 #include "ui/SafeAreaManager.h"
@@ -25,6 +28,7 @@ struct ShapeCase {
     const char* name;
     int width, height;
     Rect safeArea; // empty: the whole screen
+    float dpi = 420;
 };
 
 void PrintTo(const ShapeCase& c, std::ostream* out) { *out << c.name; }
@@ -115,6 +119,18 @@ void ExpectComposed(const LevelApp& app, const std::string& when) {
         EXPECT_TRUE(!roomy || Inside(button, safe)) << when << control;
         EXPECT_FALSE(roomy && Overlap(button, mark)) << when << control << " is under the held mark";
     }
+    // The unit's sign, centred in its rectangle, beside the mark.
+    GameObject& unit = *app.engine.Find("UnitDisplay");
+    if (roomy && unit.ActiveSelf()) {
+        const auto& suffix = *unit.Find("Suffix")->GetComponent<UI::TextBase>();
+        Canvas& measure = *app.engine.GetModule<Renderer>()->MeasuringCanvas();
+        measure.SetFont(suffix.FontSize, suffix.Weight);
+        const Rect box = UI::RectTransform::Of(unit).ScreenRect();
+        const float width = measure.MeasureText(suffix.GetText()) * box.width / UI::RectTransform::Of(unit).Size().x;
+        const Rect sign{box.Center().x - width / 2, box.y, width, box.height};
+        EXPECT_FALSE(Overlap(sign, mark)) << when << "the unit's sign is under the held mark";
+        EXPECT_FALSE(Overlap(sign, rectOf("menuButton"))) << when << "the unit's sign is under the menu button";
+    }
     const Rect board =
         ToScreen(*Camera::Main(app.engine), app.engine.Find("Background")->GetComponent<SpriteRenderer>()->Bounds());
     EXPECT_TRUE(Inside(full, board)) << when << "the board leaves part of the window bare";
@@ -145,6 +161,7 @@ TEST_P(ScreenShapes, EveryLayoutFitsInsideTheSafeAreaWithNothingTouching) {
     LevelApp app({0.72f, -0.69f, -0.0748f});
     app.Measure();
     app.SetScreen(c.width, c.height, c.safeArea);
+    app.engine.GetScreen().dpi = c.dpi;
     app.Start(0.2);
     ReadingHold::Toggle(); // the held mark shows
     for (const int layout : {1, 0}) {
@@ -172,7 +189,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ShapeCase{"Square1080", 1080, 1080, {}}, ShapeCase{"Tablet1600x1200", 1600, 1200, {}},
                       ShapeCase{"Landscape2400x1080", 2400, 1080, {}}, ShapeCase{"Screen3840x2160", 3840, 2160, {}},
                       ShapeCase{"TallPhoneWithNotch", 1080, 2400, {0, 60, 1080, 2240}},
-                      ShapeCase{"LandscapeWithCutOut", 2400, 1080, {110, 40, 2180, 1040}}),
+                      ShapeCase{"LandscapeWithCutOut", 2400, 1080, {110, 40, 2180, 1040}},
+                      ShapeCase{"SmallPhone320x568At160Dpi", 320, 568, {}, 160}),
     CaseName());
 
 // The window is resized: the level fits the new shape in the same frame.

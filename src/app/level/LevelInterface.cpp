@@ -30,26 +30,27 @@ using namespace Platform::UI;
 
 namespace {
 
-// Reference pixels of the held mark: room for the longest word of the seven languages.
-constexpr float HeldMarkWidth = 250;
+// Reference pixels of the held mark, a pill that grows with its word.
+constexpr float HeldMarkMinWidth = 160;
 constexpr float HeldMarkHeight = 64;
 
 // The mark that shows while the reading is held: a pill in the middle of the bar, which it
-// shares with the unit's sign.
-GameObject& AddHeldMark(GameObject& topBar) {
+// shares with the unit's sign. Returns its word.
+Text& AddHeldMark(GameObject& topBar) {
     GameObject& mark = topBar.AddChild("HeldMark");
-    RectTransform::Of(mark).Place({0.5f, 0.5f}, {HeldMarkWidth, HeldMarkHeight});
+    RectTransform::Of(mark).Place({0.5f, 0.5f}, {HeldMarkMinWidth, HeldMarkHeight});
     auto& face = mark.AddComponent<UI::Image>();
     face.SetColor(Palette::Accent.WithAlpha(0.16f));
     face.CornerRadius = HeldMarkHeight / 2;
     face.OutlineColor = Palette::Accent;
     face.OutlineWidth = 3;
     face.RaycastTarget = false;
-    Text& label = AddLocalizedLabel(mark, "Label", {"Level", "Held"}, 36, Palette::Accent);
+    Text& label = AddLocalizedLabel(mark, "Label", {"Level", "Held"}, 34, Palette::Accent);
     RectTransform::Of(label.GetGameObject()).Stretch();
     label.HorizontalAlign = HorizontalAlignment::Center;
     label.Weight = FontWeight::Bold;
-    return mark;
+    label.Wrap = false; // the pill takes the word's width
+    return label;
 }
 
 // Returns the held mark, which the hold button shows and hides.
@@ -73,14 +74,17 @@ GameObject& AddTopBar(GameObject& safe, UIScreen& settings) {
     suffix.SetColor(Palette::Readout);
     suffix.RaycastTarget = false;
     unit.AddComponent<UnitDisplayPanel>().text = &suffix;
-    GameObject& mark = AddHeldMark(bar);
+    Text& word = AddHeldMark(bar);
     auto& shared = bar.AddComponent<HeldMarkLayout>();
-    shared.mark = &mark;
+    shared.mark = word.GetGameObject().Parent();
+    shared.markText = &word;
     shared.unit = &unit;
     shared.unitText = &suffix;
     shared.unitInset = unitInset;
-    shared.gap = EdgeInset;
-    return mark;
+    shared.gap = EdgeInset / 2;
+    shared.markPadding = HeldMarkHeight / 3;
+    shared.minMarkWidth = HeldMarkMinWidth;
+    return *shared.mark;
 }
 
 void AddHoldButton(GameObject& bar, GameObject& heldMark) {
