@@ -16,6 +16,11 @@ void ReadingHold::Toggle() {
         return;
     }
     if (!self->held) {
+        // Before the first sample the queue's vector is a placeholder, nothing to hold.
+        if (!AccelerometerQueue::Instance || AccelerometerQueue::Instance->Events().empty()) {
+            Platform::Log::Message("ReadingHold: no reading yet; nothing is held");
+            return;
+        }
         // Taken before the flag is set, so these are the live values now on screen.
         self->reading.gravity = AccelerometerQueue::curAcc(true, true);
         for (const AngleType type : {AngleType::Vertical, AngleType::Horizontal, AngleType::Center}) {

@@ -28,7 +28,7 @@ public:
     static bool IsHeld();
     // The held reading, or nullptr while the reading is live.
     static const Reading* Held();
-    // Holds the present reading, or releases a held one.
+    // Holds the present reading, or releases a held one. Before the first reading it does nothing.
     static void Toggle();
 
 protected:

@@ -63,6 +63,8 @@ TEST_F(ReadingSpreadTest, ANewReferenceOrCalibrationMovesTheAnglesNotTheirSpread
 TEST_F(ReadingSpreadTest, AHoldFreezesTheReadingAndItsSpreadUntilReleased) {
     std::vector<std::string> journal;
     const FireRecorder changes(ReadingHold::OnChange, journal, "change");
+    ReadingHold::Toggle();
+    EXPECT_FALSE(ReadingHold::IsHeld()) << "before the first reading there is nothing to hold";
     Alternate(1.0f, 3.0f, 60);
     const Vector3 reading = AccelerometerQueue::curAcc(true, true);
     const float spread = Vertical();
