@@ -16,4 +16,5 @@ void BubbleColor::ShowIsLevel(bool value) {
 // Flipping the state first makes the first frame's check always assign an image.
 void BubbleColor::Start() { ShowIsLevel(!isLevel); }
 
-void BubbleColor::Update() { ShowIsLevel(LevelManager::IsLevel(angleType)); }
+// A reading whose scatter covers the threshold keeps the image it has.
+void BubbleColor::Update() { ShowIsLevel(LevelManager::IsLevel(angleType, isLevel)); }

@@ -7,4 +7,11 @@ void LevelDisplay::Update() {
     if (degrees) {
         degrees->SetText(LevelManager::AngleDisplayString(levelAngle));
     }
+    ShowUncertainty(levelAngle);
+}
+
+void LevelDisplay::ShowUncertainty(AngleType angleType) {
+    if (uncertainty) {
+        uncertainty->SetText(LevelManager::UncertaintyDisplayString(angleType));
+    }
 }

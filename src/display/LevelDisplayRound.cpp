@@ -9,6 +9,7 @@ void LevelDisplayRound::Update() {
     if (degrees) {
         degrees->SetText(LevelManager::DegreeToDisplayString(a));
     }
+    ShowUncertainty(AngleType::Center);
     // Compared in double: the float nearest 0.11 lies just below it and still counts as level.
     const bool tilted = static_cast<double>(a) >= 0.11;
     for (Platform::GameObject* indicator : components) {

@@ -149,7 +149,11 @@ PiecePaper& Clipboard::GetPanel() {
         return *card;
     }
     ++cardCount;
-    return panelTemplate(scrollRect->Content->GetGameObject());
+    // Built as one batch, so the card's components wake with their fields set: a localized
+    // label set up after waking would keep an empty text.
+    PiecePaper* card = nullptr;
+    GetEngine().Build([&] { card = &panelTemplate(scrollRect->Content->GetGameObject()); });
+    return *card;
 }
 
 int Clipboard::IndexOf(const MeasureRecord& record) const {

@@ -44,6 +44,8 @@ struct MeasureRecord {
     int layoutIndex = 1;
     SlopeUnit unit = SlopeUnit::Degree;
     std::string format = "F1";
+    // Taken from a held reading. Records saved before there was a hold lack it and were live.
+    bool held = false;
 
     MeasureRecord() = default;
     // Takes the layout, unit and format in force now.
@@ -69,6 +71,7 @@ struct MeasureRecord {
             Platform::JsonField{"layoutIndex", &F::layoutIndex},
             Platform::JsonField{"unit", &F::unit},
             Platform::JsonField{"format", &F::format},
+            Platform::JsonField{"held", &F::held},
         };
     }
 };

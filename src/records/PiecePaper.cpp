@@ -86,6 +86,7 @@ void PiecePaper::setPaper(MeasureRecordRef measure) {
     SetLabel(text, m.text);
     PlaceLayout(m);
     ShowUnit(m);
+    SetActive(heldTag, m.held);
 }
 
 void PiecePaper::PlaceLayout(const MeasureRecord& m) {

@@ -15,9 +15,9 @@ class TextBase;
 class DoubleTapButton;
 
 // A record's card: the three readouts in the record's own unit and format, small bubbles placed
-// as the reading had them, the dial turned to the arrow's direction, the date, the note and the
-// unit. In the save popup it carries the note entry and the confirm control, in the clipboard
-// the note and the remove control.
+// as the reading had them, the dial turned to the arrow's direction, the date, the note, the
+// unit and whether the reading was held. In the save popup it carries the note entry and the confirm control, in the
+// clipboard the note and the remove control.
 class PiecePaper : public Platform::Component {
 public:
     // Scene configuration.
@@ -39,6 +39,7 @@ public:
     Platform::GameObject* roundLevel = nullptr;
     Platform::GameObject* unitPanel = nullptr;
     Platform::UI::TextBase* unitText = nullptr;
+    Platform::GameObject* heldTag = nullptr; // shown for a held reading
 
     MeasureRecordRef measureRecord;
 

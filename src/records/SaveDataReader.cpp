@@ -6,7 +6,7 @@
 #include <limits>
 
 bool SaveDataReader::null() { return Value(Scalar{Scalar::Kind::Null}); }
-bool SaveDataReader::boolean(bool) { return Value(Scalar{Scalar::Kind::Bool}); }
+bool SaveDataReader::boolean(bool value) { return Value(Scalar{Scalar::Kind::Bool, value ? 1 : 0}); }
 bool SaveDataReader::number_integer(number_integer_t value) { return Value(Scalar{Scalar::Kind::Integer, value}); }
 bool SaveDataReader::number_unsigned(number_unsigned_t value) {
     return Value(Scalar{Scalar::Kind::Unsigned, 0, value});
@@ -132,6 +132,13 @@ bool SaveDataReader::Read(const Scalar& value, V& out) const {
             return false;
         }
         out = static_cast<float>(number);
+        return true;
+    } else if constexpr (std::is_same_v<V, bool>) {
+        if (value.kind != Kind::Bool) {
+            Reject("true or false");
+            return false;
+        }
+        out = value.integer != 0;
         return true;
     } else if constexpr (std::is_same_v<V, std::string>) {
         if (value.kind != Kind::String) {

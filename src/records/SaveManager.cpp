@@ -7,6 +7,7 @@
 #include "records/PiecePaper.h"
 #include "sensing/ArrowDirection.h"
 #include "sensing/LevelManager.h"
+#include "sensing/ReadingHold.h"
 
 #include <algorithm>
 
@@ -31,7 +32,12 @@ MeasureRecordRef SaveManager::GetSave() const {
     const float var2 = LevelManager::GetHorizontalAngle(true, true);
     const float var3 = LevelManager::GetCenterAngle(true, true);
     const float rot = ArrowDirection::getRot();
-    return std::make_shared<MeasureRecord>(var1, var2, var3, rot, GetEngine().GetApplication().LocalNow(), "");
+    // A held reading was taken when it was held.
+    const ReadingHold::Reading* held = ReadingHold::Held();
+    auto record = std::make_shared<MeasureRecord>(var1, var2, var3, rot,
+                                                  held ? held->taken : GetEngine().GetApplication().LocalNow(), "");
+    record->held = held != nullptr;
+    return record;
 }
 
 void SaveManager::save(PiecePaper& paper) {

@@ -27,7 +27,7 @@ public:
     // The live list, newest first; empty while there is no store.
     static const std::vector<MeasureRecordRef>& Records();
 
-    // A new record of the present reading, not stored.
+    // A new record of the present reading, not stored; a held reading with the time it was held.
     MeasureRecordRef GetSave() const;
     // Stores the card's record with the note typed on it.
     void save(PiecePaper& paper);

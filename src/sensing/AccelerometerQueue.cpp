@@ -4,6 +4,7 @@
 #include "platform/core/Log.h"
 #include "platform/math/Quaternion.h"
 #include "sensing/CalibrationManager.h"
+#include "sensing/ReadingHold.h"
 
 #include <cmath>
 #include <string_view>
@@ -20,6 +21,10 @@ constexpr float kDefaultCalcTime = 0.4f;
 bool IsUsable(const Platform::AccelerationSample& sample) {
     return Platform::IsPlausibleAcceleration(sample.acceleration) && std::isfinite(sample.deltaTime) &&
            sample.deltaTime >= 0.0f;
+}
+
+Platform::Quaternion CurrentCalibration() {
+    return CalibrationManager::Rotation(CalibrationManager::CalibrationVector(), CalibrationManager::Side());
 }
 
 } // namespace
@@ -41,12 +46,19 @@ void AccelerometerQueue::SetCalcTime(float seconds) {
 }
 
 Vector3 AccelerometerQueue::curAcc(bool calibrated, bool zeroed) {
+    if (const ReadingHold::Reading* held = calibrated && zeroed ? ReadingHold::Held() : nullptr) {
+        return held->gravity;
+    }
     const AccelerometerQueue* self = Instance.Get();
     if (!self) {
         return {};
     }
     const Vector3 v = calibrated ? self->gravityVecCalibrated : self->gravityVec;
     return zeroed ? CalibrationManager::ZeroedAngle() * v : v;
+}
+
+Platform::Quaternion AccelerometerQueue::ReadingTurn() {
+    return CalibrationManager::ZeroedAngle() * CurrentCalibration();
 }
 
 void AccelerometerQueue::Awake() { Instance = this; }
@@ -75,8 +87,7 @@ void AccelerometerQueue::Update() {
     if (!events.empty()) {
         gravityVec = sum / static_cast<float>(events.size());
     }
-    gravityVecCalibrated =
-        CalibrationManager::Rotation(CalibrationManager::CalibrationVector(), CalibrationManager::Side()) * gravityVec;
+    gravityVecCalibrated = CurrentCalibration() * gravityVec;
     reduceEvents(window);
 }
 

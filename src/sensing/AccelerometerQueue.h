@@ -3,6 +3,7 @@
 #include "platform/core/AccelerationSample.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/math/Quaternion.h"
 #include "platform/math/Vector.h"
 
 #include <deque>
@@ -22,8 +23,12 @@ public:
 
     // The mean gravity vector in g, raw or calibrated, optionally turned by the reference
     // rotation, which is evaluated anew at each call. Reads the vectors of the latest update and
-    // never touches the window; (0, 0, 0) when there is no queue.
+    // never touches the window; (0, 0, 0) when there is no queue. The calibrated, zeroed vector
+    // is the level's reading: while ReadingHold holds it, that is the held vector.
     static Platform::Vector3 curAcc(bool calibrated, bool zeroed);
+    // The turn from the raw mean to the calibrated, zeroed one, with the calibration and the
+    // reference in force now.
+    static Platform::Quaternion ReadingTurn();
 
     // Samples in the current window, oldest first.
     const std::deque<Platform::AccelerationSample>& Events() const { return events; }

@@ -5,6 +5,7 @@
 #include "platform/math/MathUtil.h"
 #include "sensing/AccelerometerQueue.h"
 #include "sensing/FormatFixed.h"
+#include "sensing/ReadingSpread.h"
 
 #include <algorithm>
 #include <cmath>
@@ -47,6 +48,21 @@ int DecimalsOrDefault(std::string_view format) {
     return *DecimalsOf(kDefaultFormat);
 }
 
+// Units per unit of slope (the tangent); nothing for degrees and values outside the enumeration.
+std::optional<float> PerSlope(::SlopeUnit unit) {
+    switch (unit) {
+    case ::SlopeUnit::Percent:
+        return 100.0f;
+    case ::SlopeUnit::MillimeterPerMeter:
+        return 1000.0f;
+    case ::SlopeUnit::InchPerFeet:
+        return 12.0f;
+    case ::SlopeUnit::Degree:
+        break;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 void LevelManager::SetSlopeUnit(::SlopeUnit unit) {
@@ -83,17 +99,15 @@ void LevelManager::Save() {
 }
 
 float LevelManager::GetVerticalAngle(bool calibrated, bool zeroed) {
-    return Platform::Angle(verticalVector, AccelerometerQueue::curAcc(calibrated, zeroed)) - 90.0f;
+    return AngleOf(AngleType::Vertical, AccelerometerQueue::curAcc(calibrated, zeroed));
 }
 
 float LevelManager::GetHorizontalAngle(bool calibrated, bool zeroed) {
-    return Platform::Angle(horizontalVector, AccelerometerQueue::curAcc(calibrated, zeroed)) - 90.0f;
+    return AngleOf(AngleType::Horizontal, AccelerometerQueue::curAcc(calibrated, zeroed));
 }
 
 float LevelManager::GetCenterAngle(bool calibrated, bool zeroed) {
-    // Face up and face down read the same.
-    const float a = Platform::Angle(centerVector, AccelerometerQueue::curAcc(calibrated, zeroed));
-    return a > 90.0f ? 180.0f - a : a;
+    return AngleOf(AngleType::Center, AccelerometerQueue::curAcc(calibrated, zeroed));
 }
 
 float LevelManager::Angle(AngleType angleType, bool calibrated) {
@@ -108,7 +122,69 @@ float LevelManager::Angle(AngleType angleType, bool calibrated) {
     return 0.0f;
 }
 
+float LevelManager::AngleOf(AngleType angleType, const Platform::Vector3& gravity) {
+    switch (angleType) {
+    case AngleType::Vertical:
+        return Platform::Angle(verticalVector, gravity) - 90.0f;
+    case AngleType::Horizontal:
+        return Platform::Angle(horizontalVector, gravity) - 90.0f;
+    case AngleType::Center: {
+        // Face up and face down read the same.
+        const float a = Platform::Angle(centerVector, gravity);
+        return a > 90.0f ? 180.0f - a : a;
+    }
+    }
+    return 0.0f;
+}
+
 bool LevelManager::IsLevel(AngleType angleType) { return std::fabs(Angle(angleType, true)) < LevelTolerance; }
+
+float LevelManager::Uncertainty(AngleType angleType) { return SpreadDeviations * ReadingSpread::Spread(angleType); }
+
+bool LevelManager::IsLevel(AngleType angleType, bool wasLevel) {
+    return IsLevel(Angle(angleType, true), Uncertainty(angleType), wasLevel);
+}
+
+bool LevelManager::IsLevel(float degree, float uncertainty, bool wasLevel) {
+    const float a = std::fabs(degree);
+    if (!(a < LevelTolerance + uncertainty)) {
+        return false;
+    }
+    return a < LevelTolerance - uncertainty || wasLevel;
+}
+
+std::string LevelManager::UncertaintyDisplayString(AngleType angleType) {
+    return UncertaintyDisplayString(Angle(angleType, true), Uncertainty(angleType), slopeUnit, displayFormat);
+}
+
+std::string LevelManager::UncertaintyDisplayString(float degree, float uncertainty, ::SlopeUnit unit,
+                                                   std::string_view format) {
+    double inUnit = static_cast<double>(uncertainty);
+    if (unit != ::SlopeUnit::Degree) {
+        const std::optional<float> perSlope = PerSlope(unit);
+        if (!perSlope) {
+            return {};
+        }
+        // The slope's rate of change at this angle: the tangent's derivative is 1 / cos².
+        const double radians = static_cast<double>(Platform::Deg2Rad);
+        const double c = std::cos(static_cast<double>(degree) * radians);
+        inUnit = inUnit * radians * static_cast<double>(*perSlope) / (c * c);
+    }
+    const int decimals = DecimalsOrDefault(format);
+    const double step = std::pow(10.0, -decimals);
+    // In whole steps, with a ten-thousandth of one for the float's rounding: 0.1f is one
+    // tenth, not a little more.
+    const double steps = inUnit / step - 1e-4;
+    if (!std::isfinite(degree) || !(steps > 1.0)) {
+        return {};
+    }
+    const double shown = std::min(std::ceil(steps) * step, static_cast<double>(kDisplayCap));
+    std::string text = "±" + FormatFixed(static_cast<float>(shown), decimals);
+    if (unit == ::SlopeUnit::Degree) {
+        text += "°";
+    }
+    return text;
+}
 
 std::string LevelManager::AngleDisplayString(AngleType angleType) {
     return DegreeToDisplayString(Angle(angleType, true));
@@ -144,17 +220,13 @@ std::string LevelManager::GetUnitSuffix(::SlopeUnit unit) {
 }
 
 float LevelManager::ConvertDegreeToUnit(float degree, ::SlopeUnit unit) {
-    const float slope = std::tan(degree * Platform::Deg2Rad);
-    switch (unit) {
-    case ::SlopeUnit::Degree:
+    if (unit == ::SlopeUnit::Degree) {
         return degree;
-    case ::SlopeUnit::Percent:
-        return slope * 100.0f;
-    case ::SlopeUnit::MillimeterPerMeter:
-        return slope * 1000.0f;
-    case ::SlopeUnit::InchPerFeet:
-        return slope * 12.0f;
     }
-    Platform::Log::Warning("Unit:" + std::to_string(static_cast<int>(unit)) + " calculation not supported");
-    return degree;
+    const std::optional<float> perSlope = PerSlope(unit);
+    if (!perSlope) {
+        Platform::Log::Warning("Unit:" + std::to_string(static_cast<int>(unit)) + " calculation not supported");
+        return degree;
+    }
+    return std::tan(degree * Platform::Deg2Rad) * *perSlope;
 }

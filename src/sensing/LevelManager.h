@@ -43,10 +43,28 @@ public:
     static float GetCenterAngle(bool calibrated, bool zeroed);
     // The zeroed angle of that type; 0 for a value outside the enumeration.
     static float Angle(AngleType angleType, bool calibrated);
+    // Degrees: the angle of that type that gravity makes; 0 for a value outside the enumeration.
+    static float AngleOf(AngleType angleType, const Platform::Vector3& gravity);
     // Degrees from level below which an angle counts as level.
     static constexpr float LevelTolerance = 0.11f;
     // Whether the calibrated, zeroed angle is within LevelTolerance (exclusive) of level.
     static bool IsLevel(AngleType angleType);
+
+    // A reading's uncertainty is this many standard deviations of its spread: about 95 in 100
+    // averaged readings lie that close to their mean.
+    static constexpr float SpreadDeviations = 2.0f;
+    // Degrees: SpreadDeviations times the angle's spread (the held one while held).
+    static float Uncertainty(AngleType angleType);
+    // Level, with the uncertainty taken in: level below LevelTolerance - uncertainty, not level
+    // from LevelTolerance + uncertainty on (and for NaN), and wasLevel in between, so a reading
+    // whose scatter covers the threshold keeps the state it had. Without spread it is IsLevel.
+    static bool IsLevel(AngleType angleType, bool wasLevel);
+    static bool IsLevel(float degree, float uncertainty, bool wasLevel);
+    // "±" and the uncertainty beside the readout: in the unit at that angle, rounded up to the
+    // format's last digit, with "°" for degrees only; "" unless it is larger than that digit.
+    static std::string UncertaintyDisplayString(AngleType angleType);
+    static std::string UncertaintyDisplayString(float degree, float uncertainty, ::SlopeUnit unit,
+                                                std::string_view format);
 
     static std::string AngleDisplayString(AngleType angleType);
     static std::string DegreeToDisplayString(float degree);

@@ -99,7 +99,8 @@ TEST(Records, SavedReadingsComeBackNewestFirstAfterARestart) {
             members.push_back(name);
         }
         EXPECT_EQ(members, (std::vector<std::string>{"var1", "var2", "var3", "rot", "day", "month", "year", "hour",
-                                                     "minute", "text", "layoutIndex", "unit", "format"}));
+                                                     "minute", "text", "layoutIndex", "unit", "format", "held"}));
+        EXPECT_EQ(record["held"], false);
         EXPECT_EQ(record["day"], 5);
         EXPECT_EQ(record["minute"], 7);
     }

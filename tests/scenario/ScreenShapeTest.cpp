@@ -3,10 +3,14 @@
 #include "display/LayoutManager.h"
 #include "level/sensing/CaseName.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Canvas.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextRenderer.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/TextBase.h"
 #include "sensing/LevelManager.h"
+#include "sensing/ReadingHold.h"
 #include "ui/SafeAreaManager.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +28,7 @@ struct ShapeCase {
     const char* name;
     int width, height;
     Rect safeArea; // empty: the whole screen
+    float dpi = 420;
 };
 
 void PrintTo(const ShapeCase& c, std::ostream* out) { *out << c.name; }
@@ -70,10 +75,25 @@ std::vector<Item> Items(const LevelApp& app) {
                 const auto* text = found->GetComponent<TextRenderer>();
                 EXPECT_GT(text->Width(), 0.0f) << readout << " is not measured";
                 items.push_back({std::string(group) + "/" + readout, ToScreen(camera, text->Bounds())});
+                const auto* uncertainty = found->Find("Uncertainty")->GetComponent<TextRenderer>();
+                items.push_back(
+                    {std::string(group) + "/" + readout + "/Uncertainty", ToScreen(camera, uncertainty->Bounds())});
             }
         }
     }
     return items;
+}
+
+// The widest uncertainty the unit and format show, beside every readout.
+void ShowWidestUncertainty(LevelApp& app, SlopeUnit unit, const char* format) {
+    const std::string widest = LevelManager::UncertaintyDisplayString(45, 1000, unit, format);
+    for (const char* group : {"HorizontalVial", "RoundVial", "VerticalVial", "LargeRoundVial", "ReadoutRow"}) {
+        for (const char* readout : {"HorizontalReadout", "VerticalReadout", "CenterReadout"}) {
+            if (GameObject* found = app.engine.Find(group)->Find(readout)) {
+                found->Find("Uncertainty")->GetComponent<TextRenderer>()->SetText(widest);
+            }
+        }
+    }
 }
 
 void ExpectComposed(const LevelApp& app, const std::string& when) {
@@ -87,11 +107,29 @@ void ExpectComposed(const LevelApp& app, const std::string& when) {
             EXPECT_TRUE(Inside(bars.back().screen, safe)) << when << bar;
         }
     }
-    // Touch targets of 48 density-independent pixels or more.
-    for (const char* control : {"menuButton", "layoutButton"}) {
-        const Rect button = UI::RectTransform::Of(*app.engine.Find(control)).ScreenRect();
+    // Touch targets of 48 density-independent pixels or more, clear of the held mark where the
+    // top bar has room for more than its two buttons (a 320 px screen at 420 dpi has not).
+    const auto rectOf = [&app](const char* name) { return UI::RectTransform::Of(*app.engine.Find(name)).ScreenRect(); };
+    const Rect mark = rectOf("HeldMark");
+    const bool roomy = rectOf("layoutButton").XMin() - rectOf("menuButton").XMax() > mark.width;
+    EXPECT_TRUE(!roomy || Inside(mark, bars.front().screen)) << when << "the held mark leaves the top bar";
+    for (const char* control : {"menuButton", "layoutButton", "holdButton"}) {
+        const Rect button = rectOf(control);
         EXPECT_GE(std::min(button.width, button.height), 48 * screen.dpi / 160 - 0.5f) << when << control;
-        EXPECT_TRUE(Inside(button, safe)) << when << control;
+        EXPECT_TRUE(!roomy || Inside(button, safe)) << when << control;
+        EXPECT_FALSE(roomy && Overlap(button, mark)) << when << control << " is under the held mark";
+    }
+    // The unit's sign, centred in its rectangle, beside the mark.
+    GameObject& unit = *app.engine.Find("UnitDisplay");
+    if (roomy && unit.ActiveSelf()) {
+        const auto& suffix = *unit.Find("Suffix")->GetComponent<UI::TextBase>();
+        Canvas& measure = *app.engine.GetModule<Renderer>()->MeasuringCanvas();
+        measure.SetFont(suffix.FontSize, suffix.Weight);
+        const Rect box = UI::RectTransform::Of(unit).ScreenRect();
+        const float width = measure.MeasureText(suffix.GetText()) * box.width / UI::RectTransform::Of(unit).Size().x;
+        const Rect sign{box.Center().x - width / 2, box.y, width, box.height};
+        EXPECT_FALSE(Overlap(sign, mark)) << when << "the unit's sign is under the held mark";
+        EXPECT_FALSE(Overlap(sign, rectOf("menuButton"))) << when << "the unit's sign is under the menu button";
     }
     const Rect board =
         ToScreen(*Camera::Main(app.engine), app.engine.Find("Background")->GetComponent<SpriteRenderer>()->Bounds());
@@ -115,15 +153,17 @@ class ScreenShapes : public ::testing::TestWithParam<ShapeCase> {};
 
 } // namespace
 
-// Both layouts on every shape of screen: each vial, readout, icon and arrow inside the safe
-// area, clear of the bars and of each other, whatever unit and format make the readouts long.
+// Both layouts on every shape of screen: each vial, readout, uncertainty, icon and arrow inside
+// the safe area, clear of the bars and of each other, whatever unit and format make them long.
 TEST_P(ScreenShapes, EveryLayoutFitsInsideTheSafeAreaWithNothingTouching) {
     const ShapeCase& c = GetParam();
     // Steep enough for the largest numbers every unit shows; tilted, so the arrow shows.
     LevelApp app({0.72f, -0.69f, -0.0748f});
     app.Measure();
     app.SetScreen(c.width, c.height, c.safeArea);
+    app.engine.GetScreen().dpi = c.dpi;
     app.Start(0.2);
+    ReadingHold::Toggle(); // the held mark shows
     for (const int layout : {1, 0}) {
         if (LayoutManager::LayoutIndex() != layout) {
             app.Tap("layoutButton");
@@ -135,6 +175,7 @@ TEST_P(ScreenShapes, EveryLayoutFitsInsideTheSafeAreaWithNothingTouching) {
                 LevelManager::SetSlopeUnit(unit);
                 LevelManager::SetDisplayFormat(format);
                 app.Step();
+                ShowWidestUncertainty(app, unit, format);
                 ExpectComposed(app, "layout " + std::to_string(layout) + ", unit " +
                                         std::to_string(static_cast<int>(unit)) + " " + format + ": ");
             }
@@ -148,7 +189,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ShapeCase{"Square1080", 1080, 1080, {}}, ShapeCase{"Tablet1600x1200", 1600, 1200, {}},
                       ShapeCase{"Landscape2400x1080", 2400, 1080, {}}, ShapeCase{"Screen3840x2160", 3840, 2160, {}},
                       ShapeCase{"TallPhoneWithNotch", 1080, 2400, {0, 60, 1080, 2240}},
-                      ShapeCase{"LandscapeWithCutOut", 2400, 1080, {110, 40, 2180, 1040}}),
+                      ShapeCase{"LandscapeWithCutOut", 2400, 1080, {110, 40, 2180, 1040}},
+                      ShapeCase{"SmallPhone320x568At160Dpi", 320, 568, {}, 160}),
     CaseName());
 
 // The window is resized: the level fits the new shape in the same frame.

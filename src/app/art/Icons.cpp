@@ -249,6 +249,16 @@ void Save(Canvas& c, const Rect& area, const Color& color) {
     c.Fill();
 }
 
+void Hold(Canvas& c, const Rect& area, const Color& color) {
+    const auto [x, y, s] = Centred(area, 0.4f);
+    const float w = s * 0.3f;
+    c.SetFillColor(color);
+    c.BeginPath();
+    c.RoundRect(x + s * 0.12f, y, w, s, w * 0.3f);
+    c.RoundRect(x + s * 0.88f - w, y, w, s, w * 0.3f);
+    c.Fill();
+}
+
 void Clipboard(Canvas& c, const Rect& area, const Color& color) {
     const auto [x, y, s] = Centred(area, 0.5f);
     const float t = s * 0.09f;

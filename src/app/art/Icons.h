@@ -35,6 +35,8 @@ void Sound(Platform::Canvas& c, const Platform::Rect& area, const Platform::Colo
 void Star(Platform::Canvas& c, const Platform::Rect& area, const Platform::Color& color);
 // An arrow down into a tray: "keep this reading".
 void Save(Platform::Canvas& c, const Platform::Rect& area, const Platform::Color& color);
+// Two upright bars, as on a pause key: "hold the reading".
+void Hold(Platform::Canvas& c, const Platform::Rect& area, const Platform::Color& color);
 // A board with a clip and lines: "the saved readings".
 void Clipboard(Platform::Canvas& c, const Platform::Rect& area, const Platform::Color& color);
 // A bin with a lid: "delete".

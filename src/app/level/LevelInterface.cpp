@@ -11,10 +11,13 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/DefaultControls.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/InterfaceCanvas.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextBase.h"
+#include "ui/HeldMarkLayout.h"
+#include "ui/HoldButton.h"
 #include "ui/MenuController.h"
 #include "ui/SafeArea.h"
 #include "ui/UIScreen.h"
@@ -27,7 +30,31 @@ using namespace Platform::UI;
 
 namespace {
 
-void AddTopBar(GameObject& safe, UIScreen& settings) {
+// Reference pixels of the held mark, a pill that grows with its word.
+constexpr float HeldMarkMinWidth = 160;
+constexpr float HeldMarkHeight = 64;
+
+// The mark that shows while the reading is held: a pill in the middle of the bar, which it
+// shares with the unit's sign. Returns its word.
+Text& AddHeldMark(GameObject& topBar) {
+    GameObject& mark = topBar.AddChild("HeldMark");
+    RectTransform::Of(mark).Place({0.5f, 0.5f}, {HeldMarkMinWidth, HeldMarkHeight});
+    auto& face = mark.AddComponent<UI::Image>();
+    face.SetColor(Palette::Accent.WithAlpha(0.16f));
+    face.CornerRadius = HeldMarkHeight / 2;
+    face.OutlineColor = Palette::Accent;
+    face.OutlineWidth = 3;
+    face.RaycastTarget = false;
+    Text& label = AddLocalizedLabel(mark, "Label", {"Level", "Held"}, 34, Palette::Accent);
+    RectTransform::Of(label.GetGameObject()).Stretch();
+    label.HorizontalAlign = HorizontalAlignment::Center;
+    label.Weight = FontWeight::Bold;
+    label.Wrap = false; // the pill takes the word's width
+    return label;
+}
+
+// Returns the held mark, which the hold button shows and hides.
+GameObject& AddTopBar(GameObject& safe, UIScreen& settings) {
     GameObject& bar = safe.AddChild("TopBar");
     RectTransform::Of(bar).Stretch({0, 1}, {1, 1}, {0, -TopBarHeight}, {0, 0});
     Button& menu = AddIconButton(bar, "menuButton", {0, 0.5f}, {EdgeInset, 0}, Icons::Settings);
@@ -37,8 +64,8 @@ void AddTopBar(GameObject& safe, UIScreen& settings) {
         .AddComponent<SwitchLayoutButton>();
     // The readouts' unit when it is not degrees, whose sign they carry themselves.
     GameObject& unit = bar.AddChild("UnitDisplay");
-    RectTransform::Of(unit).Stretch({0, 0}, {1, 1}, {EdgeInset * 2 + IconButtonSize, 0},
-                                    {EdgeInset * 2 + IconButtonSize, 0});
+    const float unitInset = EdgeInset * 2 + IconButtonSize;
+    RectTransform::Of(unit).Stretch({0, 0}, {1, 1}, {unitInset, 0}, {unitInset, 0});
     Text& suffix = DefaultControls::CreateText(unit, "Suffix", "");
     RectTransform::Of(suffix.GetGameObject()).Stretch();
     suffix.FontSize = 56;
@@ -47,16 +74,41 @@ void AddTopBar(GameObject& safe, UIScreen& settings) {
     suffix.SetColor(Palette::Readout);
     suffix.RaycastTarget = false;
     unit.AddComponent<UnitDisplayPanel>().text = &suffix;
+    Text& word = AddHeldMark(bar);
+    auto& shared = bar.AddComponent<HeldMarkLayout>();
+    shared.mark = word.GetGameObject().Parent();
+    shared.markText = &word;
+    shared.unit = &unit;
+    shared.unitText = &suffix;
+    shared.unitInset = unitInset;
+    shared.gap = EdgeInset / 2;
+    shared.markPadding = HeldMarkHeight / 3;
+    shared.minMarkWidth = HeldMarkMinWidth;
+    return *shared.mark;
+}
+
+void AddHoldButton(GameObject& bar, GameObject& heldMark) {
+    Button& button = AddIconButton(bar, "holdButton", {0, 0.5f}, {}, Icons::Hold);
+    auto& hold = button.GetGameObject().AddComponent<HoldButton>();
+    hold.button = &button;
+    hold.face = button.TargetGraphic.Get();
+    hold.glyph = button.GetGameObject().Find("Icon")->GetComponent<UI::Image>();
+    hold.heldMark = &heldMark;
+    hold.liveFace = Palette::ControlFace;
+    hold.liveGlyph = Palette::Readout;
+    hold.heldFace = Palette::Accent;
+    hold.heldGlyph = Palette::BoardBottom;
 }
 
 // A row for the level's actions, which lines up whatever buttons it is given.
-void AddBottomBar(GameObject& safe) {
+void AddBottomBar(GameObject& safe, GameObject& heldMark) {
     GameObject& bar = safe.AddChild("BottomBar");
     // Insets count inwards: the top edge sits BottomBarHeight above the bottom anchors.
     RectTransform::Of(bar).Stretch({0, 0}, {1, 0}, {0, 0}, {0, -BottomBarHeight});
     auto& row = bar.AddComponent<HorizontalLayoutGroup>();
     row.Padding = {EdgeInset, EdgeInset, (BottomBarHeight - IconButtonSize) / 2, 0};
     row.Spacing = EdgeInset;
+    row.ShrinkSpacing = true; // five buttons on a narrow phone
     row.StretchChildren = false;
     AddCalibrationControls(bar);
     AddIconButton(bar, "saveButton", {0, 0.5f}, {}, Icons::Save).OnClick.Add(&bar, [] {
@@ -69,6 +121,7 @@ void AddBottomBar(GameObject& safe) {
             MenuController::Instance->openClipBoard();
         }
     });
+    AddHoldButton(bar, heldMark);
 }
 
 void AddHint(GameObject& safe, const char* entry) {
@@ -88,8 +141,7 @@ void AddLevelInterface(Engine& engine, const LevelSceneOptions& options, UIScree
     RectTransform::Of(safe).Stretch();
     safe.AddComponent<Kalvimo::Scripts::UI::SafeArea>();
 
-    AddTopBar(safe, settings);
-    AddBottomBar(safe);
+    AddBottomBar(safe, AddTopBar(safe, settings));
     if (options.simulatedSensor) {
         AddHint(safe, "SimulatedSensor");
     }

@@ -22,6 +22,8 @@
 #include "sensing/LevelFeedback.h"
 #include "sensing/LevelManager.h"
 #include "sensing/PhoneOrientation.h"
+#include "sensing/ReadingHold.h"
+#include "sensing/ReadingSpread.h"
 #include "services/AppReviewManager.h"
 #include "services/RateUsManager.h"
 #include "ui/DisplaySettingsManager.h"
@@ -36,6 +38,9 @@ namespace {
 void AddServices(Engine& engine) {
     GameObject& services = engine.CreateObject("Services");
     LevelManager::Load(services.AddComponent<AccelerometerQueue>());
+    // Right after the queue, so every reader this frame sees this frame's spread.
+    services.AddComponent<ReadingSpread>();
+    services.AddComponent<ReadingHold>();
     services.AddComponent<CalibrationManager>();
     services.AddComponent<PhoneOrientation>();
     services.AddComponent<LevelFeedback>();
@@ -106,8 +111,8 @@ std::vector<Arrangement> SurfaceVial(const Vials& v) {
                                                             {&v.Part(v.row, "VerticalIcon"), vertical + icon}};
     };
     // The vial over its readout, the other two side by side beneath.
-    Arrangement column{{9.2f, 12.8f}, {{&v.largeRound, {0, 1.8f}}, {&centre, {0, -3.2f}}}};
-    for (const auto& part : rowParts({-2.5f, -5.6f}, {2.5f, -5.6f})) {
+    Arrangement column{{9.2f, 13.2f}, {{&v.largeRound, {0, 2.0f}}, {&centre, {0, -3.0f}}}};
+    for (const auto& part : rowParts({-2.5f, -5.4f}, {2.5f, -5.4f})) {
         column.places.push_back(part);
     }
     // The vial at the left, its readouts stacked at its right.

@@ -19,7 +19,8 @@ struct LevelSizes {
     static constexpr float LargeRoundVial = 8.4f;
     static constexpr Platform::Vector2 TubeBubble{1.9f, 1.0f};
     static constexpr float RoundBubble = 1.25f;
-    static constexpr float Readout = 0.95f; // font size of a readout
+    static constexpr float Readout = 0.95f;     // font size of a readout
+    static constexpr float Uncertainty = 0.36f; // font size of the "±" under a readout
     // The widest each readout may be: the room beside its neighbours in every arrangement.
     static constexpr float TubeReadout = 6.0f;
     static constexpr float UprightTubeReadout = 3.4f;

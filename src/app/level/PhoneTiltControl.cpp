@@ -67,7 +67,7 @@ void PhoneTiltControl::ApplyKeys() {
         case Key::Right:
             phone->Nudge(0, kNudgeDegrees);
             break;
-        case Key::Space:
+        case Key::L:
             phone->Level();
             break;
         case Key::T:

@@ -10,7 +10,7 @@ class SimulatedPhone;
 namespace App {
 
 // Tilts the simulated phone: a drag that starts away from the controls tilts it (a full
-// screen width is 40 degrees), the arrow keys nudge it by half a degree, Space lays it flat.
+// screen width is 40 degrees), the arrow keys nudge it by half a degree, L lays it flat.
 // T turns it half round on the surface, E stands it on its next edge, F lays it face up.
 class PhoneTiltControl : public Platform::Component {
 public:

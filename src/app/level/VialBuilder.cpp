@@ -82,11 +82,30 @@ TextRenderer& AddReadout(GameObject& parent, const char* name, Vector2 at, float
     return text;
 }
 
-void AddLevelDisplay(TextRenderer& text, AngleType type) {
-    auto& display = text.GetGameObject().AddComponent<LevelDisplay>();
-    display.degrees = &text;
-    display.levelAngle = type;
+// The readout's uncertainty, small and muted just under its digits, aligned as they are: beside
+// the readout, never in its text.
+TextRenderer& AddUncertainty(TextRenderer& readout) {
+    GameObject& object = readout.GetGameObject().AddChild("Uncertainty");
+    object.SetLocalPosition({0, -LevelSizes::Readout * 0.5f, 0});
+    auto& text = object.AddComponent<TextRenderer>();
+    text.SetFontSize(LevelSizes::Uncertainty);
+    text.SetMaxWidth(readout.MaxWidth());
+    text.SetAlignment(readout.Alignment());
+    text.SetVerticalAlignment(TextBaseline::Top);
+    text.SetColor(Palette::Hint);
+    text.SetSortingLayerName("Readouts");
+    return text;
 }
+
+template <typename Display>
+Display& AddDisplay(TextRenderer& text) {
+    auto& display = text.GetGameObject().AddComponent<Display>();
+    display.degrees = &text;
+    display.uncertainty = &AddUncertainty(text);
+    return display;
+}
+
+void AddLevelDisplay(TextRenderer& text, AngleType type) { AddDisplay<LevelDisplay>(text).levelAngle = type; }
 
 // The push of gravity on a bubble at the level threshold's tilt.
 float LevelPush() { return std::sin(LevelManager::LevelTolerance * std::numbers::pi_v<float> / 180.0f); }
@@ -188,8 +207,7 @@ GameObject& VialBuilder::Round(GameObject& parent, float diameter, const std::st
 
     TextRenderer& text = AddReadout(group, "CenterReadout", {0, -diameter / 2 - 0.8f},
                                     large ? LevelSizes::LargeRoundReadout : LevelSizes::RoundReadout);
-    auto& display = text.GetGameObject().AddComponent<LevelDisplayRound>();
-    display.degrees = &text;
+    auto& display = AddDisplay<LevelDisplayRound>(text);
     GameObject& arrow = text.GetGameObject().AddChild("DownhillArrow");
     arrow.AddComponent<ArrowDirection>();
     auto& beside = arrow.AddComponent<BesideText>();

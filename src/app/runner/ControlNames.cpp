@@ -29,6 +29,7 @@ std::map<std::string, std::string, std::less<>> MakeNames() {
         {"saveConfirm", "saveConfirm"},
         {"saveBackdrop", "saveBackdrop"},
         {"clipboardButton", "clipboardButton"},
+        {"holdButton", "holdButton"},
         {"clipboardClose", "clipboardClose"},
         {"clearButton", "clearButton"},
         {"clearConfirm", "clearConfirm"},

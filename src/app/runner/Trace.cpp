@@ -13,6 +13,8 @@
 #include "sensing/CalibrationManager.h"
 #include "sensing/LevelManager.h"
 #include "sensing/PhoneOrientation.h"
+#include "sensing/ReadingHold.h"
+#include "sensing/ReadingSpread.h"
 #include "ui/InfoPopup.h"
 #include "ui/MenuController.h"
 #include "ui/UIScreen.h"
@@ -35,19 +37,23 @@ const char* AngleName(AngleType type) {
     return "unknown";
 }
 
-// The readouts on screen now: those of the layout in force.
-void CollectTexts(const Platform::GameObject& object, nlohmann::json& texts) {
+// The readouts on screen now, those of the layout in force, and the uncertainty beside each.
+void CollectTexts(const Platform::GameObject& object, nlohmann::json& texts, nlohmann::json& uncertainty) {
     if (!object.ActiveInHierarchy()) {
         return;
     }
     for (const LevelDisplay* display : object.GetComponents<LevelDisplay>()) {
+        const bool round = dynamic_cast<const LevelDisplayRound*>(display) != nullptr;
+        const char* name = AngleName(round ? AngleType::Center : display->levelAngle);
         if (display->degrees) {
-            const bool round = dynamic_cast<const LevelDisplayRound*>(display) != nullptr;
-            texts[AngleName(round ? AngleType::Center : display->levelAngle)] = display->degrees->GetText();
+            texts[name] = display->degrees->GetText();
+        }
+        if (display->uncertainty) {
+            uncertainty[name] = display->uncertainty->GetText();
         }
     }
     for (int i = 0; i < object.ChildCount(); ++i) {
-        CollectTexts(object.Child(i), texts);
+        CollectTexts(object.Child(i), texts, uncertainty);
     }
 }
 
@@ -140,14 +146,17 @@ bool Trace::Finish() {
 
 nlohmann::json Trace::Line(const Platform::Engine& engine, const FrameRequests& asked) {
     nlohmann::json angles = nlohmann::json::object();
+    nlohmann::json spread = nlohmann::json::object();
     // Until the queue has averaged a sample its vectors are placeholders, not a reading.
     const bool measured = AccelerometerQueue::Instance && !AccelerometerQueue::Instance->Events().empty();
     for (const AngleType type : {AngleType::Vertical, AngleType::Horizontal, AngleType::Center}) {
         angles[AngleName(type)] = measured ? nlohmann::json(LevelManager::Angle(type, true)) : nlohmann::json(nullptr);
+        spread[AngleName(type)] = measured ? nlohmann::json(ReadingSpread::Spread(type)) : nlohmann::json(nullptr);
     }
     nlohmann::json texts = nlohmann::json::object();
+    nlohmann::json uncertainty = nlohmann::json::object();
     for (const auto& root : engine.Roots()) {
-        CollectTexts(*root, texts);
+        CollectTexts(*root, texts, uncertainty);
     }
     return nlohmann::json{
         {"t", engine.GetTime().UnscaledTime()},
@@ -169,7 +178,10 @@ nlohmann::json Trace::Line(const Platform::Engine& engine, const FrameRequests& 
         {"calibration", Calibration()},
         {"orientation", PhoneOrientation::curOrientation},
         {"records", SaveManager::Records().size()},
-        {"cards", DisplayedCards(engine)}};
+        {"cards", DisplayedCards(engine)},
+        {"held", ReadingHold::IsHeld()},
+        {"spread", spread},
+        {"uncertainty", uncertainty}};
 }
 
 } // namespace App

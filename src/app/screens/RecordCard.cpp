@@ -32,6 +32,10 @@ constexpr float kDial = 210;
 constexpr float kTube = 64;
 constexpr float kBubble = 40;
 constexpr float kReadoutSize = 58;
+constexpr float kUnitSlot = 110; // from the top row's right edge to the unit's centre
+constexpr float kUnitPanel = 150;
+constexpr float kDateWidth = 350; // the longest date, "31/12/2024 23:59"
+constexpr float kHeldTag = 230;
 
 UI::Image& AddShape(GameObject& object, Color color, float radius) {
     auto& image = object.AddComponent<UI::Image>();
@@ -119,15 +123,26 @@ void AddTopRow(GameObject& face, PiecePaper& card) {
     RectTransform::Of(date.GetGameObject()).Stretch();
     card.date = &date;
     GameObject& slot = row.AddChild("UnitSlot");
-    RectTransform::Of(slot).Place({1, 0.5f}, {0, kTopRow}, {-110, 0});
+    RectTransform::Of(slot).Place({1, 0.5f}, {0, kTopRow}, {-kUnitSlot, 0});
     GameObject& panel = slot.AddChild("UnitPanel");
-    RectTransform::Of(panel).Place({0.5f, 0.5f}, {150, kTopRow});
+    RectTransform::Of(panel).Place({0.5f, 0.5f}, {kUnitPanel, kTopRow});
     AddShape(panel, Palette::ControlFace, kTopRow / 2);
     Text& unit = AddPlainText(panel, "Unit", 38, Palette::Accent);
     RectTransform::Of(unit.GetGameObject()).Stretch();
     unit.HorizontalAlign = HorizontalAlignment::Center;
     card.unitPanel = &panel;
     card.unitText = &unit;
+
+    // After the date: a held reading says so.
+    GameObject& tag = row.AddChild("HeldTag");
+    RectTransform::Of(tag).Place({0, 0.5f}, {kHeldTag, kTopRow}, {kDateWidth + kHeldTag / 2, 0});
+    AddShape(tag, Palette::Accent.WithAlpha(0.16f), kTopRow / 2).OutlineColor = Palette::Accent;
+    tag.GetComponent<UI::Image>()->OutlineWidth = 3;
+    Text& label = AddLocalizedLabel(tag, "Label", {"Level", "Held"}, 34, Palette::Accent);
+    RectTransform::Of(label.GetGameObject()).Stretch();
+    label.HorizontalAlign = HorizontalAlignment::Center;
+    label.Weight = FontWeight::Bold;
+    card.heldTag = &tag;
 }
 
 void AddNoteField(GameObject& row, PiecePaper& card) {

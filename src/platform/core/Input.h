@@ -9,7 +9,27 @@
 
 namespace Platform {
 
-enum class Key { Back, Left, Right, Up, Down, Enter, Backspace, Delete, Home, End, Tab, Space, R, L, T, E, F };
+enum class Key {
+    Back,
+    Left,
+    Right,
+    Up,
+    Down,
+    Enter,
+    Backspace,
+    Delete,
+    Home,
+    End,
+    Tab,
+    Space,
+    R,
+    L,
+    T,
+    E,
+    F,
+    VolumeUp,
+    VolumeDown
+};
 
 enum class PointerPhase { Down, Move, Up, Cancel };
 

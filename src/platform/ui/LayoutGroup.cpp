@@ -4,6 +4,7 @@
 
 #include "platform/core/GameObject.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace Platform::UI {
@@ -46,11 +47,15 @@ void LayoutGroup::ArrangeAlong() {
     for (RectTransform* child : children) {
         total += Along(child->Size(), axis);
     }
-    if (children.size() > 1) {
-        total += Spacing * static_cast<float>(children.size() - 1);
-    }
+    const float gaps = children.size() > 1 ? static_cast<float>(children.size() - 1) : 0.0f;
+    total += Spacing * gaps;
     if (FitContent) {
         own.SetSizeWithCurrentAnchors(axis, total);
+    }
+    float spacing = Spacing;
+    const float overflow = total - Along(own.Size(), axis);
+    if (ShrinkSpacing && !FitContent && gaps > 0 && overflow > 0) {
+        spacing = std::max(0.0f, Spacing - overflow / gaps);
     }
 
     const Axis across = Other(axis);
@@ -70,7 +75,7 @@ void LayoutGroup::ArrangeAlong() {
         const float down = axis == Axis::Horizontal ? acrossStart : cursor;
         const Vector2 pivot = child->Pivot();
         child->SetAnchoredPosition({right + pivot.x * size.x, -down - (1.0f - pivot.y) * size.y});
-        cursor += Along(size, axis) + Spacing;
+        cursor += Along(size, axis) + spacing;
     }
 }
 

@@ -30,6 +30,9 @@ public:
     bool StretchChildren = true;
     // The container's own size along the axis follows its children (a scroll view's content).
     bool FitContent = false;
+    // Where the children would run past the container's end, the spacing shrinks (down to none)
+    // so that they fit; a bar of buttons on a narrow screen.
+    bool ShrinkSpacing = false;
 
     Axis MainAxis() const { return axis; }
 

@@ -93,7 +93,7 @@ TEST_F(RecordStoreTest, SavesNewestFirstWithEveryMemberInOrderAndReadsThemBack) 
         members.push_back(name);
     }
     EXPECT_EQ(members, (std::vector<std::string>{"var1", "var2", "var3", "rot", "day", "month", "year", "hour",
-                                                 "minute", "text", "layoutIndex", "unit", "format"}));
+                                                 "minute", "text", "layoutIndex", "unit", "format", "held"}));
     EXPECT_EQ(settings.GetString("local_save").find(' '), std::string::npos) << "compact";
     records.save(Record(2.0f), "second");
     EXPECT_EQ(Var1s(), (std::vector<float>{2.0f, 1.0f}));
@@ -191,7 +191,29 @@ TEST_F(RecordStoreTest, MissingMembersTakeTheDefaultsAndUnknownOnesAreIgnored) {
     EXPECT_EQ(r.layoutIndex, 1);
     EXPECT_EQ(r.unit, SlopeUnit::Degree);
     EXPECT_EQ(r.format, "F1");
+    EXPECT_FALSE(r.held) << "a record from before the hold was live";
     EXPECT_EQ(Stored()["version"], 3) << "a loaded store keeps its version";
+}
+
+TEST_F(RecordStoreTest, HeldIsReadBackAndAnythingButABooleanReadsAsLive) {
+    settings.SetString("local_save",
+                       R"({"records":[{"var1":1,"held":true},{"var1":2,"held":1},{"var1":3,"held":false}]})");
+    LogCapture log;
+    SaveManager& records = Start();
+    const auto held = [] {
+        std::vector<bool> out;
+        for (const auto& r : SaveManager::Records()) {
+            out.push_back(r->held);
+        }
+        return out;
+    };
+    EXPECT_EQ(held(), (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(log.Count("A saved reading's \"held\" is not true or false; it keeps its default"), 1);
+    MeasureRecordRef taken = Record(4.0f);
+    taken->held = true;
+    records.save(taken, "");
+    Start();
+    EXPECT_EQ(held(), (std::vector<bool>{true, true, false, false}));
 }
 
 TEST_F(RecordStoreTest, NotesAreCleanedAndSurviveARestart) {

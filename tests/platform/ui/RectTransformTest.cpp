@@ -166,6 +166,26 @@ TEST_F(RectTransformTest, ARowCentresChildrenOfTheirOwnSizeAcross) {
     ExpectRect(b.ScreenRect(), {360, 960 - 75, 200, 150});
 }
 
+TEST_F(RectTransformTest, ARowThatShrinksItsSpacingFitsItsChildrenAndNoMore) {
+    RectTransform& bar = Child(*root, "bar");
+    bar.SetSizeDelta({300, 100});
+    HorizontalLayoutGroup* row = nullptr;
+    engine.Build([&] { row = &bar.GetGameObject().AddComponent<HorizontalLayoutGroup>(); });
+    row->Spacing = 100;
+    row->ShrinkSpacing = true;
+    row->StretchChildren = false;
+    RectTransform& a = Child(bar.GetGameObject(), "a");
+    a.SetSizeDelta({100, 100});
+    RectTransform& b = Child(bar.GetGameObject(), "b");
+    b.SetSizeDelta({150, 100});
+    // The bar is centred at 540: b starts after a and the spacing, 50 when tight, 100 with room.
+    for (const auto& [width, bAt] : {std::pair{300.0f, 390 + 100 + 50.0f}, std::pair{500.0f, 290 + 100 + 100.0f}}) {
+        bar.SetSizeDelta({width, 100});
+        Frame();
+        EXPECT_FLOAT_EQ(b.ScreenRect().x, bAt) << width;
+    }
+}
+
 TEST_F(RectTransformTest, TheCanvasScalesFromItsReferenceResolution) {
     struct Case {
         int width, height;

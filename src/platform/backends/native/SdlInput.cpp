@@ -47,9 +47,18 @@ std::optional<Key> KeyFor(SDL_Keycode code) {
         return Key::E;
     case SDLK_f:
         return Key::F;
+    case SDLK_VOLUMEUP:
+        return Key::VolumeUp;
+    case SDLK_VOLUMEDOWN:
+        return Key::VolumeDown;
     default:
         return std::nullopt;
     }
+}
+
+// Keys whose every press turns something on or off, so that a repeat would undo the press.
+bool IsToggle(Key key) {
+    return key == Key::Back || key == Key::Space || key == Key::VolumeUp || key == Key::VolumeDown;
 }
 
 } // namespace
@@ -128,8 +137,9 @@ bool SdlInput::Translate(const SDL_Event& event, Input& input) {
     }
     case SDL_KEYDOWN: {
         const std::optional<Key> key = KeyFor(event.key.keysym.sym);
-        // A held back key must not count as the second press that quits.
-        if (!key || (event.key.repeat && *key == Key::Back)) {
+        // A held back key must not count as the second press that quits, nor a held hold key
+        // as a release.
+        if (!key || (event.key.repeat && IsToggle(*key))) {
             return false;
         }
         input.PushKeyDown(*key);

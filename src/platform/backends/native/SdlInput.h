@@ -9,7 +9,8 @@
 namespace Platform {
 
 // Turns SDL's mouse, touch, key and text events into the engine's input: pointers in drawable
-// pixels from the bottom-left corner (y up), Escape and the Android back key as Key::Back.
+// pixels from the bottom-left corner (y up), Escape and the Android back key as Key::Back, the
+// volume keys as keys of their own.
 class SdlInput {
 public:
     // The window's size in window coordinates and its drawable size in pixels, which differ

@@ -87,13 +87,22 @@ TEST_F(SdlInputTest, TouchesGetSmallIdsAndTheirMouseCopiesAreDropped) {
 
 TEST_F(SdlInputTest, KeysAndText) {
     const std::pair<SDL_Keycode, Key> keys[] = {
-        {SDLK_ESCAPE, Key::Back},  {SDLK_AC_BACK, Key::Back},
-        {SDLK_LEFT, Key::Left},    {SDLK_RIGHT, Key::Right},
-        {SDLK_UP, Key::Up},        {SDLK_DOWN, Key::Down},
-        {SDLK_RETURN, Key::Enter}, {SDLK_BACKSPACE, Key::Backspace},
-        {SDLK_r, Key::R},          {SDLK_l, Key::L},
-        {SDLK_t, Key::T},          {SDLK_e, Key::E},
-        {SDLK_f, Key::F},          {SDLK_SPACE, Key::Space},
+        {SDLK_ESCAPE, Key::Back},
+        {SDLK_AC_BACK, Key::Back},
+        {SDLK_LEFT, Key::Left},
+        {SDLK_RIGHT, Key::Right},
+        {SDLK_UP, Key::Up},
+        {SDLK_DOWN, Key::Down},
+        {SDLK_RETURN, Key::Enter},
+        {SDLK_BACKSPACE, Key::Backspace},
+        {SDLK_r, Key::R},
+        {SDLK_l, Key::L},
+        {SDLK_t, Key::T},
+        {SDLK_e, Key::E},
+        {SDLK_f, Key::F},
+        {SDLK_SPACE, Key::Space},
+        {SDLK_VOLUMEUP, Key::VolumeUp},
+        {SDLK_VOLUMEDOWN, Key::VolumeDown},
     };
     for (const auto& [code, key] : keys) {
         Input one;
@@ -103,6 +112,10 @@ TEST_F(SdlInputTest, KeysAndText) {
     EXPECT_FALSE(sdl.Translate(KeyDown(SDLK_F13), input));
     // A held back key repeats, but only its first press counts: two would quit the app.
     EXPECT_FALSE(sdl.Translate(KeyDown(SDLK_ESCAPE, true), input));
+    // Nor may a held hold key release what its press held.
+    for (const SDL_Keycode hold : {SDLK_SPACE, SDLK_VOLUMEUP, SDLK_VOLUMEDOWN}) {
+        EXPECT_FALSE(sdl.Translate(KeyDown(hold, true), input)) << hold;
+    }
     EXPECT_TRUE(sdl.Translate(KeyDown(SDLK_BACKSPACE, true), input));
 
     SDL_Event text{};
