@@ -47,8 +47,8 @@ bool LevelFeedback::Observe(float centreAngle) {
 }
 
 void LevelFeedback::LateUpdate() {
-    // A held reading is not the surface's: the hold control's check belongs here, before the
-    // rule, so that nothing sounds while held.
+    // The reading this takes is frozen while held, so an arrival at level during a hold sounds
+    // once the reading is live again.
     if (!Observe(LevelManager::Angle(AngleType::Center, true)) || mode == FeedbackMode::Off) {
         return;
     }

@@ -89,3 +89,18 @@ TEST(LevelFeedbackRun, OffByDefault) {
     const FeedbackRun run = RunLevel(dir, kArrival);
     EXPECT_TRUE(run.Events().empty());
 }
+
+TEST(LevelFeedbackRun, AHeldReadingStaysSilentAndAnArrivalDuringTheHoldSoundsOnRelease) {
+    ScratchDir dir;
+    const FeedbackRun run = RunLevel(dir, ChooseMode(1) + "3.6 tap holdButton\n" + kArrival + "5.5 tap holdButton\n");
+    int events = 0;
+    bool released = false;
+    for (const nlohmann::json& frame : run.trace) {
+        released = released || (frame["t"].get<double>() > 5.5 && !frame["held"].get<bool>());
+        if (!frame["feedback"].empty()) {
+            ++events;
+            EXPECT_TRUE(released) << "sounded at " << frame["t"] << " while the reading was held";
+        }
+    }
+    EXPECT_EQ(events, 1);
+}
