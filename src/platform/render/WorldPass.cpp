@@ -1,5 +1,6 @@
 #include "platform/render/WorldPass.h"
 
+#include "platform/core/ComponentCast.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Canvas.h"
@@ -24,10 +25,10 @@ void WorldPass::Draw(Canvas& canvas) {
             if (!component->IsActiveAndEnabled()) {
                 continue;
             }
-            if (auto* drawable = dynamic_cast<Drawable*>(component.get())) {
+            if (auto* drawable = ComponentCast<Drawable>(*component)) {
                 items.push_back({layers.Order(drawable->SortingLayerName()), drawable->SortingOrder(),
                                  static_cast<int>(items.size()), drawable});
-            } else if (auto* c = dynamic_cast<Camera*>(component.get()); c && !camera) {
+            } else if (auto* c = ComponentCast<Camera>(*component); c && !camera) {
                 camera = c;
             }
         }

@@ -2,6 +2,7 @@
 
 #include "platform/ui/ComponentLookup.h"
 
+#include "platform/core/ComponentCast.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -76,9 +77,13 @@ void CanvasPainter::PaintObject(GameObject& object, const Matrix& parentWorld, f
 }
 
 void CanvasPainter::PaintGraphics(GameObject& object, const Matrix& world, float alpha, const Rect& area) {
-    for (Graphic* graphic : object.GetComponents<Graphic>()) {
+    for (const auto& component : object.Components()) {
+        Graphic* graphic = ComponentCast<Graphic>(*component);
+        if (!graphic || graphic->DestroyRequested() || !graphic->IsActiveAndEnabled()) {
+            continue;
+        }
         const float drawn = alpha * graphic->DrawnAlpha();
-        if (!graphic->IsActiveAndEnabled() || drawn <= 0.0f) {
+        if (drawn <= 0.0f) {
             continue;
         }
         canvas.Save();
