@@ -4,6 +4,7 @@
 #include "platform/backends/native/CairoCanvas.h"
 #include "platform/i18n/LocalizationService.h"
 #include "platform/render/Renderer.h"
+#include "platform/sensors/SensorErrorSource.h"
 
 #include <gtest/gtest.h>
 
@@ -94,6 +95,25 @@ TEST_F(PartialRedraw, AFrameWhereNothingMovesDrawsNothing) {
         damaged += r.Area();
     }
     EXPECT_LT(damaged, 720LL * 1600 / 4) << "only around the bubbles and readouts";
+}
+
+// A real sensor is never still: its noise moves a resting bubble by a fraction of a pixel, which
+// must not be drawn, or the window would present every frame while the phone lies on a shelf.
+TEST_F(PartialRedraw, SensorNoiseOnAPhoneAtRestDrawsNothing) {
+    // Half a milli-g of noise, a good phone's, on an uncalibrated sensor: the bubbles rest off
+    // centre, where the noise moves them most.
+    SensorErrorSource noisy(app.phone, {0.028f, -0.022f, 0.018f}, 0.0005f);
+    app.backend.SetSource(&noisy);
+    app.SetScreen(1280, 1024); // a desktop window
+    app.Start(1.0);
+    app.Tap("layoutButton"); // the three vials: the tubes' bubbles are clipped to their bands too
+    app.Run(3.0);
+    int drawn = 0;
+    for (int i = 0; i < 120; ++i) {
+        app.Step();
+        drawn += renderer->FrameDamage().empty() ? 0 : 1;
+    }
+    EXPECT_LE(drawn, 6) << "of 120 frames at rest";
 }
 
 } // namespace

@@ -21,6 +21,7 @@ struct Affine {
         return {a * o.a + c * o.b, b * o.a + d * o.b,     a * o.c + c * o.d,
                 b * o.c + d * o.d, a * o.e + c * o.f + e, b * o.e + d * o.f + f};
     }
+    constexpr bool operator==(const Affine&) const = default;
     constexpr Vector2 Apply(Vector2 p) const { return {a * p.x + c * p.y + e, b * p.x + d * p.y + f}; }
     constexpr float Determinant() const { return a * d - b * c; }
     // The inverse; the identity when the transform is singular.

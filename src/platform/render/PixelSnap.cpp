@@ -14,6 +14,19 @@ bool ShownAtOwnSize(float axisLength, int pixels) {
     return std::lround(axisLength * static_cast<float>(pixels)) == pixels;
 }
 
+bool SameTurn(const Affine& x, const Affine& y) { return x.a == y.a && x.b == y.b && x.c == y.c && x.d == y.d; }
+
+bool CornersWithin(const Affine& x, const Affine& y, int width, int height, float pixels) {
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
+    for (const Vector2 corner : {Vector2{0, 0}, Vector2{w, 0}, Vector2{0, h}, Vector2{w, h}}) {
+        const Vector2 p = x.Apply(corner), q = y.Apply(corner);
+        if (!(std::abs(p.x - q.x) < pixels && std::abs(p.y - q.y) < pixels)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 std::optional<Affine> SnapToPixels(const Affine& m, int width, int height) {
@@ -39,6 +52,15 @@ std::optional<Affine> SnapToPixels(const Affine& m, int width, int height) {
     snapped.e = left + extentX / 2 - turned.x;
     snapped.f = top + extentY / 2 - turned.y;
     return snapped;
+}
+
+Affine SteadyDraw(const Affine& wanted, int width, int height, const std::optional<Affine>& last) {
+    const std::optional<Affine> snapped = SnapToPixels(wanted, width, height);
+    if (last && (!snapped || SameTurn(*snapped, *last)) &&
+        CornersWithin(wanted, *last, width, height, snapped ? SnapHoldPixels : DrawHoldPixels)) {
+        return *last;
+    }
+    return snapped.value_or(wanted);
 }
 
 } // namespace Platform

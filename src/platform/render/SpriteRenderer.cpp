@@ -121,11 +121,16 @@ void SpriteRenderer::DrawWorld(const WorldDrawContext& context) {
         imageToCanvas = *snapped * Affine::Translation(static_cast<float>(part->x), static_cast<float>(part->y));
     } else {
         // An image sprite's pixels have a size of their own.
-        imageToCanvas = ImageToCanvas(toCanvas, local, image->Width(), image->Height());
-        imageToCanvas = SnapToPixels(imageToCanvas, image->Width(), image->Height()).value_or(imageToCanvas);
+        imageToCanvas = SteadyDraw(ImageToCanvas(toCanvas, local, image->Width(), image->Height()), image->Width(),
+                                   image->Height(), lastDrawn);
+    }
+    // A draw kept where it was keeps its bounds too, so that a material clipping by them stays.
+    if (imageToCanvas != lastDrawn) {
+        lastDrawn = imageToCanvas;
+        drawnBounds = Bounds();
     }
     material.Draw(
-        SpriteDraw{context.canvas, *image, context.worldToCanvas, imageToCanvas, Bounds(), std::min(color.a, 1.0f)});
+        SpriteDraw{context.canvas, *image, context.worldToCanvas, imageToCanvas, drawnBounds, std::min(color.a, 1.0f)});
 }
 
 } // namespace Platform

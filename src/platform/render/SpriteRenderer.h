@@ -58,6 +58,8 @@ private:
     Material material;
     std::optional<Vector2> stretchedSize;
     RasterExtent rasterExtent = RasterExtent::Whole;
+    std::optional<Affine> lastDrawn; // where the sprite was last drawn; see SteadyDraw
+    Rect drawnBounds;                // its world bounds then
 };
 
 } // namespace Platform

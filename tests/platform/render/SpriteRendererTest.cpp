@@ -152,5 +152,34 @@ TEST_F(SpriteRendererTest, SpriteFromAnImageUsesPixelsPerUnit) {
     ExpectColor(PixelAt({-0.1f, 1.0f}), Black);
 }
 
+// Sensor noise moves a resting bubble by a fraction of a pixel; that must not be drawn again,
+// clipped to its band or not, while a move of a whole pixel is.
+TEST_F(SpriteRendererTest, AFractionOfAPixelsMoveIsNotDrawnAgainAWholePixelIs) {
+    for (const bool banded : {false, true}) {
+        SCOPED_TRACE(banded ? "clipped to a band" : "plain");
+        SpriteRenderer& r = AddSquare(banded ? "banded" : "plain", {0.3f, 0.2f, 0}, Red, 2);
+        if (banded) {
+            Material material;
+            material.SetShader(ClipBandShader(BandAxis::Y, "_Bottom", "_Top"));
+            material.SetFloat(Material::PropertyToId("_Top"), 0.6f);
+            r.SetMaterial(material);
+        }
+        GameObject& object = r.GetGameObject();
+        Draw();
+        Draw();
+        ASSERT_TRUE(renderer.FrameDamage().empty());
+        for (const float step : {0.004f, -0.007f, 0.009f}) { // 20 pixels a unit: under a quarter pixel
+            object.SetLocalPosition(object.LocalPosition() + Vector3{step, -step, 0});
+            Draw();
+            EXPECT_TRUE(renderer.FrameDamage().empty()) << "after a step of " << step;
+        }
+        object.SetLocalPosition(object.LocalPosition() + Vector3{0.05f, 0, 0}); // one pixel
+        Draw();
+        EXPECT_FALSE(renderer.FrameDamage().empty());
+        object.Destroy();
+        Draw();
+    }
+}
+
 } // namespace
 } // namespace Platform
