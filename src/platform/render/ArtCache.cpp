@@ -21,7 +21,7 @@ size_t SizeOf(const Image* image) {
 
 } // namespace
 
-const Image* ArtCache::Find(const Key& key) {
+const Image* ArtCache::Find(const KeyView& key) {
     const auto it = entries.find(key);
     if (it == entries.end()) {
         return nullptr;
@@ -30,8 +30,13 @@ const Image* ArtCache::Find(const Key& key) {
     return it->second.image.get();
 }
 
-const Image* ArtCache::Insert(const Key& key, std::unique_ptr<Image> image) {
-    Entry& entry = entries[key];
+const Image* ArtCache::Insert(const KeyView& key, std::unique_ptr<Image> image) {
+    auto it = entries.find(key);
+    if (it == entries.end()) {
+        const auto& [id, width, height, tint] = key;
+        it = entries.emplace(Key{std::string(id), width, height, tint}, Entry{}).first;
+    }
+    Entry& entry = it->second;
     bytes -= SizeOf(entry.image.get());
     entry.image = std::move(image);
     entry.lastUsed = frame;
@@ -44,10 +49,11 @@ const Image* ArtCache::Get(Canvas& target, const Art& art, int width, int height
     width = std::max(width, 1);
     height = std::max(height, 1);
     const PixelRect drawn = part.value_or(PixelRect{0, 0, width, height});
-    const std::string id = part ? art.id + "[" + std::to_string(drawn.x) + "," + std::to_string(drawn.y) + " " +
-                                      std::to_string(drawn.width) + "x" + std::to_string(drawn.height) + "]"
-                                : art.id;
-    const Key plainKey{id, width, height, kWhite};
+    const std::string partId = part ? art.id + "[" + std::to_string(drawn.x) + "," + std::to_string(drawn.y) + " " +
+                                          std::to_string(drawn.width) + "x" + std::to_string(drawn.height) + "]"
+                                    : std::string();
+    const std::string_view id = part ? std::string_view(partId) : std::string_view(art.id);
+    const KeyView plainKey{id, width, height, kWhite};
     const Image* plain = Find(plainKey);
     if (!plain) {
         const auto draw = [&](Canvas& canvas) {
@@ -61,15 +67,16 @@ const Image* ArtCache::Get(Canvas& target, const Art& art, int width, int height
     if (!plain || Pack(tint) == kWhite) {
         return plain;
     }
-    return &Tinted(target, id + "@" + std::to_string(width) + "x" + std::to_string(height), *plain, tint);
+    // The tinted copy's key differs from the plain one's by its tint.
+    return &Tinted(target, id, *plain, tint);
 }
 
-const Image& ArtCache::Tinted(Canvas& target, const std::string& key, const Image& image, const Color& tint) {
+const Image& ArtCache::Tinted(Canvas& target, std::string_view key, const Image& image, const Color& tint) {
     const uint32_t packed = Pack(tint);
     if (packed == kWhite) {
         return image;
     }
-    const Key tintKey{key, image.Width(), image.Height(), packed};
+    const KeyView tintKey{key, image.Width(), image.Height(), packed};
     if (entries.contains(tintKey)) {
         const Image* tinted = Find(tintKey);
         return tinted ? *tinted : image;
@@ -78,7 +85,7 @@ const Image& ArtCache::Tinted(Canvas& target, const std::string& key, const Imag
     return tinted ? *tinted : image;
 }
 
-void ArtCache::Evict(std::map<Key, Entry>::iterator it) {
+void ArtCache::Evict(Entries::iterator it) {
     bytes -= SizeOf(it->second.image.get());
     entries.erase(it);
 }
@@ -92,7 +99,7 @@ void ArtCache::EndFrame() {
         it = next;
     }
     if (bytes > ByteBudget) {
-        std::vector<std::map<Key, Entry>::iterator> byAge;
+        std::vector<Entries::iterator> byAge;
         for (auto it = entries.begin(); it != entries.end(); ++it) {
             byAge.push_back(it);
         }

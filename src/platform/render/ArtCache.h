@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <tuple>
 
 namespace Platform {
@@ -26,7 +27,7 @@ public:
                      const std::optional<PixelRect>& part = std::nullopt);
     // image with its colours multiplied by tint, cached under key; image itself for white or
     // where the canvas cannot tint.
-    const Image& Tinted(Canvas& target, const std::string& key, const Image& image, const Color& tint);
+    const Image& Tinted(Canvas& target, std::string_view key, const Image& image, const Color& tint);
 
     // Ages the entries; called once per drawn frame.
     void EndFrame();
@@ -39,17 +40,20 @@ public:
     static constexpr size_t ByteBudget = size_t{96} << 20;
 
 private:
+    // Looked up by a view every frame, so that finding a raster allocates nothing.
     using Key = std::tuple<std::string, int, int, uint32_t>;
+    using KeyView = std::tuple<std::string_view, int, int, uint32_t>;
     struct Entry {
         std::unique_ptr<Image> image; // nullptr: tinting is not supported, use the source
         long lastUsed = 0;
     };
+    using Entries = std::map<Key, Entry, std::less<>>;
 
-    const Image* Find(const Key& key);
-    const Image* Insert(const Key& key, std::unique_ptr<Image> image);
-    void Evict(std::map<Key, Entry>::iterator it);
+    const Image* Find(const KeyView& key);
+    const Image* Insert(const KeyView& key, std::unique_ptr<Image> image);
+    void Evict(Entries::iterator it);
 
-    std::map<Key, Entry> entries;
+    Entries entries;
     size_t bytes = 0;
     long frame = 0;
 };
