@@ -46,15 +46,18 @@ constexpr float kMeasurePixels = 100.0f;
 } // namespace
 
 TextRenderer::Fit TextRenderer::FitTo(Canvas& canvas) const {
-    canvas.Save();
-    canvas.ResetTransform();
-    canvas.SetFont(kMeasurePixels, weight);
-    float widest = 0.0f;
-    for (std::string_view line : Lines(text)) {
-        widest = std::max(widest, canvas.MeasureText(line));
+    if (!measuredWidest) {
+        canvas.Save();
+        canvas.ResetTransform();
+        canvas.SetFont(kMeasurePixels, weight);
+        float widest = 0.0f;
+        for (std::string_view line : Lines(text)) {
+            widest = std::max(widest, canvas.MeasureText(line));
+        }
+        canvas.Restore();
+        measuredWidest = widest;
     }
-    canvas.Restore();
-    Fit fit{fontSize, widest / kMeasurePixels * fontSize};
+    Fit fit{fontSize, *measuredWidest / kMeasurePixels * fontSize};
     if (maxWidth > 0 && fit.width > maxWidth) {
         fit.size *= maxWidth / fit.width;
         fit.width = maxWidth;

@@ -5,6 +5,7 @@
 #include "platform/render/Color.h"
 #include "platform/render/Drawable.h"
 
+#include <optional>
 #include <string>
 
 namespace Platform {
@@ -14,13 +15,23 @@ namespace Platform {
 class TextRenderer : public Drawable {
 public:
     const std::string& GetText() const { return text; }
-    void SetText(std::string value) { text = std::move(value); }
+    void SetText(std::string value) {
+        if (value != text) {
+            text = std::move(value);
+            measuredWidest.reset();
+        }
+    }
 
     // The height of the font's em square in world units.
     float FontSize() const { return fontSize; }
     void SetFontSize(float size) { fontSize = size; }
     FontWeight Weight() const { return weight; }
-    void SetWeight(FontWeight value) { weight = value; }
+    void SetWeight(FontWeight value) {
+        if (value != weight) {
+            weight = value;
+            measuredWidest.reset();
+        }
+    }
 
     TextAlign Alignment() const { return alignment; }
     void SetAlignment(TextAlign value) { alignment = value; }
@@ -65,6 +76,9 @@ private:
     float lineSpacing = 1.2f;
     float maxWidth = 0.0f;
     Color color{0, 0, 0, 1};
+    // The widest line at the measuring size, kept until the text or weight changes: the text is
+    // measured every frame, and usually stays the same.
+    mutable std::optional<float> measuredWidest;
 };
 
 } // namespace Platform
