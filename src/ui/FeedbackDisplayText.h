@@ -1,14 +1,13 @@
 #pragma once
 
-#include "platform/core/Component.h"
+#include "ui/SettingText.h"
 
 // Shows the name of the level feedback mode in force, in the selected language, on the label
 // of its object.
-class FeedbackDisplayText : public Platform::Component {
+class FeedbackDisplayText : public SettingText {
 public:
-    void Refresh();
+    FeedbackDisplayText();
 
 protected:
-    void Start() override;
-    void OnDestroy() override;
+    std::string Text() const override;
 };

@@ -1,22 +1,8 @@
 #include "ui/FormatDisplayText.h"
 
-#include "platform/core/GameObject.h"
-#include "platform/ui/TextBase.h"
 #include "sensing/Format.h"
 #include "sensing/LevelManager.h"
 
-void FormatDisplayText::Start() {
-    Refresh();
-    LevelManager::OnFormatChange.Remove(this);
-    LevelManager::OnFormatChange.Add(this, [this] { Refresh(); });
-}
+FormatDisplayText::FormatDisplayText() : SettingText(LevelManager::OnFormatChange) {}
 
-void FormatDisplayText::OnDestroy() { LevelManager::OnFormatChange.Remove(this); }
-
-void FormatDisplayText::Refresh() {
-    const std::string description = Format::FormatToDescription(LevelManager::DisplayFormat());
-    auto* label = GetGameObject().GetComponent<Platform::UI::TextBase>();
-    if (label && !description.empty()) {
-        label->SetText(description);
-    }
-}
+std::string FormatDisplayText::Text() const { return Format::FormatToDescription(LevelManager::DisplayFormat()); }

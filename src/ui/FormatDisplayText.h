@@ -1,14 +1,13 @@
 #pragma once
 
-#include "platform/core/Component.h"
+#include "ui/SettingText.h"
 
 // Shows the description of the number format in force ("0.1") on the label of its object; a
 // format without a description leaves the label as it is.
-class FormatDisplayText : public Platform::Component {
+class FormatDisplayText : public SettingText {
 public:
-    void Refresh();
+    FormatDisplayText();
 
 protected:
-    void Start() override;
-    void OnDestroy() override;
+    std::string Text() const override;
 };

@@ -1,13 +1,12 @@
 #pragma once
 
-#include "platform/core/Component.h"
+#include "ui/SettingText.h"
 
 // Shows the name of the unit in force, in the selected language, on the label of its object.
-class UnitDisplayText : public Platform::Component {
+class UnitDisplayText : public SettingText {
 public:
-    void Refresh();
+    UnitDisplayText();
 
 protected:
-    void Start() override;
-    void OnDestroy() override;
+    std::string Text() const override;
 };

@@ -104,9 +104,13 @@ void SpriteRenderer::DrawWorld(const WorldDrawContext& context) {
     const float scaleY = std::hypot(toCanvas.c, toCanvas.d) / pixelsPerUnit;
     const int width = RasterPixels(local.width, pixelsPerUnit, scaleX);
     const int height = RasterPixels(local.height, pixelsPerUnit, scaleY);
+    // Only a sprite that shows part of its raster needs the snapped place before rasterising.
+    std::optional<Affine> snapped;
     std::optional<PixelRect> part;
-    const std::optional<Affine> snapped = SnapToPixels(ImageToCanvas(toCanvas, local, width, height), width, height);
-    if (snapped && rasterExtent == RasterExtent::Visible && sprite->IsArt()) {
+    if (rasterExtent == RasterExtent::Visible && sprite->IsArt()) {
+        snapped = SnapToPixels(ImageToCanvas(toCanvas, local, width, height), width, height);
+    }
+    if (snapped) {
         part = VisiblePart(*snapped, width, height, context.canvas);
         if (part && (part->width <= 0 || part->height <= 0)) {
             return; // wholly off the canvas
