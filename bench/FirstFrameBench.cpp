@@ -1,10 +1,10 @@
 // The first frame of the level screen on a 1080 × 2400 phone: every piece of art rasterised
 // afresh (the cache emptied before each), then drawn, as when the level comes up or the window
 // changes size. Clearing the same frame is timed in the same run, as the yardstick.
+#include "Phone.h"
 #include "app/Scenes.h"
 #include "platform/backends/native/CairoCanvas.h"
 #include "platform/core/Engine.h"
-#include "platform/core/MemorySettingsStore.h"
 #include "platform/render/Renderer.h"
 
 #include <benchmark/benchmark.h>
@@ -16,23 +16,14 @@ namespace {
 
 using namespace Platform;
 
-constexpr int kWidth = 1080;
-constexpr int kHeight = 2400;
-constexpr float kFrame = 1.0f / 60;
+using namespace Bench;
 
 double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
 // Arguments: the layout (0: the large round vial, 1: the three vials).
 void BM_FirstLevelFrame(benchmark::State& state) {
     Engine engine;
-    Screen& screen = engine.GetScreen();
-    screen.width = kWidth;
-    screen.height = kHeight;
-    screen.dpi = 420.0f;
-    screen.safeArea = {0, 0, kWidth, kHeight};
-    auto store = std::make_unique<MemorySettingsStore>();
-    store->SetInt("layoutIndex", static_cast<int>(state.range(0)));
-    engine.SetSettingsStore(std::move(store));
+    SetUpPhone(engine, LayoutSettings(static_cast<int>(state.range(0))));
     Renderer& renderer = engine.AddModule<Renderer>(engine);
     const auto canvas = CairoCanvas::CreateOffscreen(kWidth, kHeight);
     renderer.SetCanvas(canvas.get());

@@ -1,11 +1,11 @@
 // One frame of the level screen on a 1080 × 2400 phone whose pose sways slowly, so that the
 // bubbles keep moving: the frame's samples, physics steps, updates and, with a canvas, drawing.
 // Each result is also given as a ratio to clearing the frame ("x clear"), measured in the run.
+#include "Phone.h"
 #include "app/Scenes.h"
 #include "platform/backends/native/CairoCanvas.h"
 #include "platform/backends/native/SdlFrameTexture.h"
 #include "platform/core/Engine.h"
-#include "platform/core/MemorySettingsStore.h"
 #include "platform/render/Renderer.h"
 #include "platform/sensors/ConstantSource.h"
 
@@ -21,9 +21,7 @@ namespace {
 
 using namespace Platform;
 
-constexpr int kWidth = 1080;
-constexpr int kHeight = 2400;
-constexpr float kFrame = 1.0f / 60;
+using namespace Bench;
 
 double ThreadSeconds() {
     timespec t{};
@@ -96,14 +94,7 @@ public:
     enum class Draw { None, Whole, Changed, ChangedAndPresented };
 
     LevelFrame(Draw draw_, int layout) : draw(draw_), phone({0, 0, -1}, 100.0f) {
-        Screen& screen = engine.GetScreen();
-        screen.width = kWidth;
-        screen.height = kHeight;
-        screen.dpi = 420.0f;
-        screen.safeArea = {0, 0, kWidth, kHeight};
-        auto store = std::make_unique<MemorySettingsStore>();
-        store->SetInt("layoutIndex", layout);
-        engine.SetSettingsStore(std::move(store));
+        SetUpPhone(engine, LayoutSettings(layout));
         renderer = &engine.AddModule<Renderer>(engine);
         if (draw != Draw::None) {
             canvas = CairoCanvas::CreateOffscreen(kWidth, kHeight);

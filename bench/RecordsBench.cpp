@@ -1,5 +1,6 @@
 // The saved readings with 10,000 records: writing the list (serialise and store), reading it
 // back, and one frame of the clipboard scrolling through it.
+#include "Phone.h"
 #include "app/Scenes.h"
 #include "platform/backends/native/CairoCanvas.h"
 #include "platform/backends/native/SqliteSettingsStore.h"
@@ -74,24 +75,19 @@ BENCHMARK(BM_LoadRecords)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 // to the bottom of the 10,000 cards; with the argument 1 the frame is drawn too.
 void BM_ClipboardScrollFrame(benchmark::State& state) {
     Engine engine;
-    Screen& screen = engine.GetScreen();
-    screen.width = 1080;
-    screen.height = 2400;
-    screen.dpi = 420.0f;
-    screen.safeArea = {0, 0, 1080, 2400};
     auto settings = std::make_unique<MemorySettingsStore>();
     ManyRecords().Save(*settings);
-    engine.SetSettingsStore(std::move(settings));
+    Bench::SetUpPhone(engine, std::move(settings));
     Renderer& renderer = engine.AddModule<Renderer>(engine);
     std::unique_ptr<CairoCanvas> canvas;
     if (state.range(0) != 0) {
-        canvas = CairoCanvas::CreateOffscreen(1080, 2400);
+        canvas = CairoCanvas::CreateOffscreen(Bench::kWidth, Bench::kHeight);
         renderer.SetCanvas(canvas.get());
     }
     App::BuildScene(engine, "", {});
     const auto run = [&](int frames) {
         for (int i = 0; i < frames; ++i) {
-            engine.Tick(1.0f / 60);
+            engine.Tick(Bench::kFrame);
         }
     };
     run(60);

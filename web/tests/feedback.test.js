@@ -1,20 +1,11 @@
 // The signal when level in headless Chromium: the page's Web Audio and navigator.vibrate are
 // stubbed before the page loads, so the test sees exactly what the page asks of them.
 "use strict";
-const { test, before, after } = require("node:test");
+const { test } = require("node:test");
 const assert = require("node:assert/strict");
 const h = require("./harness.js");
 
-let site, browser;
-
-before(async () => {
-  site = await h.serve();
-  browser = await h.launch();
-});
-after(async () => {
-  await browser.close();
-  site.server.close();
-});
+const web = h.servedInBrowser();
 
 // Records the audio graph the page builds: each oscillator started, with its gain's envelope.
 function stubAudioAndVibration() {
@@ -51,9 +42,9 @@ async function arriveAtLevel(page) {
 }
 
 test("an arrival at level sounds a soft tone once a key has woken the audio, and vibrates", async () => {
-  const { context, page } = await h.phonePage(browser);
+  const { context, page } = await h.phonePage(web.browser);
   await context.addInitScript(stubAudioAndVibration);
-  await page.goto(site.url);
+  await page.goto(web.site.url);
   await h.levelUp(page);
   await h.appSeconds(page, 1.0);
   for (const line of ["tap menuButton", "tap feedbackRow", "tap option.2", "tap pickerConfirm", "back"]) {

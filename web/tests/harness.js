@@ -80,4 +80,20 @@ async function emulateAngles(context, page, beta, gamma) {
   await cdp.send("DeviceOrientation.setDeviceOrientationOverride", { alpha: 0, beta, gamma });
 }
 
-module.exports = { serve, launch, phonePage, levelUp, appSeconds, emulateMotion, emulateAngles, ROOT };
+// For a test file: serves the page and starts the browser before its tests, and stops both
+// after them. The returned object holds `site` and `browser` while the tests run.
+function servedInBrowser() {
+  const { before, after } = require("node:test");
+  const shared = {};
+  before(async () => {
+    shared.site = await serve();
+    shared.browser = await launch();
+  });
+  after(async () => {
+    await shared.browser.close();
+    shared.site.server.close();
+  });
+  return shared;
+}
+
+module.exports = { serve, launch, servedInBrowser, phonePage, levelUp, appSeconds, emulateMotion, emulateAngles, ROOT };

@@ -1,7 +1,7 @@
 // The web app in headless Chromium at a phone's viewport, its sensors emulated through the
 // DevTools protocol. Run by scripts/test after scripts/build-web.
 "use strict";
-const { test, before, after } = require("node:test");
+const { test } = require("node:test");
 const assert = require("node:assert/strict");
 const zlib = require("node:zlib");
 const fs = require("node:fs");
@@ -11,16 +11,7 @@ const os = require("node:os");
 const { execFileSync } = require("node:child_process");
 
 const G = 9.80665;
-let site, browser;
-
-before(async () => {
-  site = await h.serve();
-  browser = await h.launch();
-});
-after(async () => {
-  await browser.close();
-  site.server.close();
-});
+const web = h.servedInBrowser();
 
 // Waits until the trace's readouts have settled on the expected text (the queue averages).
 async function readsSoon(page, field, text) {
@@ -30,9 +21,9 @@ async function readsSoon(page, field, text) {
 }
 
 test("a 30° pose given as motion readings reads 30.0°", async () => {
-  const { context, page } = await h.phonePage(browser);
+  const { context, page } = await h.phonePage(web.browser);
   await h.emulateMotion(context, page, { x: 0, y: G * 0.5, z: G * Math.sqrt(3) / 2 });
-  await page.goto(site.url);
+  await page.goto(web.site.url);
   await h.levelUp(page);
   const state = await readsSoon(page, "vertical", "30.0°");
   assert.equal(state.texts.vertical, "30.0°", page.lines.join("\n"));
@@ -42,9 +33,9 @@ test("a 30° pose given as motion readings reads 30.0°", async () => {
 
 test("poses given only as orientation angles read within 0.1°", async () => {
   for (const [beta, gamma] of [[20, 0], [7.5, 0], [0, -12.5]]) {
-    const { context, page } = await h.phonePage(browser);
+    const { context, page } = await h.phonePage(web.browser);
     await h.emulateAngles(context, page, beta, gamma);
-    await page.goto(site.url);
+    await page.goto(web.site.url);
     await h.levelUp(page);
     // The queue averages the samples in; a busy machine takes longer to get there.
     await page.waitForFunction(([b, g]) => {
@@ -59,8 +50,8 @@ test("poses given only as orientation angles read within 0.1°", async () => {
 });
 
 test("a layout tap persists across a reload, and the readouts reach the live region", async () => {
-  const { context, page } = await h.phonePage(browser);
-  await page.goto(site.url);
+  const { context, page } = await h.phonePage(web.browser);
+  await page.goto(web.site.url);
   await h.levelUp(page);
   const before = (await page.evaluate(() => spiritLevel.state())).layout;
   await page.evaluate(() => spiritLevel.act("tap layoutButton"));
@@ -78,8 +69,8 @@ test("a layout tap persists across a reload, and the readouts reach the live reg
 });
 
 test("the page starts offline after its first load", async () => {
-  const { context, page } = await h.phonePage(browser);
-  await page.goto(site.url);
+  const { context, page } = await h.phonePage(web.browser);
+  await page.goto(web.site.url);
   await h.levelUp(page);
   await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 10000 });
   await context.setOffline(true);
@@ -92,29 +83,29 @@ test("the page starts offline after its first load", async () => {
 // Budgets, measured and printed, not asserted: what a first load fetches, gzipped, and the
 // time from navigation to the first drawn frame.
 test("budgets", async () => {
-  const { context, page } = await h.phonePage(browser);
+  const { context, page } = await h.phonePage(web.browser);
   await h.emulateMotion(context, page, { x: 0, y: 0, z: G });
-  site.sent.length = 0;
-  await page.goto(site.url);
+  web.site.sent.length = 0;
+  await page.goto(web.site.url);
   const firstFrameMs = await page.evaluate(() => spiritLevel.firstFrame);
   await h.levelUp(page);
-  const files = new Map(site.sent.map(([name, , file]) => [name, file]));
+  const files = new Map(web.site.sent.map(([name, , file]) => [name, file]));
   let gzipped = 0;
   for (const file of files.values()) gzipped += zlib.gzipSync(fs.readFileSync(file), { level: 9 }).length;
   console.log(`budget: first load ${(gzipped / 1024).toFixed(1)} KiB gzipped (${[...files.keys()].join(" ")})`);
   console.log(`budget: first drawn frame ${firstFrameMs.toFixed(0)} ms after navigation`);
   await context.close();
   // Without sensors the page first waits a moment for a reading that never comes.
-  const bare = await h.phonePage(browser);
-  await bare.page.goto(site.url);
+  const bare = await h.phonePage(web.browser);
+  await bare.page.goto(web.site.url);
   const bareMs = await bare.page.evaluate(() => spiritLevel.firstFrame);
   console.log(`budget: first drawn frame without sensors ${bareMs.toFixed(0)} ms after navigation`);
   await bare.context.close();
 });
 
 test("the browser's back closes a screen", async () => {
-  const { page, context } = await h.phonePage(browser);
-  await page.goto(site.url);
+  const { page, context } = await h.phonePage(web.browser);
+  await page.goto(web.site.url);
   await h.levelUp(page);
   await h.appSeconds(page, 1); // the level's cover clears
   await page.evaluate(() => spiritLevel.act("tap menuButton"));
@@ -122,7 +113,7 @@ test("the browser's back closes a screen", async () => {
   await page.goBack();
   await page.waitForFunction(() => spiritLevel.state().screens.length === 0, null, { timeout: 5000 });
   assert.equal((await page.evaluate(() => spiritLevel.state())).quit, false);
-  assert.equal(new URL(page.url()).origin, new URL(site.url).origin);
+  assert.equal(new URL(page.url()).origin, new URL(web.site.url).origin);
   await context.close();
 });
 
@@ -138,8 +129,8 @@ const readRows = (page, name) => page.evaluate((n) => new Promise((resolve, reje
 }), name);
 
 test("a database that cannot be read is kept as it was, and the app starts on a new one", async () => {
-  const { page, context } = await h.phonePage(browser);
-  await page.goto(site.url);
+  const { page, context } = await h.phonePage(web.browser);
+  await page.goto(web.site.url);
   await h.levelUp(page);
   const first = (await page.evaluate(() => spiritLevel.state())).layout;
   await page.evaluate(() => spiritLevel.act("tap layoutButton"));
@@ -166,9 +157,9 @@ test("a database that cannot be read is kept as it was, and the app starts on a 
 });
 
 test("without storage the app runs in memory and says so once", async () => {
-  const { page, context } = await h.phonePage(browser);
+  const { page, context } = await h.phonePage(web.browser);
   await page.addInitScript(() => Object.defineProperty(window, "indexedDB", { value: undefined }));
-  await page.goto(site.url);
+  await page.goto(web.site.url);
   await h.levelUp(page);
   await expectVisible(page, "#notice");
   await page.evaluate(() => spiritLevel.act("tap layoutButton"));
@@ -181,10 +172,10 @@ async function expectVisible(page, selector) {
 }
 
 test("two presses of the browser's back with no screen open return to the page before", async () => {
-  const { page, context } = await h.phonePage(browser);
-  const before = site.url + "icons/icon-192.png";
+  const { page, context } = await h.phonePage(web.browser);
+  const before = web.site.url + "icons/icon-192.png";
   await page.goto(before);
-  await page.goto(site.url);
+  await page.goto(web.site.url);
   await h.levelUp(page);
   await h.appSeconds(page, 1); // the level's cover clears
   await page.goBack();
@@ -204,9 +195,9 @@ test("the page draws the level as the native app does", { skip: !NATIVE && "no n
   const png = path.join(dir, "native.png");
   execFileSync(NATIVE, ["--headless", "--data-dir", dir, "--size", "1082x2402", "--dpi", "420", "--pose", `${x},${y},${z}`,
                         "--duration", "3.6", "--screenshot", `3.5:${png}`]);
-  const { context, page } = await h.phonePage(browser);
+  const { context, page } = await h.phonePage(web.browser);
   await h.emulateAngles(context, page, 3, 2); // a sensor, so no simulated phone
-  await page.goto(site.url);
+  await page.goto(web.site.url);
   await h.levelUp(page);
   await page.evaluate((pose) => spiritLevel.act("pose " + pose.join(" ")), [x, y, z]);
   await h.appSeconds(page, 3.5); // the bubbles have come to rest in both
@@ -234,8 +225,8 @@ test("the page draws the level as the native app does", { skip: !NATIVE && "no n
 });
 
 test("the keyboard reaches the controls, and Escape is the back key", async () => {
-  const { page, context } = await h.phonePage(browser);
-  await page.goto(site.url);
+  const { page, context } = await h.phonePage(web.browser);
+  await page.goto(web.site.url);
   await h.levelUp(page);
   await h.appSeconds(page, 1); // the level's cover clears
   await page.waitForFunction(() => document.querySelector('#controls button[data-control="menuButton"]'));
@@ -253,7 +244,7 @@ test("the keyboard reaches the controls, and Escape is the back key", async () =
 });
 
 test("a browser that asks for the motion sensor in a tap gets a start card first", async () => {
-  const { page, context } = await h.phonePage(browser);
+  const { page, context } = await h.phonePage(web.browser);
   await page.addInitScript(() => {
     window.asked = [];
     const ask = (name) => () => {
@@ -264,7 +255,7 @@ test("a browser that asks for the motion sensor in a tap gets a start card first
     DeviceMotionEvent.requestPermission = ask("motion");
     DeviceOrientationEvent.requestPermission = ask("orientation");
   });
-  await page.goto(site.url);
+  await page.goto(web.site.url);
   await page.locator("#start button").waitFor({ state: "visible" });
   assert.equal(await page.evaluate(() => spiritLevel.state().frame), undefined, "no frame before the tap");
   await page.locator("#start button").tap();
@@ -275,7 +266,7 @@ test("a browser that asks for the motion sensor in a tap gets a start card first
 });
 
 test("the display is kept awake while the app asks, and again when the page shows", async () => {
-  const { page, context } = await h.phonePage(browser);
+  const { page, context } = await h.phonePage(web.browser);
   await page.addInitScript(() => {
     window.locks = [];
     navigator.wakeLock.request = async (type) => {
@@ -285,7 +276,7 @@ test("the display is kept awake while the app asks, and again when the page show
       return sentinel;
     };
   });
-  await page.goto(site.url);
+  await page.goto(web.site.url);
   await h.levelUp(page);
   await page.waitForFunction(() => window.locks.length === 1);
   assert.equal(await page.evaluate(() => window.locks[0].type), "screen");
@@ -299,8 +290,8 @@ test("the display is kept awake while the app asks, and again when the page show
 });
 
 test("a note typed on the page's keyboard is saved with the reading", async () => {
-  const { context, page } = await h.phonePage(browser);
-  await page.goto(site.url);
+  const { context, page } = await h.phonePage(web.browser);
+  await page.goto(web.site.url);
   await h.levelUp(page);
   await page.evaluate(() => spiritLevel.act("tap saveButton"));
   await page.waitForFunction(() => spiritLevel.state().screens.includes("save"));
