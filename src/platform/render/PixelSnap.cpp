@@ -14,6 +14,11 @@ bool ShownAtOwnSize(float axisLength, int pixels) {
     return std::lround(axisLength * static_cast<float>(pixels)) == pixels;
 }
 
+// How far, in canvas pixels on either axis, a draw may wander from where it was last drawn
+// before it is drawn anew: on whole pixels, and any other draw.
+constexpr float kSnapHoldPixels = 0.75f;
+constexpr float kDrawHoldPixels = 0.25f;
+
 bool SameTurn(const Affine& x, const Affine& y) { return x.a == y.a && x.b == y.b && x.c == y.c && x.d == y.d; }
 
 bool CornersWithin(const Affine& x, const Affine& y, int width, int height, float pixels) {
@@ -57,7 +62,7 @@ std::optional<Affine> SnapToPixels(const Affine& m, int width, int height) {
 Affine SteadyDraw(const Affine& wanted, int width, int height, const std::optional<Affine>& last) {
     const std::optional<Affine> snapped = SnapToPixels(wanted, width, height);
     if (last && (!snapped || SameTurn(*snapped, *last)) &&
-        CornersWithin(wanted, *last, width, height, snapped ? SnapHoldPixels : DrawHoldPixels)) {
+        CornersWithin(wanted, *last, width, height, snapped ? kSnapHoldPixels : kDrawHoldPixels)) {
         return *last;
     }
     return snapped.value_or(wanted);

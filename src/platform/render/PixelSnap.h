@@ -13,17 +13,12 @@ namespace Platform {
 // scaled), which stays as it is. The image moves by at most half a pixel each way.
 std::optional<Affine> SnapToPixels(const Affine& imageToCanvas, int width, int height);
 
-// How far, in canvas pixels on either axis, a draw may wander from where it was last drawn
-// before it is drawn anew: on whole pixels, and any other draw.
-inline constexpr float SnapHoldPixels = 0.75f;
-inline constexpr float DrawHoldPixels = 0.25f;
-
-// The transform to draw an image of width × height with, given the wanted one and the one it was
-// last drawn with: on whole pixels where SnapToPixels allows, else as wanted; but the last one
-// kept while every corner of the wanted draw stays within SnapHoldPixels (whole pixels, same
-// turn) or DrawHoldPixels (any other draw) of it. A draw wavering by a fraction of a pixel, as
-// sensor noise moves a resting bubble, then stays still instead of shimmering and being drawn
-// again in every frame.
+// The transform to draw an image of width × height with, given the wanted one and the one it
+// was last drawn with: on whole pixels where SnapToPixels allows, else as wanted; but the last
+// one kept while every corner of the wanted draw stays within three quarters of a canvas pixel
+// (whole pixels, same turn) or a quarter (any other draw) of it. A draw wavering by a fraction
+// of a pixel, as sensor noise moves a resting bubble, then stays still instead of shimmering
+// and being drawn again in every frame.
 Affine SteadyDraw(const Affine& wanted, int width, int height, const std::optional<Affine>& last);
 
 } // namespace Platform
