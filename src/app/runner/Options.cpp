@@ -45,13 +45,20 @@ CLI::Validator Within(double low, double high, const std::string& what, Low boun
         "NUMBER");
 }
 
+// Beyond an 8K screen a frame would only take memory: 8192 × 8192 is already 256 MiB.
+constexpr int kMaxSide = 8192;
+
 std::string ParseSize(const std::string& text, Options& options) {
     char x = 0;
     std::istringstream in(text);
-    if (!(in >> options.width >> x >> options.height) || x != 'x' || !in.eof() || options.width <= 0 ||
-        options.height <= 0) {
-        return "expected WIDTHxHEIGHT in pixels, such as 1080x2400";
+    int width = 0, height = 0;
+    if (!(in >> width >> x >> height) || x != 'x' || !in.eof() || width < 1 || height < 1 || width > kMaxSide ||
+        height > kMaxSide) {
+        return "expected WIDTHxHEIGHT in pixels, each from 1 to " + std::to_string(kMaxSide) +
+               ", such as 1080x2400, got " + Platform::Utf8::Quote(text);
     }
+    options.width = width;
+    options.height = height;
     return "";
 }
 

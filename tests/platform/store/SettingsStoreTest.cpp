@@ -12,7 +12,10 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <list>
+#include <map>
 #include <memory>
+#include <regex>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -208,12 +211,18 @@ TEST(SqliteSettingsStore, DamagedFilesAreMovedAsideNeverOverwritten) {
         EXPECT_TRUE(log.Contains("is damaged"));
         EXPECT_TRUE(store.SetInt("fresh", 1));
     }
-    std::vector<std::string> kept;
+    std::vector<std::string> names;
     for (const fs::path& aside : AsideFiles(dir.path)) {
-        kept.push_back(Contents(aside));
+        names.push_back(aside.filename().string());
     }
-    std::sort(kept.begin(), kept.end());
-    EXPECT_EQ(kept, (std::vector<std::string>{garbage[1], garbage[0]}));
+    std::sort(names.begin(), names.end());
+    ASSERT_EQ(names.size(), 2u);
+    // The first copy has the plain name of its time; the second, within the same second, adds -2.
+    const std::regex plain("settings\\.db\\.damaged-[0-9]{8}-[0-9]{6}");
+    EXPECT_TRUE(std::regex_match(names[0], plain)) << names[0];
+    EXPECT_TRUE(names[1] == names[0] + "-2" || std::regex_match(names[1], plain)) << names[1];
+    EXPECT_EQ(Contents(dir.path / names[0]), garbage[0]);
+    EXPECT_EQ(Contents(dir.path / names[1]), garbage[1]);
 }
 
 namespace {
@@ -439,4 +448,99 @@ TEST(SqliteSettingsStore, EveryAcknowledgedWriteSurvivesAKilledProcess) {
         // Each key holds the newest acknowledged write or one later still unacknowledged.
         EXPECT_GE(reopened.GetInt("key" + std::to_string(i % 500), -1), i) << "lost write " << i;
     }
+}
+
+namespace {
+
+// Counts the syncs SQLite asks of the files it opens while installed as the default VFS: each
+// is a promise that what was written reaches the disk before the call returns.
+class SyncCounter {
+public:
+    SyncCounter() : real(sqlite3_vfs_find(nullptr)), vfs(*real) {
+        vfs.zName = "spirit-sync-counter";
+        vfs.xOpen = &Open;
+        active = this;
+        sqlite3_vfs_register(&vfs, 1);
+    }
+    ~SyncCounter() {
+        sqlite3_vfs_unregister(&vfs);
+        sqlite3_vfs_register(real, 1);
+        active = nullptr;
+    }
+    SyncCounter(const SyncCounter&) = delete;
+    SyncCounter& operator=(const SyncCounter&) = delete;
+
+    int syncs = 0;
+
+private:
+    // The real VFS opens the file in place; only its methods' xSync is swapped for one that counts.
+    static int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {
+        const int rc = active->real->xOpen(active->real, name, file, flags, outFlags);
+        if (rc == SQLITE_OK && file->pMethods) {
+            auto [entry, added] = active->counting.try_emplace(file->pMethods);
+            if (added) {
+                active->copies.push_back(*file->pMethods);
+                active->copies.back().xSync = &Sync;
+                entry->second = &active->copies.back();
+                active->originals[entry->second] = file->pMethods;
+            }
+            file->pMethods = entry->second;
+        }
+        return rc;
+    }
+    static int Sync(sqlite3_file* file, int flags) {
+        ++active->syncs;
+        return active->originals.at(file->pMethods)->xSync(file, flags);
+    }
+
+    static inline SyncCounter* active = nullptr;
+    sqlite3_vfs* real;
+    sqlite3_vfs vfs;
+    std::list<sqlite3_io_methods> copies;
+    std::map<const sqlite3_io_methods*, const sqlite3_io_methods*> counting, originals;
+};
+
+} // namespace
+
+// synchronous=FULL: every acknowledged write has been synced to the disk, not only at the next
+// checkpoint.
+TEST(SqliteSettingsStore, EveryWriteIsSyncedBeforeItReturns) {
+    TempDir dir;
+    SyncCounter counter;
+    SqliteSettingsStore store(dir.path / "settings.db");
+    ASSERT_TRUE(store.IsDurable());
+    for (int i = 0; i < 3; ++i) {
+        counter.syncs = 0;
+        EXPECT_TRUE(store.SetInt("key", i));
+        EXPECT_GE(counter.syncs, 1) << "write " << i;
+    }
+}
+
+// The lock is waited for once; while it lasts, a write only tries, so a frame never stalls.
+TEST(SqliteSettingsStore, AWriteWhileLockedReturnsAtOnceAfterTheFirstWait) {
+    TempDir dir;
+    const fs::path file = dir.path / "settings.db";
+    const std::chrono::milliseconds patience(600);
+    SqliteSettingsStore store(file, patience);
+    ASSERT_TRUE(store.SetInt("a", 1));
+    LockHolder holder(file, "BEGIN IMMEDIATE");
+    EXPECT_FALSE(store.SetInt("a", 2));
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FALSE(store.SetInt("a", 3 + i));
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, patience) << "three writes together waited for the lock";
+    holder.Release();
+    EXPECT_TRUE(store.SetInt("b", 1));
+    EXPECT_EQ(SqliteSettingsStore(file).GetInt("a"), 5);
+}
+
+// SQLite keeps 2.0 written by another program as the integer 2; in a float row it is still 2.
+TEST(SqliteSettingsStore, AFloatRowHoldingAWholeNumberReadsAsThatNumber) {
+    TempDir dir;
+    const fs::path file = dir.path / "settings.db";
+    SqliteSettingsStore(file).SetInt("good", 5);
+    RawSql(file, "INSERT INTO settings VALUES ('calcTime', 'float', 2)");
+    SqliteSettingsStore store(file);
+    EXPECT_EQ(store.GetFloat("calcTime", 0.5f), 2.0f);
 }
