@@ -111,10 +111,23 @@ TEST(DamageRegion, MergesWhatAUnionBarelyGrowsAndKeepsTheRestApart) {
     ASSERT_EQ(damage.Rects().size(), 4u);
     EXPECT_EQ(damage.Rects()[0], (PixelRect{100, 100, 54, 53}));
     EXPECT_EQ(damage.Rects()[1], (PixelRect{500, 500, 10, 10}));
+}
+
+// Far apart, no two are worth merging; past the cap the cheapest pairs merge, and every pixel
+// added is still drawn again.
+TEST(DamageRegion, KeepsAtMostItsCapAndStillHoldsEveryPixel) {
+    DamageRegion damage;
+    std::vector<PixelRect> added;
     for (int i = 0; i < 3 * DamageRegion::MaxRects; ++i) {
-        damage.Add({i * 100, 1000 + (i % 2) * 300, 5, 5});
+        added.push_back({(i % 6) * 1000, (i / 6) * 1000 + (i % 2) * 30, 5 + i, 5});
+        damage.Add(added.back());
     }
-    EXPECT_LE(damage.Rects().size(), static_cast<size_t>(DamageRegion::MaxRects));
+    EXPECT_EQ(damage.Rects().size(), static_cast<size_t>(DamageRegion::MaxRects));
+    for (const PixelRect& rect : added) {
+        EXPECT_TRUE(std::any_of(damage.Rects().begin(), damage.Rects().end(),
+                                [&](const PixelRect& r) { return r.Contains(rect); }))
+            << rect.x << "," << rect.y;
+    }
 }
 
 } // namespace

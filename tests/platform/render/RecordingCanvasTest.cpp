@@ -241,25 +241,33 @@ TEST(RecordingCanvas, DrawsNothingThatALaterOpaqueImageOrFillHides) {
     recorder.Begin(*canvas, list);
     recorder.Clear(Color::Hex(0x000000));
     recorder.SetFillColor(Color::Hex(0xFF0000));
-    recorder.FillRect(20, 20, 30, 30);                 // under the opaque image: hidden
-    recorder.DrawImage(*opaque, 0, 0, 100, 160);       // hides the clear on its left half
-    recorder.DrawImage(*seeThrough, 100, 0, 100, 160); // hides nothing
+    recorder.FillRect(20, 20, 30, 30);                // under the opaque image: hidden
+    recorder.DrawImage(*opaque, 0, 0, 100, 160);      // hides the clear on its left half
+    recorder.DrawImage(*seeThrough, 100, 0, 100, 80); // hides nothing
+    recorder.SetGlobalAlpha(0.5f);
+    recorder.DrawImage(*opaque, 100, 80, 100, 80); // faded, hides nothing either
+    recorder.SetGlobalAlpha(1);
     recorder.SetFillColor(Color::Hex(0x00FF00));
     recorder.FillRect(120.5f, 10, 40, 40); // opaque, hides what is inside it
-    // What the replay draws, recorded in turn.
-    RecordingCanvas spy;
-    DisplayList drawn;
-    spy.Begin(*canvas, drawn);
-    list.Draw(spy, {10, 10, 40, 40});
-    ASSERT_EQ(drawn.Ops().size(), 1u) << "only the opaque image shows there";
-    EXPECT_EQ(drawn.Ops()[0].kind, DrawOp::Kind::Image);
-    spy.Begin(*canvas, drawn);
-    list.Draw(spy, {130, 20, 20, 20});
-    ASSERT_EQ(drawn.Ops().size(), 1u) << "only the green square shows there";
-    EXPECT_EQ(drawn.Ops()[0].kind, DrawOp::Kind::Fill);
-    spy.Begin(*canvas, drawn);
-    list.Draw(spy, {140, 100, 20, 20});
-    EXPECT_EQ(drawn.Ops().size(), 2u) << "the clear shows through the translucent image";
+    struct Case {
+        PixelRect area;
+        size_t drawn; // operations the replay of area draws
+        DrawOp::Kind top;
+        const char* why;
+    };
+    using Kind = DrawOp::Kind;
+    for (const Case& c : {Case{{10, 10, 40, 40}, 1, Kind::Image, "only the opaque image shows"},
+                          Case{{130, 20, 20, 20}, 1, Kind::Fill, "only the green square shows"},
+                          Case{{170, 40, 20, 20}, 2, Kind::Image, "the clear shows through the translucent image"},
+                          Case{{140, 100, 20, 20}, 2, Kind::Image, "the clear shows through the faded image"}}) {
+        // What the replay draws, recorded in turn.
+        RecordingCanvas spy;
+        DisplayList drawn;
+        spy.Begin(*canvas, drawn);
+        list.Draw(spy, c.area);
+        ASSERT_EQ(drawn.Ops().size(), c.drawn) << c.why;
+        EXPECT_EQ(drawn.Ops().back().kind, c.top) << c.why;
+    }
 }
 
 } // namespace

@@ -25,6 +25,71 @@ public:
     std::function<void()> onDraw;
 };
 
+// A canvas that forgets its pixels between frames, as a window without a kept frame does; it
+// draws through a Cairo canvas.
+class ForgetfulCanvas final : public Canvas {
+public:
+    explicit ForgetfulCanvas(Canvas& drawn_) : drawn(drawn_) {}
+    bool KeepsPixels() const override { return false; }
+
+    int Width() const override { return drawn.Width(); }
+    int Height() const override { return drawn.Height(); }
+    void Save() override { drawn.Save(); }
+    void Restore() override { drawn.Restore(); }
+    void Translate(float x, float y) override { drawn.Translate(x, y); }
+    void Rotate(float radians) override { drawn.Rotate(radians); }
+    void Scale(float sx, float sy) override { drawn.Scale(sx, sy); }
+    void Transform(float a, float b, float c, float d, float e, float f) override { drawn.Transform(a, b, c, d, e, f); }
+    void SetTransform(float a, float b, float c, float d, float e, float f) override {
+        drawn.SetTransform(a, b, c, d, e, f);
+    }
+    void SetGlobalAlpha(float alpha) override { drawn.SetGlobalAlpha(alpha); }
+    float GlobalAlpha() const override { return drawn.GlobalAlpha(); }
+    void BeginPath() override { drawn.BeginPath(); }
+    void MoveTo(float x, float y) override { drawn.MoveTo(x, y); }
+    void LineTo(float x, float y) override { drawn.LineTo(x, y); }
+    void BezierCurveTo(float c1x, float c1y, float c2x, float c2y, float x, float y) override {
+        drawn.BezierCurveTo(c1x, c1y, c2x, c2y, x, y);
+    }
+    void QuadraticCurveTo(float cx, float cy, float x, float y) override { drawn.QuadraticCurveTo(cx, cy, x, y); }
+    void Arc(float x, float y, float radius, float start, float end, bool counterClockwise) override {
+        drawn.Arc(x, y, radius, start, end, counterClockwise);
+    }
+    void Ellipse(float x, float y, float rx, float ry) override { drawn.Ellipse(x, y, rx, ry); }
+    void Rect(float x, float y, float w, float h) override { drawn.Rect(x, y, w, h); }
+    void RoundRect(float x, float y, float w, float h, float r) override { drawn.RoundRect(x, y, w, h, r); }
+    void ClosePath() override { drawn.ClosePath(); }
+    void SetFillColor(const Color& color) override { drawn.SetFillColor(color); }
+    void SetFillGradient(const Gradient& gradient) override { drawn.SetFillGradient(gradient); }
+    void SetStrokeColor(const Color& color) override { drawn.SetStrokeColor(color); }
+    void SetStrokeGradient(const Gradient& gradient) override { drawn.SetStrokeGradient(gradient); }
+    void SetLineWidth(float width) override { drawn.SetLineWidth(width); }
+    void Fill() override { drawn.Fill(); }
+    void Stroke() override { drawn.Stroke(); }
+    void Clip() override { drawn.Clip(); }
+    void Clear(const Color& color) override { drawn.Clear(color); }
+    void ClearRect(const PixelRect& area, const Color& color) override { drawn.ClearRect(area, color); }
+    void DrawImage(const Image& image, float x, float y, float w, float h) override {
+        drawn.DrawImage(image, x, y, w, h);
+    }
+    void DrawImageRegion(const Image& image, float sx, float sy, float sw, float sh, float x, float y, float w,
+                         float h) override {
+        drawn.DrawImageRegion(image, sx, sy, sw, sh, x, y, w, h);
+    }
+    void SetFont(float size, FontWeight weight) override { drawn.SetFont(size, weight); }
+    void SetTextAlign(TextAlign align) override { drawn.SetTextAlign(align); }
+    void SetTextBaseline(TextBaseline baseline) override { drawn.SetTextBaseline(baseline); }
+    void FillText(std::string_view text, float x, float y) override { drawn.FillText(text, x, y); }
+    float MeasureText(std::string_view text) override { return drawn.MeasureText(text); }
+    std::unique_ptr<Image> CreateImage(int w, int h, const std::function<void(Canvas&)>& draw,
+                                       ImageOpacity opacity) override {
+        return drawn.CreateImage(w, h, draw, opacity);
+    }
+
+private:
+    Canvas& drawn;
+};
+
 class RendererTest : public Testing::RenderFixture {
 protected:
     std::vector<std::string> journal;
@@ -77,6 +142,21 @@ TEST_F(RendererTest, DrawsOnlyWhileABackendCanvasIsSet) {
     engine.Tick(0.02f);
     EXPECT_EQ(renderer.FramesDrawn(), 1);
     Testing::ExpectColor(canvas->ReadPixel(5, 5), Color::Hex(0x336699));
+}
+
+// A canvas that keeps its pixels has only what changed drawn again; one that forgets them has
+// every frame drawn whole.
+TEST_F(RendererTest, RedrawsInPartOnlyACanvasThatKeepsItsPixels) {
+    SpriteRenderer& square = AddSquare("red", {0, 0, 0}, Color::Hex(0xFF0000));
+    ForgetfulCanvas forgetful(*canvas);
+    for (Canvas* drawn : {static_cast<Canvas*>(canvas.get()), static_cast<Canvas*>(&forgetful)}) {
+        renderer.DrawFrame(*drawn);
+        square.GetGameObject().SetLocalPosition({drawn == &forgetful ? 2.0f : 1.0f, 0, 0});
+        renderer.DrawFrame(*drawn);
+        const bool whole = renderer.FrameDamage() == std::vector<PixelRect>{{0, 0, 200, 400}};
+        EXPECT_EQ(whole, drawn == &forgetful);
+        EXPECT_FALSE(renderer.FrameDamage().empty());
+    }
 }
 
 } // namespace
