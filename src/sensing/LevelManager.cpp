@@ -137,7 +137,8 @@ float LevelManager::AngleOf(AngleType angleType, const Platform::Vector3& gravit
     return 0.0f;
 }
 
-bool LevelManager::IsLevel(AngleType angleType) { return std::fabs(Angle(angleType, true)) < LevelTolerance; }
+// The plain test is the one with neither spread nor history, so the threshold is compared in one place.
+bool LevelManager::IsLevel(AngleType angleType) { return IsLevel(Angle(angleType, true), 0.0f, false); }
 
 float LevelManager::Uncertainty(AngleType angleType) { return SpreadDeviations * ReadingSpread::Spread(angleType); }
 

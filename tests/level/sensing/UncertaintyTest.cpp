@@ -63,6 +63,7 @@ TEST(Uncertainty, ALevelStateIsKeptWhileTheThresholdLiesWithinTheUncertainty) {
         // Within 0.02 of the threshold the state holds either way.
         {0.095f, 0.02f, false, false},
         {0.095f, 0.02f, true, true},
+        {LevelManager::LevelTolerance - 0.02f, 0.02f, false, false}, // level only below it
         {-0.125f, 0.02f, true, true},
         {-0.125f, 0.02f, false, false},
         // Beyond it the reading decides.
