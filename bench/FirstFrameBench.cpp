@@ -2,7 +2,7 @@
 // afresh (the cache emptied before each), then drawn, as when the level comes up or the window
 // changes size. Clearing the same frame is timed in the same run, as the yardstick.
 #include "Phone.h"
-#include "app/Scenes.h"
+#include "app/scenes/Scenes.h"
 #include "platform/backends/native/CairoCanvas.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Renderer.h"

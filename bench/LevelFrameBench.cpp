@@ -2,7 +2,7 @@
 // bubbles keep moving: the frame's samples, physics steps, updates and, with a canvas, drawing.
 // Each result is also given as a ratio to clearing the frame ("x clear"), measured in the run.
 #include "Phone.h"
-#include "app/Scenes.h"
+#include "app/scenes/Scenes.h"
 #include "platform/backends/native/CairoCanvas.h"
 #include "platform/backends/native/SdlFrameTexture.h"
 #include "platform/core/Engine.h"

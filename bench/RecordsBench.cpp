@@ -1,7 +1,7 @@
 // The saved readings with 10,000 records: writing the list (serialise and store), reading it
 // back, and one frame of the clipboard scrolling through it.
 #include "Phone.h"
-#include "app/Scenes.h"
+#include "app/scenes/Scenes.h"
 #include "platform/backends/native/CairoCanvas.h"
 #include "platform/backends/native/SqliteSettingsStore.h"
 #include "platform/core/Engine.h"

@@ -1,7 +1,7 @@
 #include "app/NativeApp.h"
 
-#include "app/Scenes.h"
 #include "app/level/PhoneTiltControl.h"
+#include "app/scenes/Scenes.h"
 #include "platform/backends/native/DesktopLinkHandlers.h"
 #include "platform/backends/native/IioAccelerometer.h"
 #include "platform/backends/native/SdlBackend.h"

@@ -1,6 +1,6 @@
 #include "LevelApp.h"
 
-#include "app/Scenes.h"
+#include "app/scenes/Scenes.h"
 #include "platform/core/MemorySettingsStore.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/TextRenderer.h"

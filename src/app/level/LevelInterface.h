@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/level/LevelScene.h"
+#include "app/screens/BarHeights.h"
 
 class UIScreen;
 
@@ -9,11 +10,6 @@ class Engine;
 }
 
 namespace App {
-
-// Reference pixels of the bars over the level, inside the safe area: the top one holds the
-// menu button and the layout switch, the bottom one the level's actions.
-inline constexpr float TopBarHeight = 150;
-inline constexpr float BottomBarHeight = 180;
 
 // The interface over the level: the bars, and the hint that the sensor is simulated. The menu
 // button opens settings.

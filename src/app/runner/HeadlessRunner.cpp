@@ -1,9 +1,9 @@
 #include "app/runner/HeadlessRunner.h"
 
-#include "app/Scenes.h"
 #include "app/runner/ActionPlayer.h"
 #include "app/runner/HeldSamples.h"
 #include "app/runner/Trace.h"
+#include "app/scenes/Scenes.h"
 #include "display/LayoutManager.h"
 #include "platform/assets/AssetFiles.h"
 #include "platform/backends/headless/HeadlessBackend.h"

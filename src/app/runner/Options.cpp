@@ -1,7 +1,7 @@
 #include "app/runner/Options.h"
 
-#include "app/Scenes.h"
 #include "app/runner/Script.h"
+#include "app/scenes/Scenes.h"
 #include "platform/core/AccelerationSample.h"
 #include "platform/core/Utf8.h"
 

@@ -3,7 +3,7 @@
 #include "app/art/CalibrationArt.h"
 #include "app/art/Icons.h"
 #include "app/art/Palette.h"
-#include "app/level/LevelInterface.h"
+#include "app/screens/BarHeights.h"
 #include "app/screens/CalibrationClips.h"
 #include "app/screens/CalibrationLayout.h"
 #include "app/screens/IconButton.h"

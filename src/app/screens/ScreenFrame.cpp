@@ -2,7 +2,7 @@
 
 #include "app/art/Icons.h"
 #include "app/art/Palette.h"
-#include "app/level/LevelInterface.h"
+#include "app/screens/BarHeights.h"
 #include "app/screens/IconButton.h"
 #include "app/screens/Label.h"
 #include "app/screens/SlideAnimation.h"

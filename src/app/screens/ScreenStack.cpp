@@ -2,8 +2,8 @@
 
 #include "app/art/Icons.h"
 #include "app/art/Palette.h"
-#include "app/level/LevelInterface.h"
 #include "app/screens/AppCanvas.h"
+#include "app/screens/BarHeights.h"
 #include "app/screens/CalibrationScreen.h"
 #include "app/screens/PickerScreens.h"
 #include "app/screens/RecordScreens.h"

@@ -1,9 +1,9 @@
 // The web page's entry point: the app on the page's canvas, sensors and storage, and the
 // automation handle that window.spiritLevel wraps.
-#include "app/Scenes.h"
 #include "app/level/PhoneTiltControl.h"
 #include "app/runner/ActionPlayer.h"
 #include "app/runner/Trace.h"
+#include "app/scenes/Scenes.h"
 #include "platform/backends/web/WebBackend.h"
 #include "platform/backends/web/WebMotionSource.h"
 #include "platform/backends/web/WebSettingsStore.h"

@@ -1,4 +1,4 @@
-#include "app/Scenes.h"
+#include "app/scenes/Scenes.h"
 
 #include "app/demo/ControlsDemo.h"
 #include "app/demo/RenderDemo.h"
