@@ -48,11 +48,7 @@ int RunNative(const Options& options) {
     phone.SetBias(SimulatedBias);
     backend.SetSource(sensor ? static_cast<Platform::AccelerometerSource*>(sensor.get()) : &phone);
     if (!sensor) {
-        engine.Build([&] {
-            Platform::GameObject& tilt = engine.CreateObject("SimulatedPhone");
-            tilt.AddComponent<PhoneTiltControl>().phone = &phone;
-            engine.KeepOnSceneLoad(tilt);
-        });
+        AddPhoneTiltControl(engine, phone);
     }
     if (!BuildScene(engine, options.demo, {.simulatedSensor = !sensor})) {
         return 2;

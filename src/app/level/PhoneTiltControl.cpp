@@ -19,6 +19,14 @@ int NextEdge(int edge) {
 }
 } // namespace
 
+void AddPhoneTiltControl(Engine& engine, SimulatedPhone& phone) {
+    engine.Build([&] {
+        GameObject& tilt = engine.CreateObject("SimulatedPhone");
+        tilt.AddComponent<PhoneTiltControl>().phone = &phone;
+        engine.KeepOnSceneLoad(tilt);
+    });
+}
+
 void PhoneTiltControl::Update() {
     if (!phone) {
         return;

@@ -4,8 +4,9 @@
 #include "platform/math/Vector.h"
 
 namespace Platform {
+class Engine;
 class SimulatedPhone;
-}
+} // namespace Platform
 
 namespace App {
 
@@ -26,5 +27,9 @@ private:
     int dragPointer = -1;
     Platform::Vector2 lastPosition;
 };
+
+// Lets the user tilt phone, from now on and across scene loads: the window's, the page's and the
+// runner's stand-in for a missing accelerometer.
+void AddPhoneTiltControl(Platform::Engine& engine, Platform::SimulatedPhone& phone);
 
 } // namespace App

@@ -95,6 +95,9 @@ void ActionPlayer::Apply(const ScriptAction& action) {
     case Kind::Enter:
         input.PushKeyDown(Key::Enter);
         break;
+    case Kind::Key:
+        input.PushKeyDown(action.key);
+        break;
     }
 }
 
@@ -103,7 +106,8 @@ std::string ActionPlayer::CheckControls(const Script& script) {
     for (const ScriptAction& action : script.actions) {
         const bool namesControl = action.kind == Kind::Tap || action.kind == Kind::Press ||
                                   action.kind == Kind::Release || action.kind == Kind::Drag;
-        if (namesControl && !ControlNames().contains(action.argument) && !RecordRemoveIndex(action.argument)) {
+        if (namesControl && action.argument != kScreenControl && !ControlNames().contains(action.argument) &&
+            !RecordRemoveIndex(action.argument)) {
             return "line " + std::to_string(action.line) + ": no control is named " + Utf8::Quote(action.argument);
         }
     }
@@ -160,6 +164,10 @@ void ActionPlayer::Touch(const std::string& control, bool down) {
 // A finger lands on the centre of the control's rectangle; whatever covers it gets it. A
 // control that is not on screen now (no active object of its name) takes no touch.
 std::optional<Vector2> ActionPlayer::ControlCentre(const std::string& control) const {
+    if (control == kScreenControl) {
+        const Screen& screen = engine.GetScreen();
+        return Vector2{static_cast<float>(screen.width), static_cast<float>(screen.height)} * 0.5f;
+    }
     const auto name = ControlNames().find(control);
     const std::optional<int> record = RecordRemoveIndex(control);
     GameObject* object = record                         ? RecordRemoveControl(engine, *record)

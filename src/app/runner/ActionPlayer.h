@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Platform {
@@ -13,6 +14,9 @@ class Engine;
 }
 
 namespace App {
+
+// The middle of the screen, whatever lies there: a drag there tilts the simulated phone.
+inline constexpr std::string_view kScreenControl = "screen";
 
 // Performs script actions on a running app as a user would: fingers on named controls, drags,
 // the back key, typed text. The headless runner and the web page's automation handle share it.

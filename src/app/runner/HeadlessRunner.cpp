@@ -1,5 +1,6 @@
 #include "app/runner/HeadlessRunner.h"
 
+#include "app/level/PhoneTiltControl.h"
 #include "app/runner/ActionPlayer.h"
 #include "app/runner/HeldSamples.h"
 #include "app/runner/Trace.h"
@@ -14,6 +15,7 @@
 #include "platform/sensors/ConstantSource.h"
 #include "platform/sensors/ReplaySource.h"
 #include "platform/sensors/SensorErrorSource.h"
+#include "platform/sensors/SimulatedPhone.h"
 #include "sensing/AccelerometerQueue.h"
 
 #include <cerrno>
@@ -30,6 +32,7 @@ struct HeadlessRunner::State {
     Renderer* renderer = nullptr;
     std::optional<ConstantSource> pose;
     std::optional<ReplaySource> replay;
+    std::optional<SimulatedPhone> phone;
     std::optional<SensorErrorSource> sensorError;
     std::optional<HeldSamples> held;
     std::optional<Script> script;
@@ -127,17 +130,28 @@ std::optional<int> HeadlessRunner::Prepare(std::string& error) {
             return 1;
         }
     }
-    AccelerometerSource* source = state->replay ? static_cast<AccelerometerSource*>(&*state->replay)
-                                                : &state->pose.emplace(options.pose, options.rateHz);
-    source = &state->sensorError.emplace(*source, options.sensorBias, options.sensorNoise);
+    AccelerometerSource* source = &state->sensorError.emplace(BaseSource(), options.sensorBias, options.sensorNoise);
     // The level's sensor queue starts a few frames in; what comes before waits for it.
     source = &state->held.emplace(*source, [this] { return !options.demo.empty() || AccelerometerQueue::Instance; });
     CreateApp(*source);
-    if (!BuildScene(state->engine, options.demo, {})) {
+    if (state->phone) {
+        AddPhoneTiltControl(state->engine, *state->phone);
+    }
+    if (!BuildScene(state->engine, options.demo, {.simulatedSensor = options.simulatedPhone})) {
         error = "cannot build the demo " + options.demo;
         return 2;
     }
     return std::nullopt;
+}
+
+AccelerometerSource& HeadlessRunner::BaseSource() {
+    if (state->replay) {
+        return *state->replay;
+    }
+    if (options.simulatedPhone) {
+        return state->phone.emplace(options.rateHz);
+    }
+    return state->pose.emplace(options.pose, options.rateHz);
 }
 
 void HeadlessRunner::CreateApp(AccelerometerSource& source) {
@@ -167,7 +181,8 @@ void HeadlessRunner::CreateApp(AccelerometerSource& source) {
         if (state->pose) {
             state->pose->SetGravity(action.pose);
         } else {
-            Log::Warning("line " + std::to_string(action.line) + ": pose ignored while replaying a recording");
+            Log::Warning("line " + std::to_string(action.line) + ": pose ignored while " +
+                         (state->replay ? "replaying a recording" : "the simulated phone is tilted by hand"));
         }
     };
     state->player.onScreenshot = [this](const std::string& file) { state->backend->RequestScreenshot(file); };

@@ -29,6 +29,8 @@ private:
     // Checks the inputs and outputs and builds the app; the exit status when that failed.
     std::optional<int> Prepare(std::string& error);
     std::optional<std::string> ReadInputs();
+    // The replay, the simulated phone or the constant pose, before the sensor's error is added.
+    Platform::AccelerometerSource& BaseSource();
     void CreateApp(Platform::AccelerometerSource& source);
     void BeforeFrame(double now);
     void AfterFrame();

@@ -157,7 +157,12 @@ std::optional<int> ParseCommandLine(int argc, char** argv, Options& options) {
     cli.add_option("--sensor-noise", options.sensorNoise,
                    "White sensor noise in g, standard deviation per axis, fixed seed (default 0)")
         ->check(Within(0, 10, "g"));
-    cli.add_option("--replay", options.replay, "CSV of t,x,y,z samples; overrides --pose")->check(CLI::ExistingFile);
+    CLI::Option* replay = cli.add_option("--replay", options.replay, "CSV of t,x,y,z samples; overrides --pose")
+                              ->check(CLI::ExistingFile);
+    cli.add_flag("--simulated-phone", options.simulatedPhone,
+                 "The window's simulated phone instead of --pose: drags and the keys Up, Down, Left, Right, L, T, "
+                 "E and F move it")
+        ->excludes(replay);
     cli.add_option("--script", options.script, "Actions, one a line: T ACTION ARGS")->check(CLI::ExistingFile);
     cli.add_option("--duration", options.durationSeconds, "Simulated seconds to run")
         ->check(Within(0, kMaxRunSeconds, "seconds"));

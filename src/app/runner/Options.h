@@ -23,6 +23,7 @@ struct Options {
     Platform::Vector3 pose{0, 0, -1};
     Platform::Vector3 sensorBias; // g, added to every sample
     float sensorNoise = 0.0f;     // g, standard deviation per axis
+    bool simulatedPhone = false;  // the window's simulated phone, tilted by keys and drags, for the pose
     std::optional<std::filesystem::path> replay;
     std::optional<std::filesystem::path> script;
     std::optional<std::filesystem::path> trace;

@@ -20,7 +20,34 @@ const std::map<std::string, Kind, std::less<>>& ActionNames() {
     static const std::map<std::string, Kind, std::less<>> names{
         {"pose", Kind::Pose},     {"tap", Kind::Tap},   {"press", Kind::Press},           {"release", Kind::Release},
         {"back", Kind::Back},     {"type", Kind::Type}, {"screenshot", Kind::Screenshot}, {"quit", Kind::Quit},
-        {"layout", Kind::Layout}, {"drag", Kind::Drag}, {"enter", Kind::Enter},
+        {"layout", Kind::Layout}, {"drag", Kind::Drag}, {"enter", Kind::Enter},           {"key", Kind::Key},
+    };
+    return names;
+}
+
+using Platform::Key;
+
+const std::map<std::string, Key, std::less<>>& KeyNames() {
+    static const std::map<std::string, Key, std::less<>> names{
+        {"Back", Key::Back},
+        {"Left", Key::Left},
+        {"Right", Key::Right},
+        {"Up", Key::Up},
+        {"Down", Key::Down},
+        {"Enter", Key::Enter},
+        {"Backspace", Key::Backspace},
+        {"Delete", Key::Delete},
+        {"Home", Key::Home},
+        {"End", Key::End},
+        {"Tab", Key::Tab},
+        {"Space", Key::Space},
+        {"R", Key::R},
+        {"L", Key::L},
+        {"T", Key::T},
+        {"E", Key::E},
+        {"F", Key::F},
+        {"VolumeUp", Key::VolumeUp},
+        {"VolumeDown", Key::VolumeDown},
     };
     return names;
 }
@@ -102,6 +129,14 @@ std::string ReadArguments(Fields& in, ScriptAction& action) {
         return IsControlName(action.argument) ? "" : "expected one control name";
     case Kind::Drag:
         return ReadDrag(in, action);
+    case Kind::Key: {
+        const auto key = KeyNames().find(in.Rest());
+        if (key == KeyNames().end()) {
+            return "key needs one key name, such as Up, L or VolumeDown";
+        }
+        action.key = key->second;
+        return "";
+    }
     case Kind::Screenshot:
         action.argument = in.Rest();
         return action.argument.empty() ? "expected a file name" : "";

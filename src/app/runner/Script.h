@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Input.h"
 #include "platform/math/Vector.h"
 
 #include <optional>
@@ -18,13 +19,14 @@ std::string Plain(double value);
 
 // One line of a headless script: "T ACTION ARGS…", T in seconds.
 struct ScriptAction {
-    enum class Kind { Pose, Tap, Press, Release, Back, Type, Screenshot, Quit, Layout, Drag, Enter };
+    enum class Kind { Pose, Tap, Press, Release, Back, Type, Screenshot, Quit, Layout, Drag, Enter, Key };
 
     double time = 0.0;
     Kind kind = Kind::Quit;
     Platform::Vector3 pose;  // Pose
     Platform::Vector2 delta; // Drag: pixels, x right, y up
     double seconds = 0.0;    // Drag: how long the finger moves
+    Platform::Key key{};     // Key
     std::string argument;    // the control name, the typed text or the screenshot file
     int line = 0;            // for messages
 };

@@ -39,11 +39,7 @@ void Start() {
     app->backend.SetSource(sensor ? static_cast<AccelerometerSource*>(&app->motion) : &app->phone);
     if (!sensor) {
         Log::Message("No motion sensor on this page; the phone is simulated");
-        app->engine.Build([] {
-            GameObject& tilt = app->engine.CreateObject("SimulatedPhone");
-            tilt.AddComponent<App::PhoneTiltControl>().phone = &app->phone;
-            app->engine.KeepOnSceneLoad(tilt);
-        });
+        App::AddPhoneTiltControl(app->engine, app->phone);
     }
     app->player.onPose = [](const App::ScriptAction& action) {
         app->scripted.SetGravity(action.pose);

@@ -48,6 +48,9 @@ TEST(Script, MalformedLinesNameTheLine) {
         {"-1 back\n", "line 1"},
         {"1 pose 0 0 -1 4\n", "line 1"},
         {"1 enter now\n", "line 1"},
+        {"1 key\n", "line 1: key needs one key name"},
+        {"1 key up\n", "line 1: key needs one key name"},
+        {"1 key L T\n", "line 1: key needs one key name"},
         // A number is a whole field: nothing runs into it.
         {"0.5tap x\n", "line 1: expected a time"},
         {"0 pose 0 0 -1x\n", "line 1: pose needs three numbers"},
