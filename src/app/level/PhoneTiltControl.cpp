@@ -3,6 +3,7 @@
 #include "platform/core/Engine.h"
 #include "platform/sensors/SimulatedPhone.h"
 #include "platform/ui/EventSystem.h"
+#include "services/DontDestroyOnLoad.h"
 
 namespace App {
 
@@ -23,7 +24,7 @@ void AddPhoneTiltControl(Engine& engine, SimulatedPhone& phone) {
     engine.Build([&] {
         GameObject& tilt = engine.CreateObject("SimulatedPhone");
         tilt.AddComponent<PhoneTiltControl>().phone = &phone;
-        engine.KeepOnSceneLoad(tilt);
+        tilt.AddComponent<Tovan::Utilities::DontDestroyOnLoad>();
     });
 }
 
