@@ -103,7 +103,7 @@ std::string ActionPlayer::CheckControls(const Script& script) {
     for (const ScriptAction& action : script.actions) {
         const bool namesControl = action.kind == Kind::Tap || action.kind == Kind::Press ||
                                   action.kind == Kind::Release || action.kind == Kind::Drag;
-        if (namesControl && !ControlNames().contains(action.argument) && !RecordRemoveIndex(action.argument)) {
+        if (namesControl && !ControlNames().contains(action.argument) && !ParseRecordControl(action.argument)) {
             return "line " + std::to_string(action.line) + ": no control is named " + Utf8::Quote(action.argument);
         }
     }
@@ -161,8 +161,8 @@ void ActionPlayer::Touch(const std::string& control, bool down) {
 // control that is not on screen now (no active object of its name) takes no touch.
 std::optional<Vector2> ActionPlayer::ControlCentre(const std::string& control) const {
     const auto name = ControlNames().find(control);
-    const std::optional<int> record = RecordRemoveIndex(control);
-    GameObject* object = record                         ? RecordRemoveControl(engine, *record)
+    const std::optional<RecordControl> record = ParseRecordControl(control);
+    GameObject* object = record                         ? FindRecordControl(engine, *record)
                          : name == ControlNames().end() ? nullptr
                                                         : FindActive(engine, name->second);
     if (!object) {
