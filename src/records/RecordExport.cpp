@@ -50,9 +50,7 @@ std::string IsoDate(const MeasureRecord& r) {
     return out;
 }
 
-std::string UnitSign(const MeasureRecord& record) {
-    return LevelManager::GetUnitSuffix(record.unit);
-}
+std::string UnitSign(const MeasureRecord& record) { return LevelManager::GetUnitSuffix(record.unit); }
 
 // The readout as the card shows it, with the unit's sign where the card shows it apart.
 std::string ShownWithUnit(float degree, const MeasureRecord& record) {

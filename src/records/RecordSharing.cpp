@@ -32,8 +32,8 @@ void RecordSharing::ExportAll() {
         Tell("ExportFailed");
         return;
     }
-    const Platform::SharedFile file{RecordExport::FileName(GetEngine().GetApplication().LocalNow(), "csv"),
-                                    "text/csv", RecordExport::ToCsv(records)};
+    const Platform::SharedFile file{RecordExport::FileName(GetEngine().GetApplication().LocalNow(), "csv"), "text/csv",
+                                    RecordExport::ToCsv(records)};
     const Platform::ShareOutcome outcome = sharing->Share(file);
     if (!outcome.handedOver) {
         Tell("ExportFailed");

@@ -2,9 +2,9 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/ui/Button.h"
 #include "records/Clipboard.h"
 #include "records/DoubleTapButton.h"
-#include "platform/ui/Button.h"
 #include "records/PiecePaper.h"
 #include "records/SaveManager.h"
 
