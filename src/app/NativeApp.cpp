@@ -6,6 +6,7 @@
 #include "platform/backends/native/IioAccelerometer.h"
 #include "platform/backends/native/SdlBackend.h"
 #include "platform/backends/native/SqliteSettingsStore.h"
+#include "platform/core/FolderSharing.h"
 #include "platform/render/Renderer.h"
 #include "platform/sensors/SimulatedPhone.h"
 
@@ -35,6 +36,7 @@ int RunNative(const Options& options) {
     engine.GetApplication().SystemLanguage = options.locale.empty() ? SystemLanguageFromEnvironment() : options.locale;
     engine.GetApplication().LinkSchemes = Platform::DesktopLinkHandlers::Schemes();
     engine.GetApplication().FixedLocalTime = options.clock;
+    engine.GetApplication().Sharing = std::make_shared<Platform::FolderSharing>(options.documentsDir);
     auto& renderer = engine.AddModule<Platform::Renderer>(engine);
     Platform::SdlBackend backend(engine, renderer, WindowOptions());
     if (!backend.Open()) {

@@ -4,9 +4,11 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Ref.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/TextBase.h"
 #include "records/DoubleTapButton.h"
+#include "records/RecordSharing.h"
 #include "records/SaveManager.h"
 #include "sensing/LevelManager.h"
 
@@ -56,6 +58,14 @@ void PiecePaper::Start() {
     if (removeButton) {
         removeButton->onDoubleTap.Remove(this);
         removeButton->onDoubleTap.Add(this, [this] { removePaper(); });
+    }
+    if (shareButton) {
+        shareButton->OnClick.Remove(this);
+        shareButton->OnClick.Add(this, [this] {
+            if (RecordSharing::Instance && measureRecord) {
+                RecordSharing::Instance->Copy(*measureRecord);
+            }
+        });
     }
 }
 
@@ -138,6 +148,9 @@ void PiecePaper::setConfirmButton() {
     if (removeButton) {
         removeButton->GetGameObject().SetActive(false);
     }
+    if (shareButton) {
+        shareButton->GetGameObject().SetActive(false);
+    }
     if (text) {
         text->GetGameObject().SetActive(false);
     }
@@ -163,6 +176,9 @@ void PiecePaper::setRemoveButton() {
     }
     if (removeButton && !removeButton->GetGameObject().ActiveSelf()) {
         removeButton->GetGameObject().SetActive(true);
+    }
+    if (shareButton && !shareButton->GetGameObject().ActiveSelf()) {
+        shareButton->GetGameObject().SetActive(true);
     }
 }
 

@@ -7,6 +7,7 @@ namespace Platform {
 class GameObject;
 }
 namespace Platform::UI {
+class Button;
 class CanvasGroup;
 class InputField;
 class TextBase;
@@ -32,6 +33,7 @@ public:
     Platform::UI::InputField* inputField = nullptr;
     Platform::GameObject* confirmButton = nullptr;
     DoubleTapButton* removeButton = nullptr;
+    Platform::UI::Button* shareButton = nullptr; // beside the bin: copies the reading
     Platform::UI::CanvasGroup* canvasGroup = nullptr;
     Platform::UI::TextBase* text = nullptr;
     float bubbleMoveRange = 70.0f;

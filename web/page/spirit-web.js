@@ -466,6 +466,36 @@
       document.querySelector('meta[name="theme-color"]').content = css(r, g, b, 1);
     },
     openLink(url) { window.open(url, "_blank", "noopener"); },
+    copyText(text) {
+      if (!navigator.clipboard) return log("no clipboard on this page");
+      navigator.clipboard.writeText(text).catch((error) => log("not copied: " + error.message));
+    },
+    // The phone's share sheet where it takes files, a download elsewhere (or when sharing fails).
+    shareFile(name, type, bytes) {
+      const file = new File([bytes], name, { type });
+      const download = () => {
+        const link = document.createElement("a");
+        link.href = URL.createObjectURL(file);
+        link.download = name;
+        document.body.appendChild(link);
+        link.click();
+        link.remove();
+        setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+      };
+      try {
+        if (navigator.canShare && navigator.canShare({ files: [file] })) {
+          navigator.share({ files: [file] }).catch((error) => {
+            if (error.name !== "AbortError") download();
+          });
+          return 1;
+        }
+        download();
+        return 2;
+      } catch (error) {
+        log("no file shared: " + error.message);
+        return 0;
+      }
+    },
     // A short sine tone that rises and falls over 10 ms, so it does not click.
     tone(frequency, seconds, volume) {
       const context = sound.context;

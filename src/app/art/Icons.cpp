@@ -228,7 +228,12 @@ void Star(Canvas& c, const Rect& area, const Color& color) {
     c.Fill();
 }
 
-void Save(Canvas& c, const Rect& area, const Color& color) {
+namespace {
+
+enum class Arrow { Into, OutOf };
+
+// A tray with an arrow going into it or out of it.
+void Tray(Canvas& c, const Rect& area, const Color& color, Arrow arrow) {
     const auto [x, y, s] = Centred(area, 0.46f);
     const float t = s * 0.11f;
     c.SetFillColor(color);
@@ -237,15 +242,38 @@ void Save(Canvas& c, const Rect& area, const Color& color) {
     Bar(c, x, y + s - t, s, t);
     c.RoundRect(x, y + s * 0.62f, t, s * 0.38f, t / 2);
     c.RoundRect(x + s - t, y + s * 0.62f, t, s * 0.38f, t / 2);
-    // The arrow into it.
-    c.RoundRect(x + (s - t) / 2, y, t, s * 0.52f, t / 2);
+    // The arrow's shaft, then its head at the tray's end or at the top.
+    const bool into = arrow == Arrow::Into;
+    c.RoundRect(x + (s - t) / 2, into ? y : y + s * 0.22f, t, s * 0.52f, t / 2);
     c.Fill();
-    const float cx = x + s / 2, tipY = y + s * 0.74f, head = s * 0.24f;
+    const float cx = x + s / 2, head = s * 0.24f;
+    const float tipY = into ? y + s * 0.74f : y;
+    const float baseY = into ? tipY - head : tipY + head;
     c.BeginPath();
     c.MoveTo(cx, tipY);
-    c.LineTo(cx - head, tipY - head);
-    c.LineTo(cx + head, tipY - head);
+    c.LineTo(cx - head, baseY);
+    c.LineTo(cx + head, baseY);
     c.ClosePath();
+    c.Fill();
+}
+
+} // namespace
+
+void Save(Canvas& c, const Rect& area, const Color& color) { Tray(c, area, color, Arrow::Into); }
+
+void Export(Canvas& c, const Rect& area, const Color& color) { Tray(c, area, color, Arrow::OutOf); }
+
+void Copy(Canvas& c, const Rect& area, const Color& color) {
+    const auto [x, y, s] = Centred(area, 0.44f);
+    const float t = s * 0.1f, w = s * 0.68f;
+    c.SetStrokeColor(color);
+    c.SetLineWidth(t);
+    c.BeginPath();
+    c.RoundRect(x + s - w + t / 2, y + t / 2, w - t, w - t, t);
+    c.Stroke();
+    c.SetFillColor(color);
+    c.BeginPath();
+    c.RoundRect(x, y + s - w, w, w, t * 1.5f);
     c.Fill();
 }
 

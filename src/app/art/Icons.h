@@ -35,6 +35,10 @@ void Sound(Platform::Canvas& c, const Platform::Rect& area, const Platform::Colo
 void Star(Platform::Canvas& c, const Platform::Rect& area, const Platform::Color& color);
 // An arrow down into a tray: "keep this reading".
 void Save(Platform::Canvas& c, const Platform::Rect& area, const Platform::Color& color);
+// An arrow up out of a tray: "export".
+void Export(Platform::Canvas& c, const Platform::Rect& area, const Platform::Color& color);
+// Two sheets, one over the other: "copy".
+void Copy(Platform::Canvas& c, const Platform::Rect& area, const Platform::Color& color);
 // Two upright bars, as on a pause key: "hold the reading".
 void Hold(Platform::Canvas& c, const Platform::Rect& area, const Platform::Color& color);
 // A board with a clip and lines: "the saved readings".

@@ -107,7 +107,7 @@ std::string ActionPlayer::CheckControls(const Script& script) {
         const bool namesControl = action.kind == Kind::Tap || action.kind == Kind::Press ||
                                   action.kind == Kind::Release || action.kind == Kind::Drag;
         if (namesControl && action.argument != kScreenControl && !ControlNames().contains(action.argument) &&
-            !RecordRemoveIndex(action.argument)) {
+            !ParseRecordControl(action.argument)) {
             return "line " + std::to_string(action.line) + ": no control is named " + Utf8::Quote(action.argument);
         }
     }
@@ -169,8 +169,8 @@ std::optional<Vector2> ActionPlayer::ControlCentre(const std::string& control) c
         return Vector2{static_cast<float>(screen.width), static_cast<float>(screen.height)} * 0.5f;
     }
     const auto name = ControlNames().find(control);
-    const std::optional<int> record = RecordRemoveIndex(control);
-    GameObject* object = record                         ? RecordRemoveControl(engine, *record)
+    const std::optional<RecordControl> record = ParseRecordControl(control);
+    GameObject* object = record                         ? FindRecordControl(engine, *record)
                          : name == ControlNames().end() ? nullptr
                                                         : FindActive(engine, name->second);
     if (!object) {

@@ -32,6 +32,7 @@ std::map<std::string, std::string, std::less<>> MakeNames() {
         {"holdButton", "holdButton"},
         {"clipboardClose", "clipboardClose"},
         {"clearButton", "clearButton"},
+        {"exportButton", "exportButton"},
         {"clearConfirm", "clearConfirm"},
         {"clearCancel", "clearCancel"},
     };

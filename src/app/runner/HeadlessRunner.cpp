@@ -9,6 +9,7 @@
 #include "platform/assets/AssetFiles.h"
 #include "platform/backends/headless/HeadlessBackend.h"
 #include "platform/backends/native/SqliteSettingsStore.h"
+#include "platform/core/FolderSharing.h"
 #include "platform/core/Log.h"
 #include "platform/core/MemorySettingsStore.h"
 #include "platform/render/Renderer.h"
@@ -38,6 +39,7 @@ struct HeadlessRunner::State {
     std::optional<Script> script;
     std::optional<Trace> trace;
     std::unique_ptr<HeadlessBackend> backend;
+    std::shared_ptr<FolderSharing> sharing;
     ActionPlayer player{engine};
     size_t nextAction = 0;
     std::vector<ScriptAction> waiting; // due before the level was up
@@ -170,6 +172,9 @@ void HeadlessRunner::CreateApp(AccelerometerSource& source) {
     // Headless, the system language is only what the command line says.
     engine.GetApplication().SystemLanguage = options.locale;
     engine.GetApplication().FixedLocalTime = options.clock;
+    state->sharing =
+        std::make_shared<FolderSharing>(options.documentsDir.empty() ? DefaultDocumentsDir() : options.documentsDir);
+    engine.GetApplication().Sharing = state->sharing;
     state->renderer = &engine.AddModule<Renderer>(engine);
     state->backend = std::make_unique<HeadlessBackend>(engine, options.fps, &source);
     state->backend->AttachRenderer(*state->renderer);
@@ -234,7 +239,8 @@ void HeadlessRunner::AfterFrame() {
         ++state->levelFrames;
     }
     // Headless, links and sounds are only recorded.
-    const FrameRequests asked = FrameRequests::Take(engine);
+    FrameRequests asked = FrameRequests::Take(engine);
+    asked.exported = state->sharing->TakeWritten();
     if (state->trace) {
         // The frame's end, from the frame count: exact however long the run.
         state->trace->Write(engine, state->backend->Now(), asked);

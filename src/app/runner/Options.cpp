@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <sstream>
 
 namespace App {
@@ -135,6 +136,42 @@ std::filesystem::path DefaultDataDir() {
     return std::filesystem::path(home && *home ? home : ".") / ".local" / "share" / "spirit-level";
 }
 
+namespace {
+
+std::filesystem::path HomeDir() {
+    const char* home = std::getenv("HOME");
+    return home && *home ? home : ".";
+}
+
+// XDG_DOCUMENTS_DIR="$HOME/Documents": a quoted absolute path or one under $HOME, as
+// user-dirs.dirs holds it; empty for anything else.
+std::filesystem::path DocumentsEntry(const std::string& line) {
+    constexpr std::string_view key = "XDG_DOCUMENTS_DIR=\"";
+    if (!line.starts_with(key) || line.size() < key.size() + 1 || line.back() != '"') {
+        return {};
+    }
+    const std::string value = line.substr(key.size(), line.size() - key.size() - 1);
+    if (value.starts_with("$HOME/")) {
+        return HomeDir() / value.substr(6);
+    }
+    return value.starts_with("/") ? std::filesystem::path(value) : std::filesystem::path();
+}
+
+} // namespace
+
+std::filesystem::path DefaultDocumentsDir() {
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    const std::filesystem::path dirs =
+        (config && *config ? std::filesystem::path(config) : HomeDir() / ".config") / "user-dirs.dirs";
+    std::ifstream in(dirs);
+    for (std::string line; std::getline(in, line);) {
+        if (const std::filesystem::path documents = DocumentsEntry(line); !documents.empty()) {
+            return documents;
+        }
+    }
+    return HomeDir();
+}
+
 std::optional<int> ParseCommandLine(int argc, char** argv, Options& options) {
     CLI::App cli{"spirit-level: a bubble level for phones and desktops"};
     cli.add_flag("--headless", options.headless, "Run without a window (tests and tools)");
@@ -180,6 +217,13 @@ std::optional<int> ParseCommandLine(int argc, char** argv, Options& options) {
     });
     cli.add_option("--demo", options.demo, "Show a demo scene instead of the app: render, controls")->check(IsADemo);
     cli.add_option("--locale", options.locale, "The system language the app sees, such as pl-PL");
+    cli.add_option("--documents-dir", options.documentsDir,
+                   "Folder the clipboard's export writes to (default: the desktop's documents folder, else home)")
+        ->check(IsNotAFile);
+    cli.add_option("--export", options.exportFile,
+                   "Write the saved readings to FILE and exit: CSV, or the stored JSON for a .json name; - for "
+                   "standard output")
+        ->excludes("--headless");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -188,6 +232,9 @@ std::optional<int> ParseCommandLine(int argc, char** argv, Options& options) {
     // A headless run is a test's or a tool's: it never touches the desktop app's own settings.
     if (options.dataDir.empty() && !options.headless) {
         options.dataDir = DefaultDataDir();
+    }
+    if (options.documentsDir.empty()) {
+        options.documentsDir = DefaultDocumentsDir();
     }
     return std::nullopt;
 }

@@ -33,6 +33,10 @@ struct Options {
     // The system language the app sees ("pl-PL"); natively LC_ALL, LC_MESSAGES or LANG when empty.
     std::string locale;
     std::optional<Platform::DateTime> clock; // the local date and time the app sees, fixed
+    // Where the clipboard's export writes; after parsing, the desktop's documents folder when empty.
+    std::filesystem::path documentsDir;
+    // Write the saved readings here and exit instead of running the app; "-" is standard output.
+    std::optional<std::filesystem::path> exportFile;
 };
 
 // Parses argv into options. Returns the exit status when the program should end now (0 after
@@ -44,5 +48,9 @@ std::string SystemLanguageFromEnvironment();
 
 // $XDG_DATA_HOME/spirit-level, or ~/.local/share/spirit-level.
 std::filesystem::path DefaultDataDir();
+
+// The desktop's documents folder as xdg-user-dir tells it (XDG_DOCUMENTS_DIR in
+// $XDG_CONFIG_HOME/user-dirs.dirs), or the home folder when none is set.
+std::filesystem::path DefaultDocumentsDir();
 
 } // namespace App

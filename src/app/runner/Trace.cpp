@@ -70,6 +70,11 @@ nlohmann::json Screens() {
     return names;
 }
 
+// The frame's last entry, or null.
+nlohmann::json Last(const std::vector<std::string>& entries) {
+    return entries.empty() ? nlohmann::json(nullptr) : nlohmann::json(entries.back());
+}
+
 nlohmann::json Popup() {
     const bool shown = InfoPopup::Instance && InfoPopup::Instance->IsVisible();
     return shown ? nlohmann::json(InfoPopup::Instance->Message()) : nlohmann::json(nullptr);
@@ -121,7 +126,9 @@ nlohmann::json Calibration() {
 } // namespace
 
 FrameRequests FrameRequests::Take(Platform::Engine& engine) {
-    FrameRequests asked{engine.GetApplication().TakeUrls(), {}};
+    FrameRequests asked;
+    asked.opened = engine.GetApplication().TakeUrls();
+    asked.copied = engine.GetApplication().TakeCopies();
     for (const Platform::FeedbackRequest& request : engine.GetFeedback().Take()) {
         asked.feedback.push_back(request.kind == Platform::FeedbackRequest::Kind::Tone ? "tone" : "vibrate");
     }
@@ -181,7 +188,9 @@ nlohmann::json Trace::Line(const Platform::Engine& engine, const FrameRequests& 
         {"cards", DisplayedCards(engine)},
         {"held", ReadingHold::IsHeld()},
         {"spread", spread},
-        {"uncertainty", uncertainty}};
+        {"uncertainty", uncertainty},
+        {"exported", Last(asked.exported)},
+        {"copied", Last(asked.copied)}};
 }
 
 } // namespace App

@@ -17,14 +17,16 @@ namespace App {
 struct FrameRequests {
     std::vector<std::string> opened;   // links
     std::vector<std::string> feedback; // "tone", "vibrate"
+    std::vector<std::string> copied;   // texts put on the system clipboard
+    std::vector<std::string> exported; // files written, by path
 
     // The frame's requests, taken from the engine.
     static FrameRequests Take(Platform::Engine& engine);
 };
 
 // One JSON object a line per frame: t, frame, the calibrated zeroed angles in degrees, the
-// readouts' texts as drawn, the layout index, the screens, the settings, the links opened and the
-// tones and vibrations asked for. Fields are only ever added, never renamed.
+// readouts' texts as drawn, the layout index, the screens, the settings, the links opened, the
+// tones and vibrations asked for, the text copied and the file exported. Fields are only ever added, never renamed.
 class Trace {
 public:
     explicit Trace(const std::string& path);

@@ -167,7 +167,8 @@ void AddBottomRow(GameObject& face, PiecePaper& card) {
     GameObject& row = face.AddChild("BottomRow");
     RectTransform::Of(row).Stretch({0, 0}, {1, 0}, {kPad, kPad / 2}, {kPad, -kBottomRow - kPad / 2});
     Text& note = AddPlainText(row, "Note", 40, Palette::Readout);
-    RectTransform::Of(note.GetGameObject()).Stretch({0, 0}, {1, 1}, {0, 0}, {IconButtonSize + kPad / 2, 0});
+    // Clear of the share control and the bin.
+    RectTransform::Of(note.GetGameObject()).Stretch({0, 0}, {1, 1}, {0, 0}, {IconButtonSize * 2 + kPad / 2, 0});
     card.text = &note;
     AddNoteField(row, card);
     card.confirmButton =
@@ -176,6 +177,7 @@ void AddBottomRow(GameObject& face, PiecePaper& card) {
     auto& doubleTap = remove.GetGameObject().AddComponent<DoubleTapButton>();
     doubleTap.popupMessage = {"Records", "TapTwiceToRemove"};
     card.removeButton = &doubleTap;
+    card.shareButton = &AddIconButton(row, "recordShare", {1, 0.5f}, {-IconButtonSize * 1.5f, 0}, Icons::Copy);
 }
 
 } // namespace

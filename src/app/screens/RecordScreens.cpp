@@ -18,6 +18,7 @@
 #include "records/ClearSavePanel.h"
 #include "records/Clipboard.h"
 #include "records/PiecePaper.h"
+#include "records/RecordSharing.h"
 #include "records/SavePopup.h"
 #include "ui/SafeArea.h"
 #include "ui/ScrollAutoDisable.h"
@@ -58,9 +59,9 @@ Button& AddTextButton(GameObject& parent, const char* name, LocalizedString labe
 void AddClearQuestion(GameObject& object, GameObject& header) {
     auto& panel = object.AddComponent<ClearSavePanel>();
     Button& clear = AddIconButton(header, "clearButton", {1, 0.5f}, {-EdgeInset, 0}, Icons::Trash);
-    // The title stops short of it.
+    // The title stops short of it and of the export control beside it.
     if (GameObject* title = header.Find("Title")) {
-        const float left = EdgeInset * 2 + IconButtonSize;
+        const float left = EdgeInset * 2 + IconButtonSize * 2;
         RectTransform::Of(*title).Stretch({0, 0}, {1, 1}, {left, 0}, {left, 0});
     }
     clear.OnClick.Add(&panel, [&panel] { panel.TryClear(); });
@@ -140,6 +141,9 @@ UIScreen& AddClipboardScreen(GameObject& parent) {
     GameObject& header = AddScreenHeader(frame.safe, frame.screen, "clipboardClose", {"Records", "ClipboardTitle"});
     AddList(frame.safe);
     AddClearQuestion(frame.screen.GetGameObject(), header);
+    auto& sharing = frame.screen.GetGameObject().AddComponent<RecordSharing>();
+    AddIconButton(header, "exportButton", {1, 0.5f}, {-EdgeInset - IconButtonSize, 0}, Icons::Export)
+        .OnClick.Add(&sharing, [&sharing] { sharing.ExportAll(); });
     return frame.screen;
 }
 

@@ -5,6 +5,7 @@
 #include "app/runner/Trace.h"
 #include "app/scenes/Scenes.h"
 #include "platform/backends/web/WebBackend.h"
+#include "platform/backends/web/WebFileSharing.h"
 #include "platform/backends/web/WebMotionSource.h"
 #include "platform/backends/web/WebSettingsStore.h"
 #include "platform/core/Log.h"
@@ -35,6 +36,7 @@ WebApp* app = nullptr;
 void Start() {
     app = new WebApp(); // lives as long as the page
     app->engine.SetSettingsStore(std::make_unique<WebSettingsStore>());
+    app->engine.GetApplication().Sharing = std::make_shared<WebFileSharing>();
     const bool sensor = WebMotionSource::PageHasSensor();
     app->backend.SetSource(sensor ? static_cast<AccelerometerSource*>(&app->motion) : &app->phone);
     if (!sensor) {

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "platform/core/DateTime.h"
+#include "platform/core/FileSharing.h"
 #include "platform/core/SystemBars.h"
 
 #include <algorithm>
 #include <ctime>
+#include <memory>
 #include <optional>
 
 #include <string>
@@ -38,6 +40,10 @@ public:
 
     // Asks the platform to open a link in the browser or the app that handles it.
     void OpenUrl(std::string url) { urls.push_back(std::move(url)); }
+    // Asks the platform to put text on the system clipboard.
+    void CopyText(std::string text) { copies.push_back(std::move(text)); }
+    // Where shared files go, as the backend set it up; null where there is no such place.
+    std::shared_ptr<FileSharing> Sharing;
     // The local date and time now: the C library's local time (on the web the browser's time
     // zone), or FixedLocalTime when set (tests).
     std::optional<DateTime> FixedLocalTime;
@@ -45,9 +51,12 @@ public:
 
     // The links asked for since the last call, for the backend.
     std::vector<std::string> TakeUrls() { return std::exchange(urls, {}); }
+    // The texts to copy since the last call, oldest first, for the backend.
+    std::vector<std::string> TakeCopies() { return std::exchange(copies, {}); }
 
 private:
     std::vector<std::string> urls;
+    std::vector<std::string> copies;
 };
 
 } // namespace Platform

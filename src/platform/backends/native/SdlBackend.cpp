@@ -308,6 +308,11 @@ void SdlBackend::FollowAppRequests() {
             Log::Warning("Cannot open " + url + ": " + SDL_GetError());
         }
     }
+    for (const std::string& text : app.TakeCopies()) {
+        if (SDL_SetClipboardText(text.c_str()) != 0) {
+            Log::Warning(std::string("Cannot copy to the clipboard: ") + SDL_GetError());
+        }
+    }
     for (const FeedbackRequest& request : engine.GetFeedback().Take()) {
         feedback.Play(request);
     }

@@ -37,6 +37,7 @@ EM_JS(void, js_full_screen, (int on), { SpiritWeb.platform.fullScreen(on !== 0);
 EM_JS(void, js_keep_awake, (int on), { SpiritWeb.platform.keepAwake(on !== 0); });
 EM_JS(void, js_theme_color, (float r, float g, float b), { SpiritWeb.platform.themeColor(r, g, b); });
 EM_JS(void, js_open_link, (const char* url), { SpiritWeb.platform.openLink(UTF8ToString(url)); });
+EM_JS(void, js_copy_text, (const char* text), { SpiritWeb.platform.copyText(UTF8ToString(text)); });
 EM_JS(void, js_tone, (float frequency, float seconds, float volume), { SpiritWeb.platform.tone(frequency, seconds, volume); });
 EM_JS(void, js_vibrate, (int milliseconds), { SpiritWeb.platform.vibrate(milliseconds); });
 EM_JS(void, js_frame_drawn, (), { SpiritWeb.frameDrawn(); });
@@ -141,6 +142,9 @@ void WebBackend::FollowApplication() {
     }
     for (const std::string& url : app.TakeUrls()) {
         js_open_link(url.c_str());
+    }
+    for (const std::string& text : app.TakeCopies()) {
+        js_copy_text(text.c_str());
     }
     for (const FeedbackRequest& request : engine.GetFeedback().Take()) {
         if (request.kind == FeedbackRequest::Kind::Tone) {

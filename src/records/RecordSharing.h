@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "records/MeasureRecord.h"
+
+// The saved readings leaving the app: the clipboard's export writes them all as a CSV file where
+// the platform puts shared files, a card's share control copies one reading as a line of text.
+// Either says how it went in the app's toast.
+class RecordSharing : public Platform::Component {
+public:
+    static inline Platform::Ref<RecordSharing> Instance;
+
+    // Every saved reading, newest first, as one CSV file; nothing to export says so instead.
+    void ExportAll();
+    // The record as one line on the system clipboard.
+    void Copy(const MeasureRecord& record);
+
+protected:
+    void Awake() override { Instance = this; }
+
+private:
+    void Tell(const std::string& entry, const std::string& detail = {});
+};
