@@ -129,7 +129,7 @@ std::optional<int> HeadlessRunner::Prepare(std::string& error) {
     }
     AccelerometerSource* source = state->replay ? static_cast<AccelerometerSource*>(&*state->replay)
                                                 : &state->pose.emplace(options.pose, options.rateHz);
-    source = &state->sensorError.emplace(*source, options.sensorBias, options.sensorNoise);
+    source = &state->sensorError.emplace(*source, options.sensorBias, options.sensorNoise, options.sensorMatrix);
     // The level's sensor queue starts a few frames in; what comes before waits for it.
     source = &state->held.emplace(*source, [this] { return !options.demo.empty() || AccelerometerQueue::Instance; });
     CreateApp(*source);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/DateTime.h"
+#include "platform/math/Matrix.h"
 #include "platform/math/Vector.h"
 
 #include <filesystem>
@@ -23,6 +24,7 @@ struct Options {
     Platform::Vector3 pose{0, 0, -1};
     Platform::Vector3 sensorBias; // g, added to every sample
     float sensorNoise = 0.0f;     // g, standard deviation per axis
+    Platform::Matrix sensorMatrix; // gain and cross-axis error, applied before the bias
     std::optional<std::filesystem::path> replay;
     std::optional<std::filesystem::path> script;
     std::optional<std::filesystem::path> trace;
