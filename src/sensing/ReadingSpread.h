@@ -40,6 +40,6 @@ private:
 
     std::deque<Entry> entries;
     SensorCorrection correction; // the calibration and reference the angles were taken with
-    std::vector<double> values; // scratch, kept to spare an allocation a frame
+    std::vector<double> values;  // scratch, kept to spare an allocation a frame
     std::array<float, 3> spread{};
 };

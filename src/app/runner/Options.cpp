@@ -84,7 +84,8 @@ std::string ParseMatrix(const std::string& text, Platform::Matrix& out) {
     for (int i = 0; i < 9 && read; ++i) {
         char comma = ',';
         float& entry = matrix.m[i / 3][i % 3];
-        read = (i == 0 || (in >> comma && comma == ',')) && in >> entry && std::isfinite(entry) && std::abs(entry) <= 10;
+        read =
+            (i == 0 || (in >> comma && comma == ',')) && in >> entry && std::isfinite(entry) && std::abs(entry) <= 10;
     }
     if (!read || !(in >> std::ws).eof()) {
         return "expected nine numbers from -10 to 10, row after row, such as 1.01,0,0,0,1,0,0,0,1, got " +

@@ -22,8 +22,8 @@ struct Options {
     int fps = 60;
     float rateHz = 100.0f;
     Platform::Vector3 pose{0, 0, -1};
-    Platform::Vector3 sensorBias; // g, added to every sample
-    float sensorNoise = 0.0f;     // g, standard deviation per axis
+    Platform::Vector3 sensorBias;  // g, added to every sample
+    float sensorNoise = 0.0f;      // g, standard deviation per axis
     Platform::Matrix sensorMatrix; // gain and cross-axis error, applied before the bias
     std::optional<std::filesystem::path> replay;
     std::optional<std::filesystem::path> script;
