@@ -37,6 +37,9 @@ constexpr double kFaceUpPairDone = 12.9;
 // Checked poses begin here, after the procedure; each is held this long and read at its end.
 constexpr double kFirstCheck = 24.0;
 constexpr double kHold = 0.6;
+// Their runs are long: at a third of the frames they take a third of the time, and the
+// procedure and the readings do not depend on the frame rate.
+constexpr int kCheckFps = 20;
 
 // Gravity in the device frame on a surface tilted by pitch and roll degrees (the top and the
 // right edge raised), face up or standing on an edge, either way round. Lying face up, a body
@@ -74,8 +77,8 @@ std::string Procedure(const std::array<Vector3, 4>& poses) {
            PoseLine(18.5, poses[3]) + "19.0 tap measureButton\n";
 }
 
-const nlohmann::json& At(const std::vector<nlohmann::json>& trace, double t) {
-    return trace.at(static_cast<size_t>(std::lround(t * 60.0)) - 1);
+const nlohmann::json& At(const std::vector<nlohmann::json>& trace, double t, double fps = 60) {
+    return trace.at(static_cast<size_t>(std::lround(t * fps)) - 1);
 }
 
 float Angle(const nlohmann::json& frame, const char* name) { return frame["angles"][name].get<float>(); }
@@ -240,9 +243,10 @@ CalibratedRun Calibrate(const ScratchDir& dir, const Phone& phone, const std::ve
     WriteFile(dir / "script.txt", script);
     const double duration = kFirstCheck + kHold * static_cast<double>(checks.size()) + 0.1;
     CalibratedRun run;
-    run.result = RunHeadless(dir, Flag("--pose", at(kFaceUp, false)) + " " + Flag("--sensor-bias", phone.offset) +
-                                      " --script " + (dir / "script.txt").string() + " --duration " +
-                                      std::to_string(duration) + " --trace " + (dir / "t.jsonl").string());
+    run.result =
+        RunHeadless(dir, Flag("--pose", at(kFaceUp, false)) + " " + Flag("--sensor-bias", phone.offset) + " --fps " +
+                             std::to_string(kCheckFps) + " --script " + (dir / "script.txt").string() + " --duration " +
+                             std::to_string(duration) + " --trace " + (dir / "t.jsonl").string());
     if (run.result.status == 0) {
         run.trace = ReadTrace(dir / "t.jsonl");
     }
@@ -252,7 +256,7 @@ CalibratedRun Calibrate(const ScratchDir& dir, const Phone& phone, const std::ve
 void ExpectChecksRead(const std::vector<nlohmann::json>& trace, const std::vector<Check>& checks) {
     for (size_t i = 0; i < checks.size(); ++i) {
         const Check& check = checks[i];
-        const nlohmann::json& frame = At(trace, kFirstCheck + kHold * static_cast<double>(i + 1) - 0.05);
+        const nlohmann::json& frame = At(trace, kFirstCheck + kHold * static_cast<double>(i + 1) - 0.05, kCheckFps);
         for (const char* angle : check.angles) {
             EXPECT_NEAR(Angle(frame, angle), Expected(check.truth, angle), check.tolerance)
                 << angle << " in pose " << i << ", gravity " << check.truth.x << "," << check.truth.y << ","
@@ -299,10 +303,10 @@ TEST_P(OffsetPhone, ReadsTrueFaceUpOnEverySlopeAndAlongEveryEdgeLevelOrLeaning) 
     const CalibratedRun run = Calibrate(dir, phone, checks);
     ASSERT_EQ(run.result.status, 0) << run.result.errors;
     // Until the edge pair is done, the face-up pair's offset, on x and y alone.
-    const nlohmann::json& surface = At(run.trace, kFaceUpPairDone);
+    const nlohmann::json& surface = At(run.trace, kFaceUpPairDone, kCheckFps);
     EXPECT_EQ(surface["calibration"]["side"], 4);
     ExpectNear(Offset(surface), {phone.offset.x, phone.offset.y, 0}, 1e-5f);
-    const nlohmann::json& done = At(run.trace, kFirstCheck);
+    const nlohmann::json& done = At(run.trace, kFirstCheck, kCheckFps);
     ASSERT_EQ(done["calibration"]["state"], 4) << "the procedure ran to its end";
     ExpectNear(Offset(done), phone.offset, 1e-5f);
     ExpectChecksRead(run.trace, checks);
