@@ -36,7 +36,23 @@ Vector3 Refine(const CalibrationSolver::Pair& faceUp, const CalibrationSolver::P
     return c;
 }
 
+Vector3 HalfSum(const CalibrationSolver::Pair& pair) { return (pair.first + pair.second) * 0.5f; }
+
 } // namespace
+
+SensorError CalibrationSolver::SurfaceError(const Pair& faceUp) {
+    const Vector3 f = HalfSum(faceUp);
+    return {{f.x, f.y, 0}, {}};
+}
+
+SensorError CalibrationSolver::FullError(const Pair& faceUp, const Pair& edge, int side) {
+    const Vector3 f = HalfSum(faceUp), e = HalfSum(edge);
+    // On the top or bottom edge gravity lies along y and the turn flips x; on a side edge, y.
+    if (side == 0 || side == 2) {
+        return {{e.x, f.y, e.z}, {f.x - e.x, 0, 0}};
+    }
+    return {{f.x, e.y, e.z}, {0, f.y - e.y, 0}};
+}
 
 Vector2 CalibrationSolver::Angles(const Vector3& raw, const Vector3& corrections, int side) {
     const Vector3 g = CalibrationManager::Rotation(corrections, side) * raw;

@@ -122,6 +122,7 @@ void CalibrationTutorial::storeSurface() {
     const Vector3 solved = CalibrationSolver::Surface(faceUpPair, {0, 0, before.z}, surfaceSide);
     CalibrationManager::SetCalibrationVector({solved.x, solved.y, before.z});
     CalibrationManager::SetSide(surfaceSide);
+    CalibrationManager::SetMeasuredError(CalibrationSolver::SurfaceError(faceUpPair));
     CalibrationManager::Save();
     setAxisText(0, CalibrationManager::CalibrationVector().x);
     setAxisText(1, CalibrationManager::CalibrationVector().y);
@@ -134,6 +135,7 @@ void CalibrationTutorial::storeEdge() {
     const Vector3 solved = CalibrationSolver::Full(faceUpPair, edgePair, {before.x, before.y, 0}, sideChoosen);
     CalibrationManager::SetCalibrationVector(solved);
     CalibrationManager::SetSide(sideChoosen);
+    CalibrationManager::SetMeasuredError(CalibrationSolver::FullError(faceUpPair, edgePair, sideChoosen));
     CalibrationManager::Save();
     setAxisText(CalibrationManager::CalibrationVector());
 }

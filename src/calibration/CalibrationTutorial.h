@@ -16,9 +16,9 @@ class TutorialButton;
 
 // The guided calibration: four measurements with the measuring button, face up, face up
 // turned round, on an edge the user picks, on that edge turned round. The face-up pair gives
-// the x and y corrections, the edge pair the z correction and the side; each is saved into
-// the slot in force as soon as its pair is complete. States 0 to 3 wait for a measurement,
-// state 4 is the end.
+// the x and y corrections, the edge pair the z correction and the side, and together the
+// sensor's error that corrects the readings; each is saved into the slot in force as soon as its
+// pair is complete. States 0 to 3 wait for a measurement, state 4 is the end.
 class CalibrationTutorial : public Platform::Component {
 public:
     // Scene configuration.

@@ -23,10 +23,6 @@ bool IsUsable(const Platform::AccelerationSample& sample) {
            sample.deltaTime >= 0.0f;
 }
 
-Platform::Quaternion CurrentCalibration() {
-    return CalibrationManager::Rotation(CalibrationManager::CalibrationVector(), CalibrationManager::Side());
-}
-
 } // namespace
 
 float AccelerometerQueue::CalcTime() { return Instance ? Instance->calcTime : kDefaultCalcTime; }
@@ -57,8 +53,11 @@ Vector3 AccelerometerQueue::curAcc(bool calibrated, bool zeroed) {
     return zeroed ? CalibrationManager::ZeroedAngle() * v : v;
 }
 
-Platform::Quaternion AccelerometerQueue::ReadingTurn() {
-    return CalibrationManager::ZeroedAngle() * CurrentCalibration();
+SensorCorrection AccelerometerQueue::ReadingCorrection() {
+    SensorCorrection correction = CalibrationManager::Correction();
+    // The reference turns the corrected vector, after the calibration's own rotation.
+    correction.rotation = CalibrationManager::ZeroedAngle() * correction.rotation;
+    return correction;
 }
 
 void AccelerometerQueue::Awake() { Instance = this; }
@@ -87,7 +86,7 @@ void AccelerometerQueue::Update() {
     if (!events.empty()) {
         gravityVec = sum / static_cast<float>(events.size());
     }
-    gravityVecCalibrated = CurrentCalibration() * gravityVec;
+    gravityVecCalibrated = CalibrationManager::Correction().Apply(gravityVec);
     reduceEvents(window);
 }
 

@@ -5,12 +5,13 @@
 #include "platform/core/Ref.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector.h"
+#include "sensing/SensorCorrection.h"
 
 #include <deque>
 #include <span>
 
 // The only reader of the accelerometer. Each frame it appends the new samples, averages the
-// whole window into the gravity vector, turns it by the calibration in force and trims the
+// whole window into the gravity vector, corrects it by the calibration in force and trims the
 // window back to the averaging time. Everything else reads gravity through curAcc().
 class AccelerometerQueue : public Platform::Component {
 public:
@@ -26,9 +27,9 @@ public:
     // never touches the window; (0, 0, 0) when there is no queue. The calibrated, zeroed vector
     // is the level's reading: while ReadingHold holds it, that is the held vector.
     static Platform::Vector3 curAcc(bool calibrated, bool zeroed);
-    // The turn from the raw mean to the calibrated, zeroed one, with the calibration and the
+    // What takes the raw mean to the calibrated, zeroed one, with the calibration and the
     // reference in force now.
-    static Platform::Quaternion ReadingTurn();
+    static SensorCorrection ReadingCorrection();
 
     // Samples in the current window, oldest first.
     const std::deque<Platform::AccelerationSample>& Events() const { return events; }

@@ -4,13 +4,42 @@
 #include "platform/core/Log.h"
 #include "sensing/AccelerometerQueue.h"
 
+#include <limits>
+
 namespace {
 
 using Platform::Vector3;
 
 constexpr Vector3 kDown{0, 0, -1};
+constexpr const char* kAxes[] = {"x", "y", "z"};
 
 std::string Joined(std::string_view base, std::string_view suffix) { return std::string(base).append(suffix); }
+
+Vector3 ReadVector3(const Platform::SettingsStore& store, std::string_view key, const Vector3& def) {
+    return {store.GetFloat(Joined(key, "x"), def.x), store.GetFloat(Joined(key, "y"), def.y),
+            store.GetFloat(Joined(key, "z"), def.z)};
+}
+
+// A slot written before the error was measured has no offset keys and keeps its angles; so does
+// one whose offset is damaged or incomplete, which would otherwise shift every reading.
+std::optional<SensorError> ReadMeasuredError(const Platform::SettingsStore& store,
+                                             const CalibrationManager::Keys& keys) {
+    bool any = false;
+    for (const char* axis : kAxes) {
+        any = any || store.HasKey(Joined(keys.sensorOffsetKey, axis));
+    }
+    if (!any) {
+        return std::nullopt;
+    }
+    constexpr float missing = std::numeric_limits<float>::quiet_NaN();
+    const Vector3 offset = ReadVector3(store, keys.sensorOffsetKey, {missing, missing, missing});
+    if (!Platform::IsFinite(offset)) {
+        Platform::Log::Warning("CalibrationManager: the stored sensor offset \"" + keys.sensorOffsetKey +
+                               "\" is incomplete or not finite; the slot's angles correct the readings");
+        return std::nullopt;
+    }
+    return SensorError{offset, CalibrationManager::LoadVector3(keys.faceUpTiltKey, {})};
+}
 
 } // namespace
 
@@ -63,6 +92,23 @@ Platform::Quaternion CalibrationManager::Rotation(const Platform::Vector3& degre
     return Platform::Quaternion::Euler(-degrees.x, degrees.y, z);
 }
 
+std::optional<SensorError> CalibrationManager::MeasuredError() {
+    return Instance ? Instance->measuredError : std::nullopt;
+}
+
+void CalibrationManager::SetMeasuredError(const std::optional<SensorError>& error) {
+    if (CalibrationManager* self = Self("MeasuredError")) {
+        self->measuredError = error;
+    }
+}
+
+SensorCorrection CalibrationManager::Correction() {
+    if (const std::optional<SensorError> error = MeasuredError()) {
+        return {Platform::Quaternion::Identity(), *error};
+    }
+    return {Rotation(CalibrationVector(), Side()), {}};
+}
+
 int CalibrationManager::Side() { return Instance ? Instance->side : ResetSide; }
 
 void CalibrationManager::SetSide(int value) {
@@ -102,6 +148,7 @@ void CalibrationManager::Save() {
 void CalibrationManager::ResetCalibration() {
     SetCalibrationVector({0, 0, 0});
     SetSide(ResetSide);
+    SetMeasuredError(std::nullopt);
     Save();
 }
 
@@ -123,7 +170,8 @@ void CalibrationManager::ResetReferenceAngle() {
 
 CalibrationManager::Keys CalibrationManager::GetKeys(int index) {
     const std::string digits = index == 0 ? std::string() : std::to_string(index);
-    return {Joined(AngleKey, digits), Joined(SideKey, digits)};
+    return {Joined(AngleKey, digits), Joined(SideKey, digits), Joined(SensorOffsetKey, digits),
+            Joined(FaceUpTiltKey, digits)};
 }
 
 void CalibrationManager::LoadCalibration(int index) {
@@ -134,6 +182,7 @@ void CalibrationManager::LoadCalibration(int index) {
     const Keys keys = GetKeys(index);
     self->calibrationVector = LoadVector3(keys.angleKey, {0, 0, 0});
     self->side = self->GetEngine().Settings().GetInt(keys.sideKey, ResetSide);
+    self->measuredError = ReadMeasuredError(self->GetEngine().Settings(), keys);
 }
 
 void CalibrationManager::SaveCalibration(int index) {
@@ -143,7 +192,17 @@ void CalibrationManager::SaveCalibration(int index) {
     }
     const Keys keys = GetKeys(index);
     SaveVector3(keys.angleKey, self->calibrationVector);
-    self->GetEngine().Settings().SetInt(keys.sideKey, self->side);
+    Platform::SettingsStore& store = self->GetEngine().Settings();
+    store.SetInt(keys.sideKey, self->side);
+    if (self->measuredError) {
+        SaveVector3(keys.sensorOffsetKey, self->measuredError->offset);
+        SaveVector3(keys.faceUpTiltKey, self->measuredError->faceUpTilt);
+        return;
+    }
+    for (const char* axis : kAxes) {
+        store.DeleteKey(Joined(keys.sensorOffsetKey, axis));
+        store.DeleteKey(Joined(keys.faceUpTiltKey, axis));
+    }
 }
 
 Vector3 CalibrationManager::LoadVector3(std::string_view key, const Vector3& def) {
@@ -151,9 +210,7 @@ Vector3 CalibrationManager::LoadVector3(std::string_view key, const Vector3& def
     if (!self) {
         return def;
     }
-    const Platform::SettingsStore& store = self->GetEngine().Settings();
-    const Vector3 v{store.GetFloat(Joined(key, "x"), def.x), store.GetFloat(Joined(key, "y"), def.y),
-                    store.GetFloat(Joined(key, "z"), def.z)};
+    const Vector3 v = ReadVector3(self->GetEngine().Settings(), key, def);
     if (!Platform::IsFinite(v)) {
         // A damaged value would turn every reading into NaN; the stored keys are left alone.
         Platform::Log::Warning("CalibrationManager: the stored vector \"" + std::string(key) +

@@ -5,12 +5,15 @@
 #include "platform/core/Ref.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector.h"
+#include "sensing/SensorCorrection.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
-// Holds the user's calibration (two slots of correction angles and a side, one slot in force)
-// and the reference vector that zeroed readings are measured against, and persists both.
+// Holds the user's calibration (two slots of correction angles and a side, and beside them the
+// sensor's measured error, one slot in force) and the reference vector that zeroed readings are
+// measured against, and persists both.
 // Every operation is static and acts on Instance; without an Instance the readers give the
 // no-correction defaults and the writers log an error and do nothing.
 class CalibrationManager : public Platform::Component {
@@ -20,6 +23,8 @@ public:
     static constexpr std::string_view SideKey = "sideKey";
     static constexpr std::string_view CalibrationIndexKey = "calibrationIndex";
     static constexpr std::string_view EnableCalibrationKey = "enableSecondaryCalibration";
+    static constexpr std::string_view SensorOffsetKey = "sensorOffset";
+    static constexpr std::string_view FaceUpTiltKey = "faceUpTilt";
 
     // The side of a slot that was reset or never written.
     static constexpr int ResetSide = 7;
@@ -27,6 +32,8 @@ public:
     struct Keys {
         std::string angleKey;
         std::string sideKey;
+        std::string sensorOffsetKey;
+        std::string faceUpTiltKey;
     };
 
     static inline Platform::Ref<CalibrationManager> Instance;
@@ -48,6 +55,14 @@ public:
     // The rotation the sensor queue turns gravity by for these corrections: (-x, y, ±z), the z
     // angle keeping its sign only when it was measured towards the top or the left edge.
     static Platform::Quaternion Rotation(const Platform::Vector3& degrees, int side);
+    // The sensor's error measured by the procedure for the slot in force; none for a slot reset,
+    // never written or written before the error was measured, which the angles alone correct.
+    // In memory only.
+    static std::optional<SensorError> MeasuredError();
+    static void SetMeasuredError(const std::optional<SensorError>& error);
+    // What the sensor queue applies for the slot in force: the measured error where there is
+    // one, otherwise the rotation of the angles.
+    static SensorCorrection Correction();
 
     // The slot in force. Writing persists it and loads that slot, dropping unsaved changes.
     static int CalibrationIndex() { return calibrationIndex; }
@@ -79,6 +94,7 @@ private:
     Platform::Vector3 calibrationVector;
     Platform::Vector3 zeroedVector{0, 0, -1};
     int side = ResetSide;
+    std::optional<SensorError> measuredError;
 
     static inline int calibrationIndex = 0;
     static inline bool _isSecondaryCalibrationEnabled = false;

@@ -1,7 +1,6 @@
 #include "sensing/ReadingSpread.h"
 
 #include "platform/core/Engine.h"
-#include "platform/math/Quaternion.h"
 #include "sensing/AccelerometerQueue.h"
 #include "sensing/LevelManager.h"
 #include "sensing/ReadingHold.h"
@@ -48,9 +47,9 @@ void ReadingSpread::Update() {
         return;
     }
     // The angles are kept until the calibration or the reference changes them all.
-    const Platform::Quaternion now = AccelerometerQueue::ReadingTurn();
-    if (now != turn) {
-        turn = now;
+    const SensorCorrection now = AccelerometerQueue::ReadingCorrection();
+    if (now != correction) {
+        correction = now;
         for (Entry& entry : entries) {
             entry.angles = AnglesOf(entry.raw);
         }
@@ -76,7 +75,7 @@ void ReadingSpread::Update() {
 }
 
 std::array<double, 3> ReadingSpread::AnglesOf(const Platform::Vector3& raw) const {
-    const Platform::Vector3 reading = turn * raw;
+    const Platform::Vector3 reading = correction.Apply(raw);
     std::array<double, 3> out{};
     for (const AngleType type : {AngleType::Vertical, AngleType::Horizontal, AngleType::Center}) {
         out[static_cast<size_t>(type)] = static_cast<double>(LevelManager::AngleOf(type, reading));

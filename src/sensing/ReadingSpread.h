@@ -2,9 +2,9 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
-#include "platform/math/Quaternion.h"
 #include "platform/math/Vector.h"
 #include "sensing/AngleType.h"
+#include "sensing/SensorCorrection.h"
 
 #include <array>
 #include <deque>
@@ -32,14 +32,14 @@ private:
     struct Entry {
         Platform::Vector3 raw;        // the queue's mean, in g
         float seconds;                // the frame's duration
-        std::array<double, 3> angles; // degrees, by AngleType, turned by turn
+        std::array<double, 3> angles; // degrees, by AngleType, corrected by correction
     };
 
-    // The angles of a raw mean turned by turn.
+    // The angles of a raw mean corrected by correction.
     std::array<double, 3> AnglesOf(const Platform::Vector3& raw) const;
 
     std::deque<Entry> entries;
-    Platform::Quaternion turn;  // the calibration and reference the angles were taken with
-    std::vector<double> values; // scratch, kept to spare an allocation a frame
+    SensorCorrection correction; // the calibration and reference the angles were taken with
+    std::vector<double> values;  // scratch, kept to spare an allocation a frame
     std::array<float, 3> spread{};
 };

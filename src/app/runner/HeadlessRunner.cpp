@@ -132,7 +132,8 @@ std::optional<int> HeadlessRunner::Prepare(std::string& error) {
             return 1;
         }
     }
-    AccelerometerSource* source = &state->sensorError.emplace(BaseSource(), options.sensorBias, options.sensorNoise);
+    AccelerometerSource* source =
+        &state->sensorError.emplace(BaseSource(), options.sensorBias, options.sensorNoise, options.sensorMatrix);
     // The level's sensor queue starts a few frames in; what comes before waits for it.
     source = &state->held.emplace(*source, [this] { return !options.demo.empty() || AccelerometerQueue::Instance; });
     CreateApp(*source);

@@ -82,6 +82,27 @@ std::string ParseVector(const std::string& text, Platform::Vector3& out, const c
     return "";
 }
 
+// Nine numbers A,…,I, the rows of a 3×3 matrix one after another, each within ±10 (a gain off
+// tenfold is already absurd).
+std::string ParseMatrix(const std::string& text, Platform::Matrix& out) {
+    std::istringstream in(text);
+    in.imbue(std::locale::classic());
+    Platform::Matrix matrix;
+    bool read = true;
+    for (int i = 0; i < 9 && read; ++i) {
+        char comma = ',';
+        float& entry = matrix.m[i / 3][i % 3];
+        read =
+            (i == 0 || (in >> comma && comma == ',')) && in >> entry && std::isfinite(entry) && std::abs(entry) <= 10;
+    }
+    if (!read || !(in >> std::ws).eof()) {
+        return "expected nine numbers from -10 to 10, row after row, such as 1.01,0,0,0,1,0,0,0,1, got " +
+               Platform::Utf8::Quote(text);
+    }
+    out = matrix;
+    return "";
+}
+
 std::string ParseScreenshot(const std::string& text, Options& options) {
     const size_t colon = text.find(':');
     const std::optional<double> t = ParseFinite(text.substr(0, colon == std::string::npos ? 0 : colon));
@@ -191,6 +212,10 @@ std::optional<int> ParseCommandLine(int argc, char** argv, Options& options) {
               [&](const std::string& s) { return ParseVector(s, options.pose, "0,-0.5,-0.866"); });
     AddParsed(cli, "--sensor-bias", "Sensor error X,Y,Z in g, added to every sample (default 0,0,0)",
               [&](const std::string& s) { return ParseVector(s, options.sensorBias, "0.03,-0.04,0"); });
+    AddParsed(cli, "--sensor-matrix",
+              "Sensor gain and cross-axis error, a 3x3 matrix A,B,C,D,E,F,G,H,I row after row, applied to "
+              "gravity before the bias and noise (default the identity)",
+              [&](const std::string& s) { return ParseMatrix(s, options.sensorMatrix); });
     cli.add_option("--sensor-noise", options.sensorNoise,
                    "White sensor noise in g, standard deviation per axis, fixed seed (default 0)")
         ->check(Within(0, 10, "g"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/DateTime.h"
+#include "platform/math/Matrix.h"
 #include "platform/math/Vector.h"
 
 #include <filesystem>
@@ -21,9 +22,10 @@ struct Options {
     int fps = 60;
     float rateHz = 100.0f;
     Platform::Vector3 pose{0, 0, -1};
-    Platform::Vector3 sensorBias; // g, added to every sample
-    float sensorNoise = 0.0f;     // g, standard deviation per axis
-    bool simulatedPhone = false;  // the window's simulated phone, tilted by keys and drags, for the pose
+    Platform::Vector3 sensorBias;  // g, added to every sample
+    float sensorNoise = 0.0f;      // g, standard deviation per axis
+    Platform::Matrix sensorMatrix; // gain and cross-axis error, applied before the bias
+    bool simulatedPhone = false;   // the window's simulated phone, tilted by keys and drags, for the pose
     std::optional<std::filesystem::path> replay;
     std::optional<std::filesystem::path> script;
     std::optional<std::filesystem::path> trace;

@@ -114,11 +114,18 @@ nlohmann::json ProcedureState() {
     return nullptr;
 }
 
+// The sensor offset in force, in g; null for a slot the angles alone correct.
+nlohmann::json SensorOffset() {
+    const std::optional<SensorError> error = CalibrationManager::MeasuredError();
+    return error ? nlohmann::json{error->offset.x, error->offset.y, error->offset.z} : nlohmann::json(nullptr);
+}
+
 nlohmann::json Calibration() {
     const Platform::Vector3 v = CalibrationManager::CalibrationVector();
     return {{"index", CalibrationManager::CalibrationIndex()},
             {"vector", {v.x, v.y, v.z}},
             {"side", CalibrationManager::Side()},
+            {"offset", SensorOffset()},
             {"secondEnabled", CalibrationManager::IsSecondaryCalibrationEnabled()},
             {"state", ProcedureState()}};
 }

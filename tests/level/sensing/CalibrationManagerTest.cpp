@@ -10,6 +10,10 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 using Platform::Vector3;
 
@@ -39,11 +43,17 @@ TEST(CalibrationKeys, SlotDigitSitsBetweenBaseAndSuffix) {
         int index;
         const char* angleKey;
         const char* sideKey;
-    } cases[] = {{0, "anglePrefs", "sideKey"}, {1, "anglePrefs1", "sideKey1"}, {12, "anglePrefs12", "sideKey12"}};
+        const char* sensorOffsetKey;
+        const char* faceUpTiltKey;
+    } cases[] = {{0, "anglePrefs", "sideKey", "sensorOffset", "faceUpTilt"},
+                 {1, "anglePrefs1", "sideKey1", "sensorOffset1", "faceUpTilt1"},
+                 {12, "anglePrefs12", "sideKey12", "sensorOffset12", "faceUpTilt12"}};
     for (const auto& c : cases) {
         const CalibrationManager::Keys keys = CalibrationManager::GetKeys(c.index);
         EXPECT_EQ(keys.angleKey, c.angleKey);
         EXPECT_EQ(keys.sideKey, c.sideKey);
+        EXPECT_EQ(keys.sensorOffsetKey, c.sensorOffsetKey);
+        EXPECT_EQ(keys.faceUpTiltKey, c.faceUpTiltKey);
     }
 }
 
@@ -119,6 +129,9 @@ TEST_F(CalibrationStore, ResetClearsOnlyTheSlotInForce) {
     Store().SetInt("sideKey", 0);
     Seed("anglePrefs1", {4, 5, 6});
     Store().SetInt("sideKey1", 2);
+    Seed("sensorOffset", {0.01f, 0.02f, 0.03f});
+    Seed("sensorOffset1", {0.04f, 0.05f, 0.06f});
+    Seed("faceUpTilt1", {0, 0.01f, 0});
     Seed("zeroedAnglePrefs", {0, -1, 0});
     Store().SetInt("calibrationIndex", 1);
     scene.Build();
@@ -127,10 +140,79 @@ TEST_F(CalibrationStore, ResetClearsOnlyTheSlotInForce) {
     CalibrationManager::ResetCalibration();
     EXPECT_EQ(Stored(Store(), "anglePrefs1"), (Vector3{0, 0, 0}));
     EXPECT_EQ(Store().GetInt("sideKey1"), 7);
+    EXPECT_EQ(CalibrationManager::MeasuredError(), std::nullopt);
+    for (const char* key :
+         {"sensorOffset1x", "sensorOffset1y", "sensorOffset1z", "faceUpTilt1x", "faceUpTilt1y", "faceUpTilt1z"}) {
+        EXPECT_FALSE(Store().HasKey(key)) << key;
+    }
+    EXPECT_EQ(Stored(Store(), "sensorOffset"), (Vector3{0.01f, 0.02f, 0.03f}));
     EXPECT_EQ(Stored(Store(), "anglePrefs"), (Vector3{1, 2, 3}));
     EXPECT_EQ(Store().GetInt("sideKey"), 0);
     EXPECT_EQ(CalibrationManager::ZeroedVector(), (Vector3{0, -1, 0}));
     EXPECT_EQ(journal, std::vector<std::string>{"saved"});
+}
+
+// The measured error is saved beside the angles of the slot in force and loaded with them; the
+// queue then subtracts it instead of turning by the angles.
+TEST_F(CalibrationStore, MeasuredErrorIsSavedBesideTheAnglesAndCorrectsInsteadOfThem) {
+    scene.Build();
+    CalibrationManager::SetCalibrationIndex(1);
+    CalibrationManager::SetCalibrationVector({1.5f, -2, 0.25f});
+    CalibrationManager::SetSide(2);
+    CalibrationManager::SetMeasuredError(SensorError{{0.03f, -0.04f, 0.02f}, {0.01f, 0, 0}});
+    CalibrationManager::Save();
+    EXPECT_EQ(Stored(Store(), "anglePrefs1"), (Vector3{1.5f, -2, 0.25f}));
+    EXPECT_EQ(Store().GetInt("sideKey1"), 2);
+    EXPECT_EQ(Stored(Store(), "sensorOffset1"), (Vector3{0.03f, -0.04f, 0.02f}));
+    EXPECT_EQ(Stored(Store(), "faceUpTilt1"), (Vector3{0.01f, 0, 0}));
+    EXPECT_FALSE(Store().HasKey("sensorOffsetx")) << "the other slot keeps none";
+
+    CalibrationManager::SetCalibrationIndex(0);
+    EXPECT_EQ(CalibrationManager::MeasuredError(), std::nullopt);
+    CalibrationManager::SetCalibrationIndex(1);
+    EXPECT_EQ(CalibrationManager::MeasuredError(), (SensorError{{0.03f, -0.04f, 0.02f}, {0.01f, 0, 0}}));
+    // Standing upright the face-up tilt plays no part.
+    scene.Hold({0.03f, -1.04f, 0.02f});
+    ExpectNear(AccelerometerQueue::curAcc(true, false), {0, -1, 0});
+}
+
+// A slot written before the error was measured, or whose offset is damaged, is corrected by
+// the rotation of its angles exactly as it always was.
+TEST_F(CalibrationStore, ASlotWithoutAUsableOffsetTurnsByItsAnglesExactly) {
+    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+    const struct {
+        const char* name;
+        std::vector<std::pair<const char*, float>> offsetKeys;
+        const char* logged;
+    } cases[] = {
+        {"AnglesOnly", {}, nullptr},
+        {"OffsetWithoutZ", {{"sensorOffsetx", 0.03f}, {"sensorOffsety", 0.01f}}, "sensorOffset"},
+        {"OffsetNotFinite", {{"sensorOffsetx", 0.03f}, {"sensorOffsety", kNaN}, {"sensorOffsetz", 0}}, "sensorOffset"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Platform::LogCapture log;
+        SensingScene old;
+        Platform::SettingsStore& store = old.engine.Settings();
+        for (const auto& [axis, value] :
+             std::vector<std::pair<const char*, float>>{{"x", 1.6f}, {"y", -2.1f}, {"z", 0.7f}}) {
+            store.SetFloat(std::string("anglePrefs") + axis, value);
+        }
+        store.SetInt("sideKey", 1);
+        for (const auto& [key, value] : c.offsetKeys) {
+            store.SetFloat(key, value);
+        }
+        old.Build();
+        const Vector3 g{0.2f, -0.3f, -0.9f};
+        old.Hold(g);
+        EXPECT_EQ(CalibrationManager::MeasuredError(), std::nullopt);
+        EXPECT_EQ(AccelerometerQueue::curAcc(true, false), CalibrationManager::Rotation({1.6f, -2.1f, 0.7f}, 1) * g);
+        EXPECT_EQ(log.Contains("the stored sensor offset \"sensorOffset\" is incomplete or not finite"),
+                  c.logged != nullptr);
+        for (const auto& [key, value] : c.offsetKeys) {
+            EXPECT_TRUE(store.HasKey(key)) << "a damaged offset stays stored";
+        }
+    }
 }
 
 TEST_F(CalibrationStore, EnableFlagPersistsAndNotifiesWithoutTouchingTheSlot) {
