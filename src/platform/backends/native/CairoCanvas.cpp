@@ -1,7 +1,7 @@
 #include "platform/backends/native/CairoCanvas.h"
 
-#include "platform/backends/native/CairoFonts.h"
 #include "platform/backends/native/CairoImage.h"
+#include "platform/backends/native/PangoText.h"
 #include "platform/core/Log.h"
 #include "platform/core/Utf8.h"
 
@@ -62,16 +62,8 @@ const CairoImage* AsCairo(const Image& image) {
 
 } // namespace
 
-CairoCanvas::CairoCanvas(cairo_surface_t* target) : surface(cairo_surface_reference(target)), cr(cairo_create(target)) {
-    cairo_font_options_t* options = cairo_font_options_create();
-    // Unhinted metrics keep moving and scaled text from jittering by whole pixels.
-    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_SLIGHT);
-    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
-    cairo_set_font_options(cr, options);
-    cairo_font_options_destroy(options);
-    ApplyFont();
-}
+CairoCanvas::CairoCanvas(cairo_surface_t* target)
+    : surface(cairo_surface_reference(target)), cr(cairo_create(target)) {}
 
 std::unique_ptr<CairoCanvas> CairoCanvas::CreateOffscreen(int width, int height) {
     cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(width, 1), std::max(height, 1));
@@ -433,15 +425,14 @@ void CairoCanvas::DrawImageRegion(const Image& image, float sx, float sy, float 
     }
 }
 
-void CairoCanvas::ApplyFont() {
-    cairo_set_font_face(cr, CairoFonts::Face(state.weight));
+float CairoCanvas::FontSize() const {
     // Cairo keeps glyph positions in 24.8 fixed point: a font of 65536 px or more on the
     // device puts the shared font face into an error state, and no text draws again. The size
     // is held to the limit both as given and as the transform scales it.
     cairo_matrix_t m;
     cairo_get_matrix(cr, &m);
     const double scale = std::max({1.0, std::hypot(m.xx, m.yx), std::hypot(m.xy, m.yy)});
-    cairo_set_font_size(cr, std::min(static_cast<double>(state.fontSize), kMaxFontSize / scale));
+    return static_cast<float>(std::min(static_cast<double>(state.fontSize), kMaxFontSize / scale));
 }
 
 void CairoCanvas::SetFont(float sizePixels, FontWeight weight) {
@@ -450,7 +441,6 @@ void CairoCanvas::SetFont(float sizePixels, FontWeight weight) {
     }
     state.fontSize = sizePixels;
     state.weight = weight;
-    ApplyFont();
 }
 
 void CairoCanvas::SetTextAlign(TextAlign align) { state.align = align; }
@@ -460,51 +450,41 @@ void CairoCanvas::FillText(std::string_view utf8, float x, float y) {
     if (!CanDraw() || !Finite(x, y) || utf8.empty()) {
         return;
     }
-    ApplyFont(); // for the transform in force now
-    // Cairo stops drawing for good after it sees invalid UTF-8, so bad bytes become U+FFFD first.
-    const std::string text = Utf8::Sanitize(utf8).text;
-    cairo_scaled_font_t* font = cairo_get_scaled_font(cr);
-    cairo_glyph_t* glyphs = nullptr;
-    int count = 0;
-    if (cairo_scaled_font_text_to_glyphs(font, 0, 0, text.data(), static_cast<int>(text.size()), &glyphs, &count,
-                                         nullptr, nullptr, nullptr) != CAIRO_STATUS_SUCCESS) {
-        return;
-    }
-    cairo_text_extents_t text_extents;
-    cairo_scaled_font_glyph_extents(font, glyphs, count, &text_extents);
-    cairo_font_extents_t font_extents;
-    cairo_scaled_font_extents(font, &font_extents);
-
-    double dx = x;
+    // Pango and Cairo take only valid UTF-8, so bad bytes become U+FFFD first.
+    const PangoText::Line& line = PangoText::Shared().Layout(Utf8::Sanitize(utf8).text, state.weight, FontSize());
+    double left = x;
     if (state.align == TextAlign::Center) {
-        dx -= text_extents.x_advance / 2;
+        left -= line.width / 2;
     } else if (state.align == TextAlign::Right) {
-        dx -= text_extents.x_advance;
+        left -= line.width;
     }
-    double dy = y;
+    double baseline = y;
     switch (state.baseline) {
     case TextBaseline::Top:
-        dy += font_extents.ascent;
+        baseline += line.ascent;
         break;
     case TextBaseline::Middle:
-        dy += (font_extents.ascent - font_extents.descent) / 2;
+        baseline += (line.ascent - line.descent) / 2;
         break;
     case TextBaseline::Bottom:
-        dy -= font_extents.descent;
+        baseline -= line.descent;
         break;
     case TextBaseline::Alphabetic:
         break;
     }
-    for (int i = 0; i < count; ++i) {
-        glyphs[i].x += dx;
-        glyphs[i].y += dy;
-    }
+    const double top = baseline - line.baseline;
+    // Pango draws from the current point; the path being built is kept aside meanwhile, as
+    // drawing text leaves it alone on an HTML canvas.
+    cairo_path_t* path = cairo_copy_path(cr);
+    cairo_new_path(cr);
+    cairo_move_to(cr, left, top);
     SetSource(state.fill);
-    cairo_show_glyphs(cr, glyphs, count);
-    cairo_glyph_free(glyphs);
+    pango_cairo_show_layout(cr, line.layout);
+    cairo_new_path(cr);
+    cairo_append_path(cr, path);
+    cairo_path_destroy(path);
     if (touched.Tracking()) {
-        const double left = dx + text_extents.x_bearing, top = dy + text_extents.y_bearing;
-        touched.Add(cr, left, top, left + text_extents.width, top + text_extents.height);
+        touched.Add(cr, left + line.inkLeft, top + line.inkTop, left + line.inkRight, top + line.inkBottom);
     }
 }
 
@@ -512,12 +492,7 @@ float CairoCanvas::MeasureText(std::string_view utf8) {
     if (utf8.empty()) {
         return 0;
     }
-    ApplyFont();
-    // Cairo stops drawing for good after it sees invalid UTF-8, so bad bytes become U+FFFD first.
-    const std::string text = Utf8::Sanitize(utf8).text;
-    cairo_text_extents_t extents;
-    cairo_text_extents(cr, text.c_str(), &extents);
-    return static_cast<float>(extents.x_advance);
+    return PangoText::Shared().Width(Utf8::Sanitize(utf8).text, state.weight, FontSize());
 }
 
 std::unique_ptr<Image> CairoCanvas::CreateImage(int w, int h, const std::function<void(Canvas&)>& draw,
