@@ -15,11 +15,13 @@ constexpr float kNotePixels = 42.0f;    // a card's note there
 
 const std::string kNote = "Shelf, left end: re-check after the glue sets. Полка 😀 棚 מדף رف";
 
-// Every tenth of a degree a readout shows: more texts than any cache keeps, so each is new.
+// Every hundredth of a degree a readout shows: more texts than any cache keeps, so each is new.
 std::vector<std::string> Readouts() {
     std::vector<std::string> texts;
-    for (int tenths = 0; tenths <= 900; ++tenths) {
-        texts.push_back(std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + "°");
+    for (int hundredths = 0; hundredths <= 9000; ++hundredths) {
+        const int fraction = hundredths % 100;
+        texts.push_back(std::to_string(hundredths / 100) + (fraction < 10 ? ".0" : ".") + std::to_string(fraction) +
+                        "°");
     }
     return texts;
 }

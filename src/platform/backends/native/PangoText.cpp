@@ -126,8 +126,10 @@ void PangoText::Prepare(PangoLayout* layout, const TextKey& key) const {
     PangoFontDescription* font = fonts[static_cast<size_t>(key.weight)];
     pango_font_description_set_absolute_size(font, key.size);
     pango_layout_set_font_description(layout, font);
-    // One line whatever the text holds: the callers split lines themselves.
+    // One line whatever the text holds: the callers split lines themselves. Left to right as
+    // on a browser's canvas, with right-to-left runs in it turned as they read.
     pango_layout_set_single_paragraph_mode(layout, TRUE);
+    pango_layout_set_auto_dir(layout, FALSE);
     pango_layout_set_text(layout, key.text.data(), static_cast<int>(key.text.size()));
 }
 
