@@ -26,9 +26,11 @@ std::vector<std::string> Readouts() {
     return texts;
 }
 
-// The texts one after another, drawn or only measured; argument 1: the same text every time
+enum class Steps { Measure, Draw, MeasureAndDraw };
+
+// The texts one after another, as a frame shows them; argument 1: the same text every time
 // (a readout that holds still), 0: a new one every time (a readout that moves).
-void Run(benchmark::State& state, const std::vector<std::string>& texts, float pixels, bool draw) {
+void Run(benchmark::State& state, const std::vector<std::string>& texts, float pixels, Steps steps) {
     auto canvas = CairoCanvas::CreateOffscreen(1080, 400);
     canvas->SetFont(pixels, FontWeight::Medium);
     canvas->SetFillColor(Color::Hex(0xFFFFFF));
@@ -36,21 +38,26 @@ void Run(benchmark::State& state, const std::vector<std::string>& texts, float p
     size_t i = 0;
     for (auto _ : state) {
         const std::string& text = texts[same ? 0 : i++ % texts.size()];
-        if (draw) {
-            canvas->FillText(text, 20, 200);
-        } else {
+        if (steps != Steps::Draw) {
             benchmark::DoNotOptimize(canvas->MeasureText(text));
+        }
+        if (steps != Steps::Measure) {
+            canvas->FillText(text, 20, 200);
         }
     }
 }
 
-void BM_MeasureReadout(benchmark::State& state) { Run(state, Readouts(), kReadoutPixels, false); }
-void BM_DrawReadout(benchmark::State& state) { Run(state, Readouts(), kReadoutPixels, true); }
-void BM_MeasureNote(benchmark::State& state) { Run(state, {kNote}, kNotePixels, false); }
-void BM_DrawNote(benchmark::State& state) { Run(state, {kNote}, kNotePixels, true); }
+void BM_MeasureReadout(benchmark::State& state) { Run(state, Readouts(), kReadoutPixels, Steps::Measure); }
+void BM_DrawReadout(benchmark::State& state) { Run(state, Readouts(), kReadoutPixels, Steps::Draw); }
+void BM_MeasureAndDrawReadout(benchmark::State& state) {
+    Run(state, Readouts(), kReadoutPixels, Steps::MeasureAndDraw);
+}
+void BM_MeasureNote(benchmark::State& state) { Run(state, {kNote}, kNotePixels, Steps::Measure); }
+void BM_DrawNote(benchmark::State& state) { Run(state, {kNote}, kNotePixels, Steps::Draw); }
 
 BENCHMARK(BM_MeasureReadout)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DrawReadout)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MeasureAndDrawReadout)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MeasureNote)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DrawNote)->Arg(1)->Unit(benchmark::kMicrosecond);
 

@@ -81,8 +81,8 @@ const std::string& PangoText::Family() {
 }
 
 PangoText::PangoText()
-    : fontMap(pango_cairo_font_map_new()), context(pango_font_map_create_context(fontMap)),
-      measuring(pango_layout_new(context)), layouts(kLayoutsKept), widths(kWidthsKept) {
+    : fontMap(pango_cairo_font_map_new()), context(pango_font_map_create_context(fontMap)), layouts(kLayoutsKept),
+      widths(kWidthsKept) {
     cairo_font_options_t* options = cairo_font_options_create();
     // Unhinted metrics and unrounded positions keep moving and scaled text from jittering by
     // whole pixels.
@@ -92,7 +92,6 @@ PangoText::PangoText()
     pango_cairo_context_set_font_options(context, options);
     cairo_font_options_destroy(options);
     pango_context_set_round_glyph_positions(context, FALSE);
-    pango_layout_context_changed(measuring.get());
     for (size_t i = 0; i < fonts.size(); ++i) {
         fonts[i] = pango_font_description_new();
         pango_font_description_set_family_static(fonts[i], Family().c_str());
@@ -114,7 +113,6 @@ PangoText::PangoText()
 }
 
 PangoText::~PangoText() {
-    measuring.reset();
     for (PangoFontDescription* font : fonts) {
         pango_font_description_free(font);
     }
@@ -158,14 +156,13 @@ const PangoText::Line& PangoText::Layout(std::string_view text, FontWeight weigh
 }
 
 float PangoText::Width(std::string_view text, FontWeight weight, float sizePixels) {
-    TextKey key = Key(text, weight, sizePixels);
+    const TextKey key = Key(text, weight, sizePixels);
     if (const float* width = widths.Find(key)) {
         return *width;
     }
-    Prepare(measuring.get(), key);
-    PangoRectangle logical;
-    pango_layout_get_extents(measuring.get(), nullptr, &logical);
-    return widths.Insert(std::move(key), static_cast<float>(Pixels(logical.width)));
+    // Laid out once for both: a text is usually measured just before it is drawn.
+    const auto width = static_cast<float>(Layout(text, weight, sizePixels).width);
+    return widths.Insert(key, width);
 }
 
 } // namespace Platform

@@ -56,7 +56,6 @@ private:
     PangoContext* context;
     std::array<PangoFontDescription*, 3> fonts{};
     std::array<double, 3> ascentPerPixel{}, descentPerPixel{};
-    OwnedLayout measuring; // reused for widths, which need no layout kept
     TextCache<Kept> layouts;
     TextCache<float> widths;
 };
