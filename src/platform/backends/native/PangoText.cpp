@@ -92,6 +92,8 @@ PangoText::PangoText()
     pango_cairo_context_set_font_options(context, options);
     cairo_font_options_destroy(options);
     pango_context_set_round_glyph_positions(context, FALSE);
+    // Left to right as on a browser's canvas, with right-to-left runs in it turned as they read.
+    pango_context_set_base_dir(context, PANGO_DIRECTION_LTR);
     for (size_t i = 0; i < fonts.size(); ++i) {
         fonts[i] = pango_font_description_new();
         pango_font_description_set_family_static(fonts[i], Family().c_str());
@@ -124,8 +126,7 @@ void PangoText::Prepare(PangoLayout* layout, const TextKey& key) const {
     PangoFontDescription* font = fonts[static_cast<size_t>(key.weight)];
     pango_font_description_set_absolute_size(font, key.size);
     pango_layout_set_font_description(layout, font);
-    // One line whatever the text holds: the callers split lines themselves. Left to right as
-    // on a browser's canvas, with right-to-left runs in it turned as they read.
+    // One line whatever the text holds: the callers split lines themselves.
     pango_layout_set_single_paragraph_mode(layout, TRUE);
     pango_layout_set_auto_dir(layout, FALSE);
     pango_layout_set_text(layout, key.text.data(), static_cast<int>(key.text.size()));

@@ -226,6 +226,23 @@ TEST_F(CairoCanvasTest, TextLeavesThePathBeingBuiltAlone) {
     ExpectColor(canvas->ReadPixel(12, 8), Clear); // not where the text was drawn
 }
 
+TEST_F(CairoCanvasTest, TextThatStartsRightToLeftStillReadsLeftToRight) {
+    // As on a browser's canvas: the Latin word after a Hebrew one stays on the right.
+    const auto mixed = CairoCanvas::CreateOffscreen(200, 40);
+    const auto latin = CairoCanvas::CreateOffscreen(200, 40);
+    for (CairoCanvas* c : {mixed.get(), latin.get()}) {
+        c->SetFont(20);
+        c->SetTextAlign(TextAlign::Right);
+    }
+    mixed->FillText("שלום abc", 180, 30);
+    latin->FillText("abc", 180, 30);
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 150; x < 200; ++x) {
+            ASSERT_NEAR(mixed->ReadPixel(x, y).a, latin->ReadPixel(x, y).a, 0.1f) << x << "," << y;
+        }
+    }
+}
+
 // Text in scripts and symbols that the app's own font lacks, as a phone keyboard types them.
 struct ForeignText {
     std::string name;
