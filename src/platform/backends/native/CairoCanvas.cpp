@@ -52,6 +52,34 @@ int AxisAlignedOrientation(const cairo_matrix_t& m) {
     return -1;
 }
 
+// Draws line with its top-left corner at (left, top) in the current source, laid on with alpha.
+// Colour glyphs (emoji) ignore the source's alpha, so a faded text is drawn opaque into a group
+// of its own box first. Pango draws from the current point: the path being built is kept aside
+// meanwhile, as drawing text leaves it alone on an HTML canvas.
+void ShowLayout(cairo_t* cr, const PangoText::Line& line, double left, double top, float alpha) {
+    cairo_path_t* path = cairo_copy_path(cr);
+    cairo_new_path(cr);
+    const bool faded = alpha < 1;
+    if (faded) {
+        const double margin = 0.1 * (line.ascent + line.descent); // for hinting and antialiasing
+        cairo_save(cr);
+        cairo_rectangle(cr, left + line.inkLeft - margin, top + line.inkTop - margin,
+                        line.inkRight - line.inkLeft + 2 * margin, line.inkBottom - line.inkTop + 2 * margin);
+        cairo_clip(cr);
+        cairo_push_group(cr);
+    }
+    cairo_move_to(cr, left, top);
+    pango_cairo_show_layout(cr, line.layout);
+    if (faded) {
+        cairo_pop_group_to_source(cr);
+        cairo_paint_with_alpha(cr, alpha);
+        cairo_restore(cr);
+    }
+    cairo_new_path(cr);
+    cairo_append_path(cr, path);
+    cairo_path_destroy(path);
+}
+
 const CairoImage* AsCairo(const Image& image) {
     const auto* cairoImage = dynamic_cast<const CairoImage*>(&image);
     if (!cairoImage) {
@@ -271,13 +299,13 @@ void CairoCanvas::SetLineWidth(float width) {
     }
 }
 
-void CairoCanvas::SetSource(const Paint& paint) {
+void CairoCanvas::SetSource(const Paint& paint, float alpha) {
     if (paint.isGradient) {
-        cairo_pattern_t* pattern = CreatePattern(paint.gradient, state.alpha);
+        cairo_pattern_t* pattern = CreatePattern(paint.gradient, alpha);
         cairo_set_source(cr, pattern);
         cairo_pattern_destroy(pattern);
     } else {
-        cairo_set_source_rgba(cr, paint.color.r, paint.color.g, paint.color.b, paint.color.a * state.alpha);
+        cairo_set_source_rgba(cr, paint.color.r, paint.color.g, paint.color.b, paint.color.a * alpha);
     }
 }
 
@@ -285,7 +313,7 @@ void CairoCanvas::Fill() {
     if (!CanDraw()) {
         return;
     }
-    SetSource(state.fill);
+    SetSource(state.fill, state.alpha);
     cairo_fill_preserve(cr);
     if (touched.Tracking()) {
         double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
@@ -298,7 +326,7 @@ void CairoCanvas::Stroke() {
     if (!CanDraw()) {
         return;
     }
-    SetSource(state.stroke);
+    SetSource(state.stroke, state.alpha);
     cairo_set_line_width(cr, state.lineWidth);
     cairo_stroke_preserve(cr);
     if (touched.Tracking()) {
@@ -473,16 +501,14 @@ void CairoCanvas::FillText(std::string_view utf8, float x, float y) {
         break;
     }
     const double top = baseline - line.baseline;
-    // Pango draws from the current point; the path being built is kept aside meanwhile, as
-    // drawing text leaves it alone on an HTML canvas.
-    cairo_path_t* path = cairo_copy_path(cr);
-    cairo_new_path(cr);
-    cairo_move_to(cr, left, top);
-    SetSource(state.fill);
-    pango_cairo_show_layout(cr, line.layout);
-    cairo_new_path(cr);
-    cairo_append_path(cr, path);
-    cairo_path_destroy(path);
+    Paint opaque = state.fill;
+    float alpha = state.alpha;
+    if (!opaque.isGradient) {
+        alpha *= opaque.color.a;
+        opaque.color.a = 1;
+    }
+    SetSource(opaque, 1);
+    ShowLayout(cr, line, left, top, alpha);
     if (touched.Tracking()) {
         touched.Add(cr, left + line.inkLeft, top + line.inkTop, left + line.inkRight, top + line.inkBottom);
     }

@@ -124,7 +124,7 @@ private:
     };
 
     void ApplyMatrix(const cairo_matrix_t& matrix);
-    void SetSource(const Paint& paint);
+    void SetSource(const Paint& paint, float alpha);
     bool CanDraw() const { return !state.singular; }
     float FontSize() const; // the font size to lay out at, in user units
 

@@ -243,6 +243,29 @@ TEST_F(CairoCanvasTest, TextThatStartsRightToLeftStillReadsLeftToRight) {
     }
 }
 
+TEST_F(CairoCanvasTest, FadedTextFadesEmojiAsWell) {
+    struct Case {
+        const char* text;
+        float globalAlpha, fillAlpha;
+    };
+    for (const Case& c :
+         {Case{"😀", 0.3f, 1}, Case{"😀", 1, 0.3f}, Case{"😀", 0.5f, 0.6f}, Case{"W", 0.5f, 0.6f}, Case{"😀", 1, 1}}) {
+        SCOPED_TRACE(::testing::Message() << c.text << " " << c.globalAlpha << " " << c.fillAlpha);
+        const auto drawn = CairoCanvas::CreateOffscreen(60, 60);
+        drawn->SetFont(40);
+        drawn->SetGlobalAlpha(c.globalAlpha);
+        drawn->SetFillColor(Color{0, 0, 0, c.fillAlpha});
+        drawn->FillText(c.text, 5, 45);
+        float most = 0;
+        for (int y = 0; y < 60; ++y) {
+            for (int x = 0; x < 60; ++x) {
+                most = std::max(most, drawn->ReadPixel(x, y).a);
+            }
+        }
+        EXPECT_NEAR(most, c.globalAlpha * c.fillAlpha, 0.02f);
+    }
+}
+
 // Text in scripts and symbols that the app's own font lacks, as a phone keyboard types them.
 struct ForeignText {
     std::string name;
