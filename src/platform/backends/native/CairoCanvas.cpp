@@ -1,7 +1,7 @@
 #include "platform/backends/native/CairoCanvas.h"
 
-#include "platform/backends/native/CairoFonts.h"
 #include "platform/backends/native/CairoImage.h"
+#include "platform/backends/native/PangoText.h"
 #include "platform/core/Log.h"
 #include "platform/core/Utf8.h"
 
@@ -52,6 +52,34 @@ int AxisAlignedOrientation(const cairo_matrix_t& m) {
     return -1;
 }
 
+// Draws line with its top-left corner at (left, top) in the current source, laid on with alpha.
+// Colour glyphs (emoji) ignore the source's alpha, so a faded text is drawn opaque into a group
+// of its own box first. Pango draws from the current point: the path being built is kept aside
+// meanwhile, as drawing text leaves it alone on an HTML canvas.
+void ShowLayout(cairo_t* cr, const PangoText::Line& line, double left, double top, float alpha) {
+    cairo_path_t* path = cairo_copy_path(cr);
+    cairo_new_path(cr);
+    const bool faded = alpha < 1;
+    if (faded) {
+        const double margin = 0.1 * (line.ascent + line.descent); // for hinting and antialiasing
+        cairo_save(cr);
+        cairo_rectangle(cr, left + line.inkLeft - margin, top + line.inkTop - margin,
+                        line.inkRight - line.inkLeft + 2 * margin, line.inkBottom - line.inkTop + 2 * margin);
+        cairo_clip(cr);
+        cairo_push_group(cr);
+    }
+    cairo_move_to(cr, left, top);
+    pango_cairo_show_layout(cr, line.layout);
+    if (faded) {
+        cairo_pop_group_to_source(cr);
+        cairo_paint_with_alpha(cr, alpha);
+        cairo_restore(cr);
+    }
+    cairo_new_path(cr);
+    cairo_append_path(cr, path);
+    cairo_path_destroy(path);
+}
+
 const CairoImage* AsCairo(const Image& image) {
     const auto* cairoImage = dynamic_cast<const CairoImage*>(&image);
     if (!cairoImage) {
@@ -62,16 +90,8 @@ const CairoImage* AsCairo(const Image& image) {
 
 } // namespace
 
-CairoCanvas::CairoCanvas(cairo_surface_t* target) : surface(cairo_surface_reference(target)), cr(cairo_create(target)) {
-    cairo_font_options_t* options = cairo_font_options_create();
-    // Unhinted metrics keep moving and scaled text from jittering by whole pixels.
-    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_SLIGHT);
-    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
-    cairo_set_font_options(cr, options);
-    cairo_font_options_destroy(options);
-    ApplyFont();
-}
+CairoCanvas::CairoCanvas(cairo_surface_t* target)
+    : surface(cairo_surface_reference(target)), cr(cairo_create(target)) {}
 
 std::unique_ptr<CairoCanvas> CairoCanvas::CreateOffscreen(int width, int height) {
     cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(width, 1), std::max(height, 1));
@@ -279,13 +299,13 @@ void CairoCanvas::SetLineWidth(float width) {
     }
 }
 
-void CairoCanvas::SetSource(const Paint& paint) {
+void CairoCanvas::SetSource(const Paint& paint, float alpha) {
     if (paint.isGradient) {
-        cairo_pattern_t* pattern = CreatePattern(paint.gradient, state.alpha);
+        cairo_pattern_t* pattern = CreatePattern(paint.gradient, alpha);
         cairo_set_source(cr, pattern);
         cairo_pattern_destroy(pattern);
     } else {
-        cairo_set_source_rgba(cr, paint.color.r, paint.color.g, paint.color.b, paint.color.a * state.alpha);
+        cairo_set_source_rgba(cr, paint.color.r, paint.color.g, paint.color.b, paint.color.a * alpha);
     }
 }
 
@@ -293,7 +313,7 @@ void CairoCanvas::Fill() {
     if (!CanDraw()) {
         return;
     }
-    SetSource(state.fill);
+    SetSource(state.fill, state.alpha);
     cairo_fill_preserve(cr);
     if (touched.Tracking()) {
         double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
@@ -306,7 +326,7 @@ void CairoCanvas::Stroke() {
     if (!CanDraw()) {
         return;
     }
-    SetSource(state.stroke);
+    SetSource(state.stroke, state.alpha);
     cairo_set_line_width(cr, state.lineWidth);
     cairo_stroke_preserve(cr);
     if (touched.Tracking()) {
@@ -433,15 +453,14 @@ void CairoCanvas::DrawImageRegion(const Image& image, float sx, float sy, float 
     }
 }
 
-void CairoCanvas::ApplyFont() {
-    cairo_set_font_face(cr, CairoFonts::Face(state.weight));
+float CairoCanvas::FontSize() const {
     // Cairo keeps glyph positions in 24.8 fixed point: a font of 65536 px or more on the
     // device puts the shared font face into an error state, and no text draws again. The size
     // is held to the limit both as given and as the transform scales it.
     cairo_matrix_t m;
     cairo_get_matrix(cr, &m);
     const double scale = std::max({1.0, std::hypot(m.xx, m.yx), std::hypot(m.xy, m.yy)});
-    cairo_set_font_size(cr, std::min(static_cast<double>(state.fontSize), kMaxFontSize / scale));
+    return static_cast<float>(std::min(static_cast<double>(state.fontSize), kMaxFontSize / scale));
 }
 
 void CairoCanvas::SetFont(float sizePixels, FontWeight weight) {
@@ -450,7 +469,6 @@ void CairoCanvas::SetFont(float sizePixels, FontWeight weight) {
     }
     state.fontSize = sizePixels;
     state.weight = weight;
-    ApplyFont();
 }
 
 void CairoCanvas::SetTextAlign(TextAlign align) { state.align = align; }
@@ -460,51 +478,39 @@ void CairoCanvas::FillText(std::string_view utf8, float x, float y) {
     if (!CanDraw() || !Finite(x, y) || utf8.empty()) {
         return;
     }
-    ApplyFont(); // for the transform in force now
-    // Cairo stops drawing for good after it sees invalid UTF-8, so bad bytes become U+FFFD first.
-    const std::string text = Utf8::Sanitize(utf8).text;
-    cairo_scaled_font_t* font = cairo_get_scaled_font(cr);
-    cairo_glyph_t* glyphs = nullptr;
-    int count = 0;
-    if (cairo_scaled_font_text_to_glyphs(font, 0, 0, text.data(), static_cast<int>(text.size()), &glyphs, &count,
-                                         nullptr, nullptr, nullptr) != CAIRO_STATUS_SUCCESS) {
-        return;
-    }
-    cairo_text_extents_t text_extents;
-    cairo_scaled_font_glyph_extents(font, glyphs, count, &text_extents);
-    cairo_font_extents_t font_extents;
-    cairo_scaled_font_extents(font, &font_extents);
-
-    double dx = x;
+    // Pango and Cairo take only valid UTF-8, so bad bytes become U+FFFD first.
+    const PangoText::Line& line = PangoText::Shared().Layout(Utf8::Sanitize(utf8).text, state.weight, FontSize());
+    double left = x;
     if (state.align == TextAlign::Center) {
-        dx -= text_extents.x_advance / 2;
+        left -= line.width / 2;
     } else if (state.align == TextAlign::Right) {
-        dx -= text_extents.x_advance;
+        left -= line.width;
     }
-    double dy = y;
+    double baseline = y;
     switch (state.baseline) {
     case TextBaseline::Top:
-        dy += font_extents.ascent;
+        baseline += line.ascent;
         break;
     case TextBaseline::Middle:
-        dy += (font_extents.ascent - font_extents.descent) / 2;
+        baseline += (line.ascent - line.descent) / 2;
         break;
     case TextBaseline::Bottom:
-        dy -= font_extents.descent;
+        baseline -= line.descent;
         break;
     case TextBaseline::Alphabetic:
         break;
     }
-    for (int i = 0; i < count; ++i) {
-        glyphs[i].x += dx;
-        glyphs[i].y += dy;
+    const double top = baseline - line.baseline;
+    Paint opaque = state.fill;
+    float alpha = state.alpha;
+    if (!opaque.isGradient) {
+        alpha *= opaque.color.a;
+        opaque.color.a = 1;
     }
-    SetSource(state.fill);
-    cairo_show_glyphs(cr, glyphs, count);
-    cairo_glyph_free(glyphs);
+    SetSource(opaque, 1);
+    ShowLayout(cr, line, left, top, alpha);
     if (touched.Tracking()) {
-        const double left = dx + text_extents.x_bearing, top = dy + text_extents.y_bearing;
-        touched.Add(cr, left, top, left + text_extents.width, top + text_extents.height);
+        touched.Add(cr, left + line.inkLeft, top + line.inkTop, left + line.inkRight, top + line.inkBottom);
     }
 }
 
@@ -512,12 +518,7 @@ float CairoCanvas::MeasureText(std::string_view utf8) {
     if (utf8.empty()) {
         return 0;
     }
-    ApplyFont();
-    // Cairo stops drawing for good after it sees invalid UTF-8, so bad bytes become U+FFFD first.
-    const std::string text = Utf8::Sanitize(utf8).text;
-    cairo_text_extents_t extents;
-    cairo_text_extents(cr, text.c_str(), &extents);
-    return static_cast<float>(extents.x_advance);
+    return PangoText::Shared().Width(Utf8::Sanitize(utf8).text, state.weight, FontSize());
 }
 
 std::unique_ptr<Image> CairoCanvas::CreateImage(int w, int h, const std::function<void(Canvas&)>& draw,

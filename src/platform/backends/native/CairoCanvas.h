@@ -124,9 +124,9 @@ private:
     };
 
     void ApplyMatrix(const cairo_matrix_t& matrix);
-    void SetSource(const Paint& paint);
+    void SetSource(const Paint& paint, float alpha);
     bool CanDraw() const { return !state.singular; }
-    void ApplyFont();
+    float FontSize() const; // the font size to lay out at, in user units
 
     cairo_surface_t* surface;
     cairo_t* cr;

@@ -1,11 +1,15 @@
 #include "platform/backends/native/CairoCanvas.h"
-#include "platform/backends/native/CairoFonts.h"
+#include "platform/backends/native/PangoText.h"
 #include "platform/core/LogCapture.h"
+#include "platform/core/Utf8.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <ostream>
+#include <string>
 
 namespace Platform {
 namespace {
@@ -198,7 +202,7 @@ TEST_F(CairoCanvasTest, TintMultipliesColoursAndKeepsAlpha) {
 }
 
 TEST_F(CairoCanvasTest, TextUsesTheAppFontFamilyAndMeasuresItsAdvance) {
-    EXPECT_EQ(CairoFonts::Family(), "Inter"); // installed by scripts/install-deps
+    EXPECT_EQ(PangoText::Family(), "Inter"); // installed by scripts/install-deps
     canvas->SetFont(10);
     const float one = canvas->MeasureText("M");
     EXPECT_GT(one, 5.0f);
@@ -207,6 +211,125 @@ TEST_F(CairoCanvasTest, TextUsesTheAppFontFamilyAndMeasuresItsAdvance) {
     EXPECT_GT(canvas->MeasureText("M"), 2 * one);
     EXPECT_EQ(canvas->MeasureText(""), 0.0f);
 }
+
+TEST_F(CairoCanvasTest, TextLeavesThePathBeingBuiltAlone) {
+    canvas->SetFillColor(Red);
+    canvas->BeginPath();
+    canvas->MoveTo(0, 2);
+    canvas->SetFont(8);
+    canvas->FillText("W", 4, 18);
+    canvas->LineTo(20, 2);
+    canvas->SetStrokeColor(Red);
+    canvas->SetLineWidth(2);
+    canvas->Stroke();
+    ExpectColor(canvas->ReadPixel(2, 2), Red);    // the line starts where the path did,
+    ExpectColor(canvas->ReadPixel(12, 8), Clear); // not where the text was drawn
+}
+
+TEST_F(CairoCanvasTest, TextThatStartsRightToLeftStillReadsLeftToRight) {
+    // As on a browser's canvas: the Latin word after a Hebrew one stays on the right.
+    const auto mixed = CairoCanvas::CreateOffscreen(200, 40);
+    const auto latin = CairoCanvas::CreateOffscreen(200, 40);
+    for (CairoCanvas* c : {mixed.get(), latin.get()}) {
+        c->SetFont(20);
+        c->SetTextAlign(TextAlign::Right);
+    }
+    mixed->FillText("שלום abc", 180, 30);
+    latin->FillText("abc", 180, 30);
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 150; x < 200; ++x) {
+            ASSERT_NEAR(mixed->ReadPixel(x, y).a, latin->ReadPixel(x, y).a, 0.1f) << x << "," << y;
+        }
+    }
+}
+
+TEST_F(CairoCanvasTest, FadedTextFadesEmojiAsWell) {
+    struct Case {
+        const char* text;
+        float globalAlpha, fillAlpha;
+    };
+    for (const Case& c :
+         {Case{"😀", 0.3f, 1}, Case{"😀", 1, 0.3f}, Case{"😀", 0.5f, 0.6f}, Case{"W", 0.5f, 0.6f}, Case{"😀", 1, 1}}) {
+        SCOPED_TRACE(::testing::Message() << c.text << " " << c.globalAlpha << " " << c.fillAlpha);
+        const auto drawn = CairoCanvas::CreateOffscreen(60, 60);
+        drawn->SetFont(40);
+        drawn->SetGlobalAlpha(c.globalAlpha);
+        drawn->SetFillColor(Color{0, 0, 0, c.fillAlpha});
+        drawn->FillText(c.text, 5, 45);
+        float most = 0;
+        for (int y = 0; y < 60; ++y) {
+            for (int x = 0; x < 60; ++x) {
+                most = std::max(most, drawn->ReadPixel(x, y).a);
+            }
+        }
+        EXPECT_NEAR(most, c.globalAlpha * c.fillAlpha, 0.02f);
+    }
+}
+
+// Text in scripts and symbols that the app's own font lacks, as a phone keyboard types them.
+struct ForeignText {
+    std::string name;
+    std::string text;
+    bool colour = false; // drawn in the font's colours, whatever the fill
+
+    friend void PrintTo(const ForeignText& t, std::ostream* os) { *os << t.text; }
+};
+
+class TextFallback : public ::testing::TestWithParam<ForeignText> {
+protected:
+    static constexpr int kW = 400, kH = 80, kRight = 380, kBaseline = 55;
+    static constexpr float kSize = 40;
+
+    static std::unique_ptr<CairoCanvas> Drawn(const std::string& text) {
+        auto canvas = CairoCanvas::CreateOffscreen(kW, kH);
+        canvas->SetFont(kSize);
+        canvas->SetTextAlign(TextAlign::Right);
+        canvas->FillText(text, kRight, kBaseline);
+        return canvas;
+    }
+};
+
+TEST_P(TextFallback, DrawsRealGlyphsWhereItMeasuresThem) {
+    const std::string& text = GetParam().text;
+    const auto canvas = Drawn(text);
+    // As many characters that no font has: each draws as the missing-glyph box.
+    std::string missing;
+    for (size_t i = 0; i < Utf8::Length(text); ++i) {
+        missing += "\u0378";
+    }
+    const auto boxes = Drawn(missing);
+    int differing = 0, inkLeft = kW, inkRight = -1;
+    bool coloured = false;
+    for (int y = 0; y < kH; ++y) {
+        for (int x = 0; x < kW; ++x) {
+            const Color c = canvas->ReadPixel(x, y);
+            differing += std::abs(c.a - boxes->ReadPixel(x, y).a) > 0.5f;
+            if (c.a > 0.3f) {
+                inkLeft = std::min(inkLeft, x);
+                inkRight = std::max(inkRight, x);
+                coloured = coloured || std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}) > 0.3f;
+            }
+        }
+    }
+    EXPECT_GT(differing, 100) << "drawn as missing-glyph boxes";
+    EXPECT_EQ(coloured, GetParam().colour);
+    const PangoText::Line& line = PangoText::Shared().Layout(text, FontWeight::Regular, kSize);
+    EXPECT_EQ(pango_layout_get_unknown_glyphs_count(line.layout), 0);
+    // Right-aligned on its measured advance: the glyphs end at the point and start one advance
+    // before it, up to their side bearings (an emoji's are widest).
+    canvas->SetFont(kSize);
+    const float width = canvas->MeasureText(text);
+    EXPECT_NEAR(inkRight + 1, kRight, 0.2f * kSize);
+    EXPECT_NEAR(inkLeft, kRight - width, 0.2f * kSize);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, TextFallback,
+                         ::testing::Values(ForeignText{"Emoji", "😀👍🏽", true},
+                                           ForeignText{"Cyrillic", "Жёлтый"}, ForeignText{"Greek", "Αλφάβητο"},
+                                           ForeignText{"Chinese", "水平仪"}, ForeignText{"Japanese", "ひらがな"},
+                                           ForeignText{"Korean", "수준기"}, ForeignText{"Hebrew", "פלס מים"},
+                                           ForeignText{"Arabic", "ميزان"}),
+                         [](const ::testing::TestParamInfo<ForeignText>& param) { return param.param.name; });
 
 TEST_F(CairoCanvasTest, GradientsFollowTheirStops) {
     canvas->SetFillGradient(Gradient::Linear(0, 0, 20, 0, {{0, Red}, {1, Color::Hex(0x0000FF)}}));
