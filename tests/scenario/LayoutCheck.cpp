@@ -23,6 +23,7 @@ namespace {
 constexpr float kSlack = 0.5f; // pixels of rounding
 constexpr float kMinimumTextSp = 12;
 constexpr float kMinimumTargetDp = 48;
+constexpr float kWidestColumnDp = 600;
 
 enum class Kind { Text, Target, Icon, Surface };
 
@@ -30,8 +31,9 @@ struct Element {
     std::string path;
     const GameObject* object;
     Kind kind;
-    Rect box;   // the object's rectangle on screen
-    Rect shown; // the part of it, or of its text, that shows
+    Rect box;                 // the object's rectangle on screen
+    Rect shown;               // the part of it, or of its text, that shows
+    bool spansScreen = false; // a backdrop
 };
 
 bool Overlap(const Rect& a, const Rect& b) {
@@ -111,6 +113,10 @@ public:
             if (e.kind == Kind::Target && std::min(e.box.width, e.box.height) < kMinimumTargetDp * dp - kSlack) {
                 Fault(e, "is a touch target under 48 dp");
             }
+            const float width = e.kind == Kind::Text ? e.shown.width : (e.kind == Kind::Target ? e.box.width : 0);
+            if (!e.spansScreen && width > kWidestColumnDp * dp + kSlack) {
+                Fault(e, "is wider than a column of 600 dp");
+            }
             if (e.kind != Kind::Text) {
                 continue;
             }
@@ -138,12 +144,12 @@ private:
                 AddText(*text, path, rect, box, clip);
             }
         }
+        const bool full = box.width >= static_cast<float>(app.engine.GetScreen().width) - kSlack &&
+                          box.height >= static_cast<float>(app.engine.GetScreen().height) - kSlack;
         if (const auto* target = object.GetComponent<UI::Selectable>(); target && target->IsInteractable()) {
-            elements.push_back({path, &object, Kind::Target, box, shown});
+            elements.push_back({path, &object, Kind::Target, box, shown, full});
         }
         if (const auto* image = object.GetComponent<UI::Image>(); image && image->Enabled()) {
-            const bool full = box.width >= static_cast<float>(app.engine.GetScreen().width) - kSlack &&
-                              box.height >= static_cast<float>(app.engine.GetScreen().height) - kSlack;
             if (!full && image->GetColor().a * alpha > 0.01f) {
                 elements.push_back({path, &object, image->Draw ? Kind::Icon : Kind::Surface, box, shown});
             }
