@@ -205,8 +205,9 @@ TEST(ScreenShapes, AResizedWindowIsFittedAtOnce) {
     }
 }
 
-// A wide screen gets the vials side by side, their readouts on one line, rather than a shrunken
-// column; a tall one the column, each readout under its vial.
+// A wide screen gets the vials side by side, their readouts on one line and the bottom bar's
+// buttons centred, rather than a shrunken column; a tall one the column, each readout under its
+// vial.
 TEST(ScreenShapes, LandscapePutsTheVialsSideBySide) {
     LevelApp app;
     app.SetScreen(2400, 1080);
@@ -220,6 +221,10 @@ TEST(ScreenShapes, LandscapePutsTheVialsSideBySide) {
     }
     EXPECT_LT(app.Vial("HorizontalVial").Position().x, app.Vial("RoundVial").Position().x);
     EXPECT_LT(app.Vial("RoundVial").Position().x, app.Vial("VerticalVial").Position().x);
+    // The bottom bar's buttons centred under them.
+    const auto rectOf = [&app](const char* name) { return UI::RectTransform::Of(*app.engine.Find(name)).ScreenRect(); };
+    const Rect bar = rectOf("BottomBar");
+    EXPECT_NEAR(rectOf("calibrationSwitch").x - bar.x, bar.XMax() - rectOf("holdButton").XMax(), 1.0f);
 
     app.SetScreen(1080, 2400);
     app.Step();
