@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-// Every screen of the app laid out on the phones, tablets and monitors people have, in a
-// language with short words and one with long ones.
+// Every screen of the app laid out on the phones, tablets and monitors people have, in every
+// language it ships.
 namespace {
 
 using Platform::GameObject;
@@ -188,12 +188,14 @@ INSTANTIATE_TEST_SUITE_P(Screen, AllScreens, ::testing::ValuesIn([] {
                                  {"Monitor3840x2160", 3840, 2160, 160}};
                              std::vector<ShapeAndLanguage> cases;
                              for (const Shape& shape : shapes) {
-                                 for (const char* language : {"en", "de"}) {
+                                 for (const char* language : {"de", "en", "es", "fr", "pl", "pt-BR", "uk"}) {
                                      cases.push_back({shape, language});
                                  }
                              }
                              return cases;
                          }()),
                          [](const ::testing::TestParamInfo<ShapeAndLanguage>& param) {
-                             return std::string(param.param.shape.name) + "_" + param.param.language;
+                             std::string language = param.param.language;
+                             std::erase(language, '-');
+                             return std::string(param.param.shape.name) + "_" + language;
                          });

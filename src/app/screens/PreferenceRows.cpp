@@ -47,6 +47,7 @@ Text& AddValueText(GameObject& parent, const char* name, float size) {
     value.SetColor(Palette::Accent);
     value.RaycastTarget = false;
     value.Wrap = false;
+    value.MinFontSize = 12;
     return value;
 }
 

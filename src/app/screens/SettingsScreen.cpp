@@ -37,6 +37,7 @@ namespace {
 
 constexpr float kRowHeight = 60;
 constexpr float kRowTextSize = 18;
+constexpr float kRowTextMinSize = 14;
 
 } // namespace
 
@@ -60,6 +61,8 @@ GameObject& AddSettingsRow(GameObject& list, const char* name, LocalizedString l
     image.SetColor(Palette::Readout);
     image.Draw = std::move(icon);
     Text& text = AddLocalizedLabel(row, "Label", std::move(label), kRowTextSize, Palette::Readout);
+    text.Wrap = false;
+    text.MinFontSize = kRowTextMinSize; // then "…"
     RectTransform::Of(text.GetGameObject()).Stretch({0, 0}, {1, 1}, {kRowHeight, 0}, {EdgeInset, 0});
     return row;
 }
