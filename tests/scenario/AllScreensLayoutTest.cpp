@@ -128,14 +128,20 @@ std::vector<Step> Walk() {
     steps.push_back(
         {"calibration, standing turned round", [](LevelApp& app) { MeasureIn(app, Pose(1)); }, {"calibration"}});
     steps.push_back({"calibration done", [](LevelApp& app) { MeasureIn(app, Pose(1, true)); }, {"calibration"}, 1});
-    const std::pair<const char*, const char*> toasts[] = {
-        {"Menu", "TapTwiceToExit"},         {"Calibration", "ReferenceSet"}, {"Calibration", "ReferenceReset"},
-        {"Calibration", "TapTwiceToClose"}, {"Calibration", "ResetDone"},    {"Records", "TapTwiceToRemove"}};
-    for (const auto& [table, entry] : toasts) {
-        steps.push_back({std::string("toast ") + entry,
-                         [table, entry](LevelApp& app) {
-                             app.SetPose(Pose(faceUp));
-                             Toast(app, table, entry, true);
+    // Each message as it pops up: those that ask for a second tap with their icon.
+    struct Message {
+        const char* table;
+        const char* entry;
+        bool icon;
+    };
+    const Message messages[] = {{"Menu", "TapTwiceToExit", true},         {"Calibration", "ReferenceSet", false},
+                                {"Calibration", "ReferenceReset", false}, {"Calibration", "TapTwiceToClose", true},
+                                {"Calibration", "ResetDone", false},      {"Records", "TapTwiceToRemove", true}};
+    for (const Message& m : messages) {
+        steps.push_back({std::string("toast ") + m.entry,
+                         [m, faceUp](LevelApp& app) {
+                             app.SetPose(Pose(faceUp)); // back from the calibration's edge
+                             Toast(app, m.table, m.entry, m.icon);
                          },
                          {"Popup", "Interface"},
                          0,

@@ -66,7 +66,13 @@ std::string Describe(const Rect& r) {
     return out.str();
 }
 
-float Aligned(float free, int alignment) { return alignment == 0 ? 0.0f : (alignment == 1 ? free * 0.5f : free); }
+float Aligned(float free, UI::HorizontalAlignment align) {
+    return align == UI::HorizontalAlignment::Left ? 0.0f : (align == UI::HorizontalAlignment::Center ? free / 2 : free);
+}
+
+float Aligned(float free, UI::VerticalAlignment align) {
+    return align == UI::VerticalAlignment::Top ? 0.0f : (align == UI::VerticalAlignment::Middle ? free / 2 : free);
+}
 
 class Checker {
 public:
@@ -174,8 +180,8 @@ private:
         }
         // The lines' extent, without the leading above the first and below the last.
         const float leading = (text.LineSpacing - 1.0f) * smallest * 0.5f;
-        const float left = Aligned(size.x - layout.width, static_cast<int>(text.HorizontalAlign));
-        const float top = Aligned(size.y - layout.height, static_cast<int>(text.VerticalAlign)) + leading;
+        const float left = Aligned(size.x - layout.width, text.HorizontalAlign);
+        const float top = Aligned(size.y - layout.height, text.VerticalAlign) + leading;
         const Rect drawn{box.x + left * scale, box.YMax() - (top + layout.height - 2 * leading) * scale,
                          layout.width * scale, (layout.height - 2 * leading) * scale};
         e.shown = Intersection(drawn, clip);
