@@ -10,6 +10,7 @@
 #include "platform/render/TextRenderer.h"
 #include "records/SaveManager.h"
 #include "sensing/AccelerometerQueue.h"
+#include "sensing/AngleTrend.h"
 #include "sensing/CalibrationManager.h"
 #include "sensing/LevelManager.h"
 #include "sensing/PhoneOrientation.h"
@@ -68,6 +69,15 @@ nlohmann::json Screens() {
         }
     }
     return names;
+}
+
+// The trend graph while it shows: how many points it draws and its full-height scale.
+nlohmann::json Trend(const Platform::Engine& engine) {
+    const Platform::GameObject* graph = engine.Find("trendGraph");
+    if (!AngleTrend::Instance || !graph || !graph->ActiveInHierarchy()) {
+        return nullptr;
+    }
+    return {{"points", AngleTrend::Instance->Points().size()}, {"scale", AngleTrend::Instance->Scale()}};
 }
 
 nlohmann::json Popup() {
@@ -181,7 +191,8 @@ nlohmann::json Trace::Line(const Platform::Engine& engine, const FrameRequests& 
         {"cards", DisplayedCards(engine)},
         {"held", ReadingHold::IsHeld()},
         {"spread", spread},
-        {"uncertainty", uncertainty}};
+        {"uncertainty", uncertainty},
+        {"trend", Trend(engine)}};
 }
 
 } // namespace App
