@@ -60,6 +60,10 @@ void TrendGraph::OnDraw(Canvas& canvas, const Rect& area) {
     canvas.BeginPath();
     canvas.RoundRect(area.x, area.y, area.width, area.height, cornerRadius);
     canvas.Fill();
+    // Lines stay inside the face, so a new point redraws nothing beyond it.
+    canvas.BeginPath();
+    canvas.Rect(area.x, area.y, area.width, area.height);
+    canvas.Clip();
     const AngleTrend* trend = AngleTrend::Instance.Get();
     if (!trend) {
         return;
