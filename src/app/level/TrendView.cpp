@@ -30,10 +30,10 @@ void AddTrendGraph(Engine& engine, GameObject& slot, std::function<Vector2()> wo
     graph.band = Palette::LiquidMid.WithAlpha(0.3f);
     graph.zero = Palette::Hint.WithAlpha(0.6f);
     graph.label = Palette::Hint;
-    graph.cornerRadius = 24;
-    graph.padding = 16;
-    graph.lineWidth = 5;
-    graph.labelSize = 30;
+    graph.cornerRadius = 10;
+    graph.padding = 6;
+    graph.lineWidth = 2;
+    graph.labelSize = 12;
     auto& button = object.AddComponent<UI::Button>();
     button.OnClick.Add(&graph, [] {
         if (AngleTrend::Instance) {

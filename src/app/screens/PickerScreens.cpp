@@ -8,6 +8,7 @@
 #include "app/screens/SettingsScreen.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ContentColumn.h"
 #include "platform/ui/DefaultControls.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -29,8 +30,8 @@ using namespace Platform::UI;
 
 namespace {
 
-constexpr float kEntryHeight = 150;
-constexpr float kConfirmHeight = 132;
+constexpr float kEntryHeight = 60;
+constexpr float kConfirmHeight = 56;
 constexpr float kConfirmBar = kConfirmHeight + 2 * EdgeInset;
 
 void MakeEntry(GameObject& entry) {
@@ -41,9 +42,9 @@ void MakeEntry(GameObject& entry) {
     RectTransform::Of(indicator).Stretch();
     auto& ring = indicator.AddComponent<UI::Image>();
     ring.SetColor(Color{0, 0, 0, 0});
-    ring.CornerRadius = 32;
+    ring.CornerRadius = 12;
     ring.OutlineColor = Palette::Accent;
-    ring.OutlineWidth = 5;
+    ring.OutlineWidth = 2;
     ring.RaycastTarget = false;
     GameObject& check = indicator.AddChild("Check");
     RectTransform::Of(check).Place({1, 0.5f}, {kEntryHeight, kEntryHeight}, {-EdgeInset / 2, 0});
@@ -54,7 +55,7 @@ void MakeEntry(GameObject& entry) {
 
     Text& name = DefaultControls::CreateText(entry, "Name", "");
     RectTransform::Of(name.GetGameObject()).Stretch({0, 0}, {1, 1}, {2 * EdgeInset, 0}, {kEntryHeight, 0});
-    name.FontSize = 46;
+    name.FontSize = 18;
     name.SetColor(Palette::Readout);
     name.RaycastTarget = false;
 
@@ -68,14 +69,15 @@ void MakeEntry(GameObject& entry) {
 
 void AddConfirm(GameObject& safe, SelectOptionListPanel& list) {
     GameObject& object = safe.AddChild("pickerConfirm");
-    RectTransform::Of(object).Stretch({0, 0}, {1, 0}, {EdgeInset, EdgeInset}, {EdgeInset, -EdgeInset - kConfirmHeight});
+    RectTransform::Of(object).Stretch({0, 0}, {1, 0}, {0, EdgeInset}, {0, -EdgeInset - kConfirmHeight});
+    object.AddComponent<ContentColumn>().Margin = EdgeInset; // as wide as the list
     auto& face = object.AddComponent<UI::Image>();
     face.SetColor(Palette::Accent);
     face.CornerRadius = kConfirmHeight / 2;
     auto& button = object.AddComponent<Button>();
     button.TargetGraphic = &face;
     button.OnClick.Add(&button, [&list] { list.ConfirmSelection(); });
-    Text& label = AddLocalizedLabel(object, "Label", {"Menu", "Confirm"}, 48, Palette::BoardBottom);
+    Text& label = AddLocalizedLabel(object, "Label", {"Menu", "Confirm"}, 20, Palette::BoardBottom);
     label.Weight = FontWeight::Bold;
     label.HorizontalAlign = HorizontalAlignment::Center;
     RectTransform::Of(label.GetGameObject()).Stretch();

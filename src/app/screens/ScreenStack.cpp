@@ -11,6 +11,7 @@
 #include "app/screens/SettingsScreen.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/ContentColumn.h"
 #include "platform/ui/DefaultControls.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InterfaceCanvas.h"
@@ -33,9 +34,9 @@ constexpr int kScreensOrder = 10;
 constexpr int kPopupOrder = 20;
 constexpr int kCoverOrder = 30;
 
-constexpr float kPopupWidth = 960;
-constexpr float kPopupHeight = 132;
-constexpr float kPopupIcon = 96;
+constexpr float kPopupWidth = 400;
+constexpr float kPopupHeight = HintHeight;
+constexpr float kPopupIcon = 40;
 
 Fader& AddCover(Engine& engine) {
     GameObject& cover = AddAppCanvas(engine, "Cover", kCoverOrder).GetGameObject().AddChild("Fader");
@@ -47,13 +48,15 @@ Fader& AddCover(Engine& engine) {
     return fader;
 }
 
-// A pill above the bottom bar that lets every touch through.
+// A pill above the bottom bar, as wide as the screen allows, that lets every touch through. The
+// level keeps its readouts clear of it; it covers the hint of a simulated sensor for a while.
 void AddPopup(Engine& engine) {
     GameObject& safe = AddAppCanvas(engine, "Popup", kPopupOrder).GetGameObject().AddChild("SafeArea");
     RectTransform::Of(safe).Stretch();
     safe.AddComponent<Kalvimo::Scripts::UI::SafeArea>();
     GameObject& object = safe.AddChild("InfoPopup");
-    RectTransform::Of(object).Place({0.5f, 0}, {kPopupWidth, kPopupHeight}, {0, BottomBarHeight + 24});
+    RectTransform::Of(object).Place({0.5f, 0}, {kPopupWidth, kPopupHeight}, {0, BottomBarHeight});
+    object.AddComponent<ContentColumn>().MaxWidth = kPopupWidth;
     auto& face = object.AddComponent<UI::Image>();
     face.SetColor(Palette::PopupFace);
     face.CornerRadius = kPopupHeight / 2;
@@ -63,15 +66,16 @@ void AddPopup(Engine& engine) {
     group.Interactable = false;
 
     GameObject& icon = object.AddChild("DoubleTapIcon");
-    RectTransform::Of(icon).Place({0, 0.5f}, {kPopupIcon, kPopupIcon}, {24, 0});
+    RectTransform::Of(icon).Place({0, 0.5f}, {kPopupIcon, kPopupIcon}, {10, 0});
     auto& glyph = icon.AddComponent<UI::Image>();
     glyph.SetColor(Palette::Accent);
     glyph.RaycastTarget = false;
     glyph.Draw = Icons::DoubleTap;
 
     Text& message = DefaultControls::CreateText(object, "Message", "");
-    RectTransform::Of(message.GetGameObject()).Stretch({0, 0}, {1, 1}, {kPopupIcon + 48, 0}, {48, 0});
-    message.FontSize = 44;
+    RectTransform::Of(message.GetGameObject()).Stretch({0, 0}, {1, 1}, {kPopupIcon + 20, 0}, {20, 0});
+    message.FontSize = 18;
+    message.MinFontSize = 12;
     message.HorizontalAlign = HorizontalAlignment::Center;
     message.SetColor(Palette::Readout);
     message.RaycastTarget = false;

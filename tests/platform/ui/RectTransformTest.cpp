@@ -1,5 +1,6 @@
 #include "UiTestSupport.h"
 
+#include "platform/ui/ContentColumn.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/UIBehaviour.h"
@@ -186,6 +187,54 @@ TEST_F(RectTransformTest, ARowThatShrinksItsSpacingFitsItsChildrenAndNoMore) {
     }
 }
 
+TEST_F(RectTransformTest, ARowCanCentreItsChildrenAlongItself) {
+    RectTransform& bar = Child(*root, "bar");
+    HorizontalLayoutGroup* row = nullptr;
+    engine.Build([&] { row = &bar.GetGameObject().AddComponent<HorizontalLayoutGroup>(); });
+    row->Spacing = 100;
+    row->ShrinkSpacing = true;
+    row->StretchChildren = false;
+    row->AlongAlignment = CrossAlignment::Center;
+    RectTransform& a = Child(bar.GetGameObject(), "a");
+    a.SetSizeDelta({100, 100});
+    RectTransform& b = Child(bar.GetGameObject(), "b");
+    b.SetSizeDelta({150, 100});
+    // The bar is centred at 540; the children take 350 with their spacing, 250 when tight.
+    for (const auto& [width, aAt] : {std::pair{500.0f, 290 + 75.0f}, std::pair{350.0f, 365.0f},
+                                     std::pair{300.0f, 390.0f}, std::pair{200.0f, 440.0f}}) {
+        bar.SetSizeDelta({width, 100});
+        Frame();
+        EXPECT_FLOAT_EQ(a.ScreenRect().x, aAt) << width;
+    }
+}
+
+// The column follows its parent's width: the parent less the margins on a narrow one, centred at
+// its widest on a wide one.
+TEST_F(RectTransformTest, AContentColumnIsCentredAndNoWiderThanItsMostOrItsParentLessMargins) {
+    RectTransform& parent = Child(*root, "parent");
+    RectTransform& column = Child(parent.GetGameObject(), "column");
+    column.Stretch({0, 0}, {1, 1}, {0, 10}, {0, 20});
+    ContentColumn* fitter = nullptr;
+    engine.Build([&] { fitter = &column.GetGameObject().AddComponent<ContentColumn>(); });
+    struct Case {
+        float parentWidth, maxWidth, margin;
+        float width;
+    };
+    const std::vector<Case> cases{
+        {1000, 600, 16, 600}, {632, 600, 16, 600}, {400, 600, 16, 368}, {300, 250, 16, 250},
+        {20, 600, 16, 0},     {1000, 600, 0, 600}, {500, 600, 0, 500},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.parentWidth) + " max " + std::to_string(c.maxWidth));
+        fitter->MaxWidth = c.maxWidth;
+        fitter->Margin = c.margin;
+        parent.SetSizeDelta({c.parentWidth, 300});
+        fitter->Fit();
+        Frame();
+        ExpectRect(column.ScreenRect(), {540 - c.width / 2, 960 - 150 + 10, c.width, 270});
+    }
+}
+
 TEST_F(RectTransformTest, TheCanvasScalesFromItsReferenceResolution) {
     struct Case {
         int width, height;
@@ -212,29 +261,27 @@ TEST_F(RectTransformTest, TheCanvasScalesFromItsReferenceResolution) {
     }
 }
 
-// Expand fits the whole reference on any shape; the density floor keeps reference pixels from
-// shrinking below a physical size.
-TEST_F(RectTransformTest, TheCanvasCanFitTheReferenceAndKeepAPhysicalSize) {
+// A constant physical size lays the interface out in density-independent pixels, whatever the
+// screen's size; a screen of unknown density is taken as 160 dpi.
+TEST_F(RectTransformTest, TheCanvasCanKeepAPhysicalSize) {
     struct Case {
         int width, height;
-        float dpi, minimum;
+        float dpi;
         float scale;
     };
     const std::vector<Case> cases{
-        {1080, 2400, 160, 0, 1.0f},                                      // portrait: the width decides
-        {2400, 1080, 160, 0, 0.5625f},                                   // landscape: the height does
-        {2400, 1080, 420, 0.4f, 1.05f},                                  // a dense screen: the floor wins
-        {3840, 2160, 420, 0.4f, 1.125f}, {2400, 1080, 0, 0.4f, 0.5625f}, // unknown density: no floor
+        {320, 480, 160, 1.0f},   {1080, 2400, 420, 2.625f}, {2400, 1080, 420, 2.625f},
+        {3840, 2160, 160, 1.0f}, {1600, 2560, 320, 2.0f},   {2400, 1080, 0, 1.0f},
     };
-    canvas->ScreenMatchMode = InterfaceCanvas::ScreenMatch::Expand;
+    canvas->Scaling = InterfaceCanvas::ScaleMode::ConstantPhysicalSize;
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " at " + std::to_string(c.dpi));
         engine.GetScreen().width = c.width;
         engine.GetScreen().height = c.height;
         engine.GetScreen().dpi = c.dpi;
-        canvas->MinimumDensityScale = c.minimum;
         Frame();
         EXPECT_NEAR(canvas->ScaleFactor(), c.scale, 1e-5f);
+        EXPECT_NEAR(canvas->GetRectTransform().Size().x * c.scale, static_cast<float>(c.width), 1e-2f);
     }
 }
 
