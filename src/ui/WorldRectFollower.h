@@ -17,6 +17,10 @@ public:
     // Scene configuration.
     Platform::GameObject* target = nullptr;
     std::function<Platform::Vector2()> worldSize;
+    // The size bounds in the interface's units, kept about the centre: a touch target that a
+    // small screen would shrink below a finger's size, a graph that a large one would stretch.
+    Platform::Vector2 minSize;
+    Platform::Vector2 maxSize{1e9f, 1e9f};
     // The interface object that follows; a child of this component's object, which stays active.
     Platform::GameObject* follower = nullptr;
 

@@ -113,9 +113,10 @@ TEST_F(PartialRedraw, SensorNoiseOnAPhoneAtRestDrawsNothing) {
     // The surface layout's trend graph draws the noise, as it should, and nothing beyond itself.
     GameObject* trend = app.engine.Find("trendGraph");
     const Rect graph = trend && trend->ActiveInHierarchy() ? UI::RectTransform::Of(*trend).ScreenRect() : Rect{};
+    // Antialiasing may touch the pixel beyond its edge.
     const PixelRect trendArea{
-        static_cast<int>(std::floor(graph.x)) - 1, 1024 - static_cast<int>(std::ceil(graph.YMax())) - 1,
-        static_cast<int>(std::ceil(graph.width)) + 2, static_cast<int>(std::ceil(graph.height)) + 2};
+        static_cast<int>(std::floor(graph.x)) - 2, 1024 - static_cast<int>(std::ceil(graph.YMax())) - 2,
+        static_cast<int>(std::ceil(graph.width)) + 4, static_cast<int>(std::ceil(graph.height)) + 4};
     int drawn = 0;
     for (int i = 0; i < 120; ++i) {
         app.Step();

@@ -121,7 +121,7 @@ std::vector<Arrangement> AllVials(const Vials& v) {
 
 // The surface layout's trend graph, in world units.
 constexpr Vector2 kTrendSize{8.4f, 2.4f};
-constexpr Vector2 kTrendSizeWide{5.0f, 2.2f};
+constexpr Vector2 kTrendSizeWide{5.0f, 1.9f};
 
 std::vector<Arrangement> SurfaceVial(const Vials& v) {
     GameObject& centre = v.Part(v.largeRound, "CenterReadout");
@@ -140,11 +140,11 @@ std::vector<Arrangement> SurfaceVial(const Vials& v) {
     }
     column.places.push_back({&v.trend, {0, -6.6f}});
     // The vial at the left, its readouts stacked at its right over the trend.
-    Arrangement row{{15.4f, 11.6f}, {{&v.largeRound, {-3.1f, 0}}, {&centre, {5.2f, 3.8f}}}};
-    for (const auto& part : rowParts({5.2f, 1.0f}, {5.2f, -1.7f})) {
+    Arrangement row{{15.4f, 9.2f}, {{&v.largeRound, {-3.1f, 0}}, {&centre, {5.2f, 3.4f}}}};
+    for (const auto& part : rowParts({5.2f, 0.95f}, {5.2f, -1.45f})) {
         row.places.push_back(part);
     }
-    row.places.push_back({&v.trend, {5.2f, -4.3f}});
+    row.places.push_back({&v.trend, {5.2f, -3.6f}});
     return {column, row};
 }
 

@@ -43,6 +43,8 @@ void AddTrendGraph(Engine& engine, GameObject& slot, std::function<Vector2()> wo
     auto& follower = area.AddComponent<WorldRectFollower>();
     follower.target = &slot;
     follower.worldSize = std::move(worldSize);
+    follower.minSize = {96, 48}; // dp: a finger's target
+    follower.maxSize = {480, 160};
     follower.follower = &object;
 }
 
