@@ -122,6 +122,7 @@ void VialArranger::Arrange() {
     fitter->minAspect = static_cast<float>(fitted.width) / height;
     fitter->UpdateSize();
 
+    arranged = static_cast<int>(best - choices.begin());
     Place(*best, camera->ScreenToWorldPoint({free.Center().x, free.Center().y, 0}));
     CoverView();
 }

@@ -45,6 +45,8 @@ public:
 
     // The safe area within the screen, less the bars, in screen pixels.
     Platform::Rect FreeArea() const;
+    // Which of the layout's arrangements is in force (0 the first), -1 before the first fit.
+    int ArrangementInForce() const { return arranged; }
 
 protected:
     void Awake() override;
@@ -66,4 +68,5 @@ private:
     void CoverView();
 
     Fitted fitted;
+    int arranged = -1;
 };

@@ -5,9 +5,11 @@
 #include "platform/i18n/LocalizationService.h"
 #include "platform/render/Renderer.h"
 #include "platform/sensors/SensorErrorSource.h"
+#include "platform/ui/RectTransform.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -108,10 +110,20 @@ TEST_F(PartialRedraw, SensorNoiseOnAPhoneAtRestDrawsNothing) {
     app.Start(1.0);
     app.Tap("layoutButton"); // the three vials: the tubes' bubbles are clipped to their bands too
     app.Run(3.0);
+    // The surface layout's trend graph draws the noise, as it should, and nothing beyond itself.
+    GameObject* trend = app.engine.Find("trendGraph");
+    const Rect graph = trend && trend->ActiveInHierarchy() ? UI::RectTransform::Of(*trend).ScreenRect() : Rect{};
+    // Antialiasing may touch the pixel beyond its edge.
+    const PixelRect trendArea{
+        static_cast<int>(std::floor(graph.x)) - 2, 1024 - static_cast<int>(std::ceil(graph.YMax())) - 2,
+        static_cast<int>(std::ceil(graph.width)) + 4, static_cast<int>(std::ceil(graph.height)) + 4};
     int drawn = 0;
     for (int i = 0; i < 120; ++i) {
         app.Step();
-        drawn += renderer->FrameDamage().empty() ? 0 : 1;
+        const auto& damage = renderer->FrameDamage();
+        drawn += std::all_of(damage.begin(), damage.end(), [&](const PixelRect& r) { return trendArea.Contains(r); })
+                     ? 0
+                     : 1;
     }
     EXPECT_LE(drawn, 6) << "of 120 frames at rest";
 }

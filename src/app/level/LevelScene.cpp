@@ -4,6 +4,7 @@
 #include "app/art/Palette.h"
 #include "app/level/LevelInterface.h"
 #include "app/level/LevelSprites.h"
+#include "app/level/TrendView.h"
 #include "app/level/VialBuilder.h"
 #include "app/screens/ScreenStack.h"
 #include "display/BoardSetter.h"
@@ -18,6 +19,7 @@
 #include "platform/ui/RectTransform.h"
 #include "records/SaveManager.h"
 #include "sensing/AccelerometerQueue.h"
+#include "sensing/AngleTrend.h"
 #include "sensing/CalibrationManager.h"
 #include "sensing/LevelFeedback.h"
 #include "sensing/LevelManager.h"
@@ -43,6 +45,7 @@ void AddServices(Engine& engine) {
     services.AddComponent<ReadingHold>();
     services.AddComponent<CalibrationManager>();
     services.AddComponent<PhoneOrientation>();
+    services.AddComponent<AngleTrend>();
     services.AddComponent<LevelFeedback>();
     services.AddComponent<SaveManager>();
     services.AddComponent<Kalvimo::Scripts::Settings::DisplaySettingsManager>();
@@ -84,6 +87,7 @@ struct Vials {
     GameObject& vertical;
     GameObject& largeRound;
     GameObject& row;
+    GameObject& trend; // where the surface layout's trend graph goes
 
     GameObject& Part(GameObject& group, const char* name) const { return *group.Find(name); }
 };
@@ -115,6 +119,10 @@ std::vector<Arrangement> AllVials(const Vials& v) {
     return {column, row};
 }
 
+// The surface layout's trend graph, in world units.
+constexpr Vector2 kTrendSize{8.4f, 2.4f};
+constexpr Vector2 kTrendSizeWide{5.0f, 1.9f};
+
 std::vector<Arrangement> SurfaceVial(const Vials& v) {
     GameObject& centre = v.Part(v.largeRound, "CenterReadout");
     const auto rowParts = [&v](Vector2 horizontal, Vector2 vertical) {
@@ -125,20 +133,22 @@ std::vector<Arrangement> SurfaceVial(const Vials& v) {
                                                             {&v.Part(v.row, "VerticalReadout"), vertical},
                                                             {&v.Part(v.row, "VerticalIcon"), vertical + icon}};
     };
-    // The vial over its readout, the other two side by side beneath.
-    Arrangement column{{9.2f, 13.2f}, {{&v.largeRound, {0, 2.0f}}, {&centre, {0, -3.0f}}}};
-    for (const auto& part : rowParts({-2.5f, -5.4f}, {2.5f, -5.4f})) {
+    // The vial over its readout, the other two side by side beneath, the trend at the bottom.
+    Arrangement column{{9.2f, 16.4f}, {{&v.largeRound, {0, 3.6f}}, {&centre, {0, -1.4f}}}};
+    for (const auto& part : rowParts({-2.5f, -3.8f}, {2.5f, -3.8f})) {
         column.places.push_back(part);
     }
-    // The vial at the left, its readouts stacked at its right.
-    Arrangement row{{15.4f, 9.2f}, {{&v.largeRound, {-3.1f, 0}}, {&centre, {5.2f, 2.6f}}}};
-    for (const auto& part : rowParts({5.2f, -0.2f}, {5.2f, -2.9f})) {
+    column.places.push_back({&v.trend, {0, -6.6f}});
+    // The vial at the left, its readouts stacked at its right over the trend.
+    Arrangement row{{15.4f, 9.2f}, {{&v.largeRound, {-3.1f, 0}}, {&centre, {5.2f, 3.4f}}}};
+    for (const auto& part : rowParts({5.2f, 0.95f}, {5.2f, -1.45f})) {
         row.places.push_back(part);
     }
+    row.places.push_back({&v.trend, {5.2f, -3.6f}});
     return {column, row};
 }
 
-void AddArranger(Engine& engine, CameraSizeFitter& fitter, const Board& board, const Vials& vials) {
+VialArranger& AddArranger(Engine& engine, CameraSizeFitter& fitter, const Board& board, const Vials& vials) {
     auto& arranger = board.content.AddComponent<VialArranger>();
     arranger.fitter = &fitter;
     arranger.background = &board.background;
@@ -151,6 +161,7 @@ void AddArranger(Engine& engine, CameraSizeFitter& fitter, const Board& board, c
     if (GameObject* messages = engine.Find("InfoPopup")) {
         arranger.preferClear.push_back(&UI::RectTransform::Of(*messages));
     }
+    return arranger;
 }
 
 } // namespace
@@ -170,15 +181,20 @@ void BuildLevelScene(Engine& engine, const LevelSceneOptions& options) {
 
     // Layout 0: one large round vial with every readout. Layout 1, the default: all three
     // vials, each with its readout.
-    const Vials vials{
-        builder.Tube(board.content, AngleType::Horizontal),
-        builder.Round(board.content, LevelSizes::RoundVial, "Round"), builder.Tube(board.content, AngleType::Vertical),
-        builder.Round(board.content, LevelSizes::LargeRoundVial, "LargeRound"), builder.ReadoutRow(board.content)};
+    GameObject& row = builder.ReadoutRow(board.content);
+    const Vials vials{builder.Tube(board.content, AngleType::Horizontal),
+                      builder.Round(board.content, LevelSizes::RoundVial, "Round"),
+                      builder.Tube(board.content, AngleType::Vertical),
+                      builder.Round(board.content, LevelSizes::LargeRoundVial, "LargeRound"),
+                      row,
+                      row.AddChild("TrendSlot")};
     auto& layouts = engine.CreateObject("Layouts").AddComponent<LayoutManager>();
     layouts.layouts = {Layout{{&vials.largeRound, &vials.row}},
                        Layout{{&vials.horizontal, &vials.round, &vials.vertical}}};
     AddLevelInterface(engine, options, AddScreenStack(engine));
-    AddArranger(engine, fitter, board, vials);
+    const VialArranger& arranger = AddArranger(engine, fitter, board, vials);
+    AddTrendGraph(engine, vials.trend,
+                  [&arranger] { return arranger.ArrangementInForce() == 1 ? kTrendSizeWide : kTrendSize; });
 }
 
 } // namespace App

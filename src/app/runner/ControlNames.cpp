@@ -11,6 +11,7 @@ std::map<std::string, std::string, std::less<>> MakeNames() {
     std::map<std::string, std::string, std::less<>> names{
         {"layoutButton", "layoutButton"},
         {"layout", "layoutButton"},
+        {"trendGraph", "trendGraph"},
         {"menuButton", "menuButton"},
         {"exitButton", "exitButton"},
         {"settingsClose", "settingsClose"},

@@ -10,6 +10,7 @@
 #include "platform/render/TextRenderer.h"
 #include "records/SaveManager.h"
 #include "sensing/AccelerometerQueue.h"
+#include "sensing/AngleTrend.h"
 #include "sensing/CalibrationManager.h"
 #include "sensing/LevelManager.h"
 #include "sensing/PhoneOrientation.h"
@@ -73,6 +74,15 @@ nlohmann::json Screens() {
 // The frame's last entry, or null.
 nlohmann::json Last(const std::vector<std::string>& entries) {
     return entries.empty() ? nlohmann::json(nullptr) : nlohmann::json(entries.back());
+}
+
+// The trend graph while it shows: how many points it draws and its full-height scale.
+nlohmann::json Trend(const Platform::Engine& engine) {
+    const Platform::GameObject* graph = engine.Find("trendGraph");
+    if (!AngleTrend::Instance || !graph || !graph->ActiveInHierarchy()) {
+        return nullptr;
+    }
+    return {{"points", AngleTrend::Instance->Points().size()}, {"scale", AngleTrend::Instance->Scale()}};
 }
 
 nlohmann::json Popup() {
@@ -197,7 +207,8 @@ nlohmann::json Trace::Line(const Platform::Engine& engine, const FrameRequests& 
         {"spread", spread},
         {"uncertainty", uncertainty},
         {"exported", Last(asked.exported)},
-        {"copied", Last(asked.copied)}};
+        {"copied", Last(asked.copied)},
+        {"trend", Trend(engine)}};
 }
 
 } // namespace App
