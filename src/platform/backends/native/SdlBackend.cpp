@@ -115,6 +115,8 @@ bool SdlBackend::Open() {
     if (std::string glName; sdlRenderer && RunsOnSoftwareGl(sdlRenderer, glName)) {
         Log::Message("OpenGL runs in software here (" + glName + "); drawing on the window's own surface instead");
         SDL_DestroyRenderer(sdlRenderer);
+        // Left to itself SDL may put the window's surface on screen through OpenGL again.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     }
     if (!sdlRenderer) {
