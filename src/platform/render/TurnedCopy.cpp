@@ -51,11 +51,14 @@ TurnedCopy::Placed TurnedCopy::Place(ArtCache& cache, Canvas& target, const Imag
     }
     const Affine& turn = *linear;
     const PixelRect extent = Extent(turn, width, height);
-    const float step = 1.0f / static_cast<float>(std::max(width + height, 1));
-    const std::string key = "turned#" + std::to_string(source.Id()) + ":" + std::to_string(Steps(turn.a, step)) + "," +
-                            std::to_string(Steps(turn.b, step)) + "," + std::to_string(Steps(turn.c, step)) + "," +
-                            std::to_string(Steps(turn.d, step));
-    const Image* copy = cache.Copy(target, key, extent.width, extent.height, [&](Canvas& canvas) {
+    if (source.Id() != keyed.source || turn != keyed.linear) {
+        const float step = 1.0f / static_cast<float>(std::max(width + height, 1));
+        keyed = {source.Id(), turn,
+                 "turned#" + std::to_string(source.Id()) + ":" + std::to_string(Steps(turn.a, step)) + "," +
+                     std::to_string(Steps(turn.b, step)) + "," + std::to_string(Steps(turn.c, step)) + "," +
+                     std::to_string(Steps(turn.d, step))};
+    }
+    const Image* copy = cache.Copy(target, keyed.key, extent.width, extent.height, [&](Canvas& canvas) {
         const Affine draw = Affine::Translation(static_cast<float>(-extent.x), static_cast<float>(-extent.y)) * turn *
                             Affine::Translation(static_cast<float>(-width) / 2, static_cast<float>(-height) / 2);
         canvas.SetTransform(draw.a, draw.b, draw.c, draw.d, draw.e, draw.f);

@@ -5,7 +5,9 @@
 #include "platform/render/Canvas.h"
 #include "platform/render/PixelRect.h"
 
+#include <cstdint>
 #include <optional>
+#include <string>
 
 namespace Platform {
 
@@ -36,6 +38,11 @@ public:
 private:
     std::optional<Affine> linear; // the quantised linear part last drawn
     std::optional<Affine> centre; // a 2 × 2 image about the centre last drawn, on whole pixels
+    struct Key {
+        uint64_t source = 0;
+        Affine linear;
+        std::string key;
+    } keyed; // the copy's cache key, made again only when the source or the linear part changes
 };
 
 } // namespace Platform
