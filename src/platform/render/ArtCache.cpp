@@ -107,6 +107,9 @@ void ArtCache::Age(Store& store) {
         it = next;
     }
     if (store.bytes > store.budget) {
+        // Down to three quarters, so that a store that keeps filling (copies of a turning
+        // sprite) sorts its entries now and then rather than in every frame.
+        const size_t target = store.budget / 4 * 3;
         std::vector<Entries::iterator> byAge;
         for (auto it = store.entries.begin(); it != store.entries.end(); ++it) {
             byAge.push_back(it);
@@ -115,7 +118,7 @@ void ArtCache::Age(Store& store) {
                   [](const auto& x, const auto& y) { return x->second.lastUsed < y->second.lastUsed; });
         // What this frame used stays even over budget: dropping it would only redraw it next frame.
         for (const auto& it : byAge) {
-            if (store.bytes <= store.budget || it->second.lastUsed == frame) {
+            if (store.bytes <= target || it->second.lastUsed == frame) {
                 break;
             }
             evict(it);

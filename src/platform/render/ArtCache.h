@@ -18,7 +18,7 @@ namespace Platform {
 
 // Rasterised artwork and tinted images, so that a frame only blends images whatever the
 // art's complexity. Entries unused for a while, or the least recently used ones beyond a
-// memory budget, are dropped at the end of a frame.
+// memory budget (down to three quarters of it), are dropped at the end of a frame.
 class ArtCache {
 public:
     // art drawn at width × height pixels (each at least 1), tinted when tint is not white; with
