@@ -76,7 +76,7 @@ void Renderer::FollowUnderlay(Canvas& canvas, size_t same) {
     if (underlay || framesSame < recentSame.size()) {
         return;
     }
-    // Only a redrawing frame gains from it, and only one that draws more than the clear below.
+    // It pays only for more than the clear, and only while frames are redrawn in part.
     const size_t steady = *std::min_element(recentSame.begin(), recentSame.end());
     if (steady >= 2 && partial) {
         underlay = recording.Flatten(canvas, steady);

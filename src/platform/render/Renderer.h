@@ -77,14 +77,15 @@ public:
 
     void Draw() override;
 
-    // Frames the bottom of the frame must stay unchanged before it is flattened (see Underlay).
+    // Frames the bottom of the frame must stay unchanged before it is flattened (see FollowUnderlay).
     static constexpr int SteadyFrames = 30;
 
 private:
     // The operations at the bottom of the frame that have not changed for SteadyFrames frames
-    // (the board, the vials, the glass behind the bubbles) are flattened into one opaque raster,
-    // which a redrawn rectangle copies instead of drawing them all again; it goes when one of
-    // them changes. same: how many operations from the first this frame drew as the last did.
+    // (the board, the vials behind the bubbles) are flattened into one opaque raster of the
+    // frame's size, which a redrawn rectangle copies instead of drawing them all again; it goes
+    // when one of them changes. same: how many operations from the first this frame drew as the
+    // last did.
     void FollowUnderlay(Canvas& canvas, size_t same);
     void DrawUnderlay(Canvas& canvas, const PixelRect& area) const;
 
