@@ -1,7 +1,9 @@
 // The first frame of the level screen on a 1080 × 2400 phone: every piece of art rasterised
 // afresh (the cache emptied before each), then drawn, as when the level comes up or the window
-// changes size. Clearing the same frame is timed in the same run, as the yardstick.
+// changes size. Clearing the same frame is timed in the same iterations, as the yardstick; both
+// in the thread's CPU time.
 #include "Phone.h"
+#include "ThreadClock.h"
 #include "app/scenes/Scenes.h"
 #include "platform/backends/native/CairoCanvas.h"
 #include "platform/core/Engine.h"
@@ -9,7 +11,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <memory>
 
 namespace {
@@ -17,8 +18,6 @@ namespace {
 using namespace Platform;
 
 using namespace Bench;
-
-double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
 // Arguments: the layout (0: the large round vial, 1: the three vials).
 void BM_FirstLevelFrame(benchmark::State& state) {
@@ -35,17 +34,18 @@ void BM_FirstLevelFrame(benchmark::State& state) {
     double clearing = 0;
     double drawing = 0;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        canvas->Clear({0, 0, 0, 1});
-        cairo_surface_flush(canvas->Surface());
-        const auto cleared = std::chrono::steady_clock::now();
-        renderer.Art().Clear();
-        engine.Tick(kFrame);
-        cairo_surface_flush(canvas->Surface());
-        const auto drawn = std::chrono::steady_clock::now();
-        clearing += Seconds(cleared - start);
-        drawing += Seconds(drawn - cleared);
-        state.SetIterationTime(Seconds(drawn - cleared));
+        const double cleared = Timed([&] {
+            canvas->Clear({0, 0, 0, 1});
+            cairo_surface_flush(canvas->Surface());
+        });
+        const double drawn = Timed([&] {
+            renderer.Art().Clear();
+            engine.Tick(kFrame);
+            cairo_surface_flush(canvas->Surface());
+        });
+        clearing += cleared;
+        drawing += drawn;
+        state.SetIterationTime(drawn);
     }
     const auto frames = static_cast<double>(state.iterations());
     state.counters["clear_ms"] = 1e3 * clearing / frames;

@@ -1,7 +1,9 @@
 // One frame of the level screen on a 1080 × 2400 phone whose pose sways slowly, so that the
 // bubbles keep moving: the frame's samples, physics steps, updates and, with a canvas, drawing.
-// Each result is also given as a ratio to clearing the frame ("x clear"), measured in the run.
+// Each result is the thread CPU time of the frames it counts, also given as a ratio to clearing
+// the frame ("x clear") timed in the same repetition.
 #include "Phone.h"
+#include "ThreadClock.h"
 #include "app/scenes/Scenes.h"
 #include "platform/backends/native/CairoCanvas.h"
 #include "platform/backends/native/SdlFrameTexture.h"
@@ -13,8 +15,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <ctime>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -23,38 +25,31 @@ using namespace Platform;
 
 using namespace Bench;
 
-double ThreadSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+// Thread CPU seconds of one clear of the frame: the median of a few, so that a frame compares
+// with clears of the same repetition, under the same load on the machine.
+double ClearSeconds(CairoCanvas& canvas) {
+    return MedianSeconds(15, [&] {
+        canvas.Clear(Color::Hex(0x202830));
+        cairo_surface_flush(canvas.Surface());
+    });
 }
 
-// CPU seconds of one clear of the frame, measured once per run.
-double ClearSeconds() {
-    static const double seconds = [] {
-        const auto canvas = CairoCanvas::CreateOffscreen(kWidth, kHeight);
-        constexpr int kClears = 200;
-        const double start = ThreadSeconds();
-        for (int i = 0; i < kClears; ++i) {
-            canvas->Clear(Color::Hex(0x202830));
-            cairo_surface_flush(canvas->Surface());
-        }
-        return (ThreadSeconds() - start) / kClears;
-    }();
-    return seconds;
-}
-
-// Runs the state's loop, then reports frames per second and the ratio to a clear.
-template <typename Body>
-void Measure(benchmark::State& state, Body&& body) {
-    const double clear = ClearSeconds();
-    const double start = ThreadSeconds();
+// Runs the state's loop, each iteration timed by frame (thread CPU seconds of the frame it
+// measures), then reports frames per second and the ratio to a clear timed before and after
+// the loop.
+template <typename Frame>
+void Measure(benchmark::State& state, Frame&& frame) {
+    const auto yardstick = CairoCanvas::CreateOffscreen(kWidth, kHeight);
+    double clear = ClearSeconds(*yardstick);
+    double total = 0;
     for (auto _ : state) {
-        body();
+        const double seconds = frame();
+        state.SetIterationTime(seconds);
+        total += seconds;
     }
-    const double perFrame = (ThreadSeconds() - start) / static_cast<double>(state.iterations());
-    state.counters["frames/s"] =
-        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    clear = (clear + ClearSeconds(*yardstick)) / 2;
+    const double perFrame = total / static_cast<double>(state.iterations());
+    state.counters["frames/s"] = 1 / perFrame;
     state.counters["x clear"] = perFrame / clear;
 }
 
@@ -134,15 +129,22 @@ public:
         }
     }
 
-    // Ticks with the phone still until a frame changes nothing; false if none does.
-    bool Settle() {
-        for (int i = 0; i < 60 * 30; ++i) {
-            Tick(true);
+    // Ticks with the phone still until a frame changes nothing (within half a minute): the
+    // thread CPU seconds of that frame alone, and how many frames drew before it; nullopt when
+    // none came.
+    struct Rest {
+        double seconds = 0;
+        long framesDrawn = 0;
+    };
+    std::optional<Rest> Settle() {
+        Rest rest;
+        for (; rest.framesDrawn < 60 * 30; ++rest.framesDrawn) {
+            rest.seconds = Timed([&] { Tick(true); });
             if (renderer->FrameDamage().empty()) {
-                return true;
+                return rest;
             }
         }
-        return false;
+        return std::nullopt;
     }
 
 private:
@@ -161,23 +163,27 @@ private:
 void BM_LevelFrame(benchmark::State& state) {
     LevelFrame level(state.range(0) != 0 ? LevelFrame::Draw::Changed : LevelFrame::Draw::None,
                      static_cast<int>(state.range(1)));
-    Measure(state, [&] { level.Tick(); });
+    Measure(state, [&] { return Timed([&] { level.Tick(); }); });
 }
-BENCHMARK(BM_LevelFrame)->ArgNames({"draw", "layout"})->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LevelFrame)
+    ->ArgNames({"draw", "layout"})
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 // Every frame drawn whole, as before frames redrew only what changed.
 void BM_LevelFrameWhole(benchmark::State& state) {
     LevelFrame level(LevelFrame::Draw::Whole, static_cast<int>(state.range(0)));
-    Measure(state, [&] { level.Tick(); });
+    Measure(state, [&] { return Timed([&] { level.Tick(); }); });
 }
-BENCHMARK(BM_LevelFrameWhole)->ArgName("layout")->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LevelFrameWhole)->ArgName("layout")->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // Drawn, and presented as the native window's software path does.
 void BM_LevelFramePresented(benchmark::State& state) {
     LevelFrame level(LevelFrame::Draw::ChangedAndPresented, static_cast<int>(state.range(0)));
-    Measure(state, [&] { level.Tick(); });
+    Measure(state, [&] { return Timed([&] { level.Tick(); }); });
 }
-BENCHMARK(BM_LevelFramePresented)->ArgName("layout")->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LevelFramePresented)->ArgName("layout")->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // The phone still and the bubbles at rest: nothing to draw or present.
 void BM_LevelFrameUnchanged(benchmark::State& state) {
@@ -186,18 +192,27 @@ void BM_LevelFrameUnchanged(benchmark::State& state) {
         state.SkipWithError("the level never came to rest");
         return;
     }
-    Measure(state, [&] { level.Tick(true); });
+    // Only frames that drew nothing count; one that still drew (a late change) is skipped.
+    long drew = 0;
+    Measure(state, [&] {
+        const std::optional<LevelFrame::Rest> rest = level.Settle();
+        drew += rest ? rest->framesDrawn : 0;
+        return rest ? rest->seconds : 0.0;
+    });
+    state.counters["drawing frames skipped"] = static_cast<double>(drew);
 }
-BENCHMARK(BM_LevelFrameUnchanged)->ArgName("layout")->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LevelFrameUnchanged)->ArgName("layout")->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // The yardstick: clearing the whole frame.
 void BM_ClearFrame(benchmark::State& state) {
     const auto canvas = CairoCanvas::CreateOffscreen(kWidth, kHeight);
     Measure(state, [&] {
-        canvas->Clear(Color::Hex(0x202830));
-        cairo_surface_flush(canvas->Surface());
+        return Timed([&] {
+            canvas->Clear(Color::Hex(0x202830));
+            cairo_surface_flush(canvas->Surface());
+        });
     });
 }
-BENCHMARK(BM_ClearFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ClearFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace

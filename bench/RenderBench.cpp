@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -38,10 +39,14 @@ Art Disc(int rings) {
 struct Scene {
     Engine engine;
     Renderer& renderer = engine.AddModule<Renderer>(engine);
+    std::vector<GameObject*> sprites;
+    std::vector<TextRenderer*> labels;
+    bool turning = false;
+    int frame = 0;
 
     // rotated: every sprite at its own angle; otherwise half of them mirrored or turned by
     // quarter turns, as the level's bubbles and tubes are.
-    Scene(int rings, bool rotated) {
+    Scene(int rings, bool rotated) : turning(rotated) {
         engine.GetScreen().width = kWidth;
         engine.GetScreen().height = kHeight;
         const auto disc = Sprite::FromArt(Disc(rings), {1.5f, 1.5f});
@@ -57,6 +62,7 @@ struct Scene {
                 r.SetSprite(disc);
                 r.SetColor(Color{1, 1, 1, 0.5f + 0.01f * f});
                 r.SetSortingOrder(i % 3);
+                sprites.push_back(&o);
             }
             for (int i = 0; i < 10; ++i) {
                 GameObject& o = engine.CreateObject("Label " + std::to_string(i));
@@ -65,19 +71,36 @@ struct Scene {
                 t.SetText("12." + std::to_string(i) + "° level");
                 t.SetFontSize(0.8f);
                 t.SetColor(Color::Hex(0xFFFFFF));
+                labels.push_back(&t);
             }
         });
     }
+
+    // The next frame's scene: every sprite moved by a few pixels (and turned by a degree, where
+    // they turn freely) and one label's text changed, so that every frame has something to draw.
+    void Advance() {
+        ++frame;
+        const float sway = 0.1f * std::sin(static_cast<float>(frame) * 0.3f);
+        for (GameObject* o : sprites) {
+            o->SetLocalPosition(o->LocalPosition() + Vector3{sway, 0, 0});
+            if (turning) {
+                o->SetLocalEulerAngles(o->LocalEulerAngles() + Vector3{0, 0, 1});
+            }
+        }
+        labels[static_cast<size_t>(frame) % labels.size()]->SetText(std::to_string(frame % 1000) + "° level");
+    }
 };
 
-// The Cairo software path, as headless screenshots and the native window draw. Arguments:
-// rings of the art (1 or 200: the frame costs the same, since only the first frame draws the
-// art) and whether the sprites turn freely.
+// The Cairo software path, as headless screenshots and the native window draw, with the scene
+// changing in every frame. Arguments: rings of the art (1 or 200: the frame costs about the
+// same, since only the first frame draws the art) and whether the sprites turn freely (each
+// frame then resamples every sprite into a new turned copy).
 void BM_CairoFrame(benchmark::State& state) {
     Scene scene(static_cast<int>(state.range(0)), state.range(1) != 0);
     auto canvas = CairoCanvas::CreateOffscreen(kWidth, kHeight);
     scene.renderer.DrawFrame(*canvas); // rasterises the art once
     for (auto _ : state) {
+        scene.Advance();
         scene.renderer.DrawFrame(*canvas);
         cairo_surface_flush(canvas->Surface());
     }
@@ -108,6 +131,7 @@ void BM_CairoFrameThroughSdlTexture(benchmark::State& state) {
         SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kWidth, kHeight);
     scene.renderer.DrawFrame(*canvas);
     for (auto _ : state) {
+        scene.Advance();
         scene.renderer.DrawFrame(*canvas);
         cairo_surface_t* surface = canvas->Surface();
         cairo_surface_flush(surface);
@@ -133,6 +157,7 @@ void RunBlitFrames(benchmark::State& state, SDL_Renderer* sdl, bool rotated) {
     scene.renderer.DrawFrame(*canvas); // rasterises and uploads the art once
     canvas->Finish();
     for (auto _ : state) {
+        scene.Advance();
         scene.renderer.DrawFrame(*canvas);
         canvas->Finish();
         SDL_RenderPresent(sdl);

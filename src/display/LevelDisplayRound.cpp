@@ -5,11 +5,11 @@
 #include "sensing/LevelManager.h"
 
 void LevelDisplayRound::Update() {
-    const float a = LevelManager::Angle(AngleType::Center, true);
-    if (degrees) {
-        degrees->SetText(LevelManager::DegreeToDisplayString(a));
+    if (!MayChange()) {
+        return; // the arrow changes with the digits beside it
     }
-    ShowUncertainty(AngleType::Center);
+    const float a = LevelManager::Angle(AngleType::Center, true);
+    Show(LevelManager::DegreeToDisplayString(a), AngleType::Center);
     // Compared in double: the float nearest 0.11 lies just below it and still counts as level.
     const bool tilted = static_cast<double>(a) >= 0.11;
     for (Platform::GameObject* indicator : components) {

@@ -84,10 +84,20 @@ TEST(RunnerTrace, ActionsBeforeTheLevelIsUpWaitForIt) {
 TEST(RunnerTrace, ScreenshotsAreRepeatable) {
     ScratchDir dir;
     const RunResult run = RunHeadless(dir, "--duration 0.3 --screenshot 0.1:" + (dir / "a.png").string() +
-                                               " --screenshot 0.2:" + (dir / "b.png").string());
+                                               " --screenshot 0.2:" + (dir / "b.png").string() +
+                                               " --screenshot 0.3:" + (dir / "end.png").string());
     EXPECT_EQ(run.status, 0) << run.errors;
     EXPECT_TRUE(fs::exists(dir / "a.png"));
     EXPECT_TRUE(fs::exists(dir / "b.png"));
+    EXPECT_TRUE(fs::exists(dir / "end.png")) << "due at the run's last moment";
+}
+
+TEST(RunnerTrace, AScreenshotDueAfterTheRunIsAFailedRun) {
+    ScratchDir dir;
+    const RunResult run = RunHeadless(dir, "--duration 0.3 --screenshot 0.32:" + (dir / "late.png").string());
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.errors.find("not taken: the run ended before 0.32 s"), std::string::npos) << run.errors;
+    EXPECT_FALSE(fs::exists(dir / "late.png"));
 }
 
 // An output that cannot be written is a failed run (1), not success and not bad input.

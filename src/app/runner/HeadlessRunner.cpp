@@ -225,8 +225,11 @@ void HeadlessRunner::BeforeFrame(double now) {
             state->waiting.push_back(action);
         }
     }
+    // One due at the run's very end belongs to its last frame: no frame starts then.
+    const double end = RunSeconds();
+    const bool lastFrame = options.durationSeconds && now + 1.0 / options.fps > end - kTolerance;
     std::erase_if(state->screenshots, [&](const auto& request) {
-        if (request.first > now + kTolerance) {
+        if (request.first > now + kTolerance && !(lastFrame && request.first <= end + kTolerance)) {
             return false;
         }
         state->backend->RequestScreenshot(request.second.string());

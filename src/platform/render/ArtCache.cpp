@@ -21,26 +21,26 @@ size_t SizeOf(const Image* image) {
 
 } // namespace
 
-const Image* ArtCache::Find(const KeyView& key) {
-    const auto it = entries.find(key);
-    if (it == entries.end()) {
+const Image* ArtCache::Find(Store& store, const KeyView& key) {
+    const auto it = store.entries.find(key);
+    if (it == store.entries.end()) {
         return nullptr;
     }
     it->second.lastUsed = frame;
     return it->second.image.get();
 }
 
-const Image* ArtCache::Insert(const KeyView& key, std::unique_ptr<Image> image) {
-    auto it = entries.find(key);
-    if (it == entries.end()) {
+const Image* ArtCache::Insert(Store& store, const KeyView& key, std::unique_ptr<Image> image) {
+    auto it = store.entries.find(key);
+    if (it == store.entries.end()) {
         const auto& [id, width, height, tint] = key;
-        it = entries.emplace(Key{std::string(id), width, height, tint}, Entry{}).first;
+        it = store.entries.emplace(Key{std::string(id), width, height, tint}, Entry{}).first;
     }
     Entry& entry = it->second;
-    bytes -= SizeOf(entry.image.get());
+    store.bytes -= SizeOf(entry.image.get());
     entry.image = std::move(image);
     entry.lastUsed = frame;
-    bytes += SizeOf(entry.image.get());
+    store.bytes += SizeOf(entry.image.get());
     return entry.image.get();
 }
 
@@ -54,7 +54,7 @@ const Image* ArtCache::Get(Canvas& target, const Art& art, int width, int height
                                     : std::string();
     const std::string_view id = part ? std::string_view(partId) : std::string_view(art.id);
     const KeyView plainKey{id, width, height, kWhite};
-    const Image* plain = Find(plainKey);
+    const Image* plain = Find(rasters, plainKey);
     if (!plain) {
         const auto draw = [&](Canvas& canvas) {
             if (art.draw) {
@@ -62,7 +62,7 @@ const Image* ArtCache::Get(Canvas& target, const Art& art, int width, int height
                 art.draw(canvas, static_cast<float>(width), static_cast<float>(height));
             }
         };
-        plain = Insert(plainKey, target.CreateImage(drawn.width, drawn.height, draw, art.opacity));
+        plain = Insert(rasters, plainKey, target.CreateImage(drawn.width, drawn.height, draw, art.opacity));
     }
     if (!plain || Pack(tint) == kWhite) {
         return plain;
@@ -77,48 +77,66 @@ const Image& ArtCache::Tinted(Canvas& target, std::string_view key, const Image&
         return image;
     }
     const KeyView tintKey{key, image.Width(), image.Height(), packed};
-    if (entries.contains(tintKey)) {
-        const Image* tinted = Find(tintKey);
+    if (rasters.entries.contains(tintKey)) {
+        const Image* tinted = Find(rasters, tintKey);
         return tinted ? *tinted : image;
     }
-    const Image* tinted = Insert(tintKey, target.CreateTintedImage(image, tint));
+    const Image* tinted = Insert(rasters, tintKey, target.CreateTintedImage(image, tint));
     return tinted ? *tinted : image;
 }
 
-void ArtCache::Evict(Entries::iterator it) {
-    bytes -= SizeOf(it->second.image.get());
-    entries.erase(it);
+const Image* ArtCache::Copy(Canvas& target, std::string_view key, int width, int height,
+                            const std::function<void(Canvas&)>& draw) {
+    const KeyView copyKey{key, width, height, kWhite};
+    if (const Image* copy = Find(copies, copyKey)) {
+        return copy;
+    }
+    return Insert(copies, copyKey, target.CreateImage(std::max(width, 1), std::max(height, 1), draw));
 }
 
-void ArtCache::EndFrame() {
-    for (auto it = entries.begin(); it != entries.end();) {
+void ArtCache::Age(Store& store) {
+    const auto evict = [&store](Entries::iterator it) {
+        store.bytes -= SizeOf(it->second.image.get());
+        store.entries.erase(it);
+    };
+    for (auto it = store.entries.begin(); it != store.entries.end();) {
         const auto next = std::next(it);
         if (frame - it->second.lastUsed > MaxIdleFrames) {
-            Evict(it);
+            evict(it);
         }
         it = next;
     }
-    if (bytes > ByteBudget) {
+    if (store.bytes > store.budget) {
+        // Down to three quarters, so that a store that keeps filling (copies of a turning
+        // sprite) sorts its entries now and then rather than in every frame.
+        const size_t target = store.budget / 4 * 3;
         std::vector<Entries::iterator> byAge;
-        for (auto it = entries.begin(); it != entries.end(); ++it) {
+        for (auto it = store.entries.begin(); it != store.entries.end(); ++it) {
             byAge.push_back(it);
         }
         std::sort(byAge.begin(), byAge.end(),
                   [](const auto& x, const auto& y) { return x->second.lastUsed < y->second.lastUsed; });
         // What this frame used stays even over budget: dropping it would only redraw it next frame.
         for (const auto& it : byAge) {
-            if (bytes <= ByteBudget || it->second.lastUsed == frame) {
+            if (store.bytes <= target || it->second.lastUsed == frame) {
                 break;
             }
-            Evict(it);
+            evict(it);
         }
     }
+}
+
+void ArtCache::EndFrame() {
+    Age(rasters);
+    Age(copies);
     ++frame;
 }
 
 void ArtCache::Clear() {
-    entries.clear();
-    bytes = 0;
+    for (Store* store : {&rasters, &copies}) {
+        store->entries.clear();
+        store->bytes = 0;
+    }
 }
 
 } // namespace Platform

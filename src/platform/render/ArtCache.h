@@ -6,6 +6,7 @@
 #include "platform/render/PixelRect.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -17,7 +18,7 @@ namespace Platform {
 
 // Rasterised artwork and tinted images, so that a frame only blends images whatever the
 // art's complexity. Entries unused for a while, or the least recently used ones beyond a
-// memory budget, are dropped at the end of a frame.
+// memory budget (down to three quarters of it), are dropped at the end of a frame.
 class ArtCache {
 public:
     // art drawn at width × height pixels (each at least 1), tinted when tint is not white; with
@@ -28,16 +29,25 @@ public:
     // image with its colours multiplied by tint, cached under key; image itself for white or
     // where the canvas cannot tint.
     const Image& Tinted(Canvas& target, std::string_view key, const Image& image, const Color& tint);
+    // A raster of width × height that draw paints on a fresh transparent canvas, cached under key
+    // among the copies (rasters made from others, such as turned ones). They keep a budget of
+    // their own, so that a sprite turning through many copies never pushes out the art.
+    const Image* Copy(Canvas& target, std::string_view key, int width, int height,
+                      const std::function<void(Canvas&)>& draw);
 
     // Ages the entries; called once per drawn frame.
     void EndFrame();
-    int Count() const { return static_cast<int>(entries.size()); }
-    size_t Bytes() const { return bytes; }
+    // The art's rasters and tinted images; the copies apart.
+    int Count() const { return static_cast<int>(rasters.entries.size()); }
+    size_t Bytes() const { return rasters.bytes; }
+    int CopyCount() const { return static_cast<int>(copies.entries.size()); }
+    size_t CopyBytes() const { return copies.bytes; }
     void Clear();
 
-    // Frames an entry survives unused, and the memory the cache aims to stay under.
+    // Frames an entry survives unused, and the memory the art and the copies aim to stay under.
     static constexpr long MaxIdleFrames = 600;
     static constexpr size_t ByteBudget = size_t{96} << 20;
+    static constexpr size_t CopyByteBudget = size_t{24} << 20;
 
 private:
     // Looked up by a view every frame, so that finding a raster allocates nothing.
@@ -48,13 +58,18 @@ private:
         long lastUsed = 0;
     };
     using Entries = std::map<Key, Entry, std::less<>>;
+    struct Store {
+        Entries entries;
+        size_t bytes = 0;
+        size_t budget = 0;
+    };
 
-    const Image* Find(const KeyView& key);
-    const Image* Insert(const KeyView& key, std::unique_ptr<Image> image);
-    void Evict(Entries::iterator it);
+    const Image* Find(Store& store, const KeyView& key);
+    const Image* Insert(Store& store, const KeyView& key, std::unique_ptr<Image> image);
+    void Age(Store& store);
 
-    Entries entries;
-    size_t bytes = 0;
+    Store rasters{{}, 0, ByteBudget};
+    Store copies{{}, 0, CopyByteBudget};
     long frame = 0;
 };
 

@@ -54,7 +54,7 @@ void DisplayList::AddOp(const DrawOp& op) {
     groups.back().end = static_cast<uint32_t>(ops.size());
 }
 
-void DisplayList::Draw(Canvas& canvas, const PixelRect& area) const {
+void DisplayList::Draw(Canvas& canvas, const PixelRect& area, size_t from) const {
     const PixelRect part = area.Intersection(Frame());
     if (part.Empty()) {
         return;
@@ -62,7 +62,8 @@ void DisplayList::Draw(Canvas& canvas, const PixelRect& area) const {
     // From the top down, so that what a later opaque operation hides is known when it is met.
     std::vector<const DrawOp*> shown;
     std::vector<PixelRect> covers;
-    for (auto it = ops.rbegin(); it != ops.rend(); ++it) {
+    const auto first = ops.rend() - static_cast<std::ptrdiff_t>(std::min(from, ops.size()));
+    for (auto it = ops.rbegin(); it != first; ++it) {
         const PixelRect touched = it->bounds.Intersection(part);
         if (touched.Empty() ||
             std::any_of(covers.begin(), covers.end(), [&](const PixelRect& c) { return c.Contains(touched); })) {
@@ -83,6 +84,18 @@ void DisplayList::Draw(Canvas& canvas, const PixelRect& area) const {
         DrawOne(canvas, **it, part);
     }
     canvas.Restore();
+}
+
+std::unique_ptr<Image> DisplayList::Flatten(Canvas& canvas, size_t count) const {
+    const DisplayList& list = *this;
+    return canvas.CreateImage(
+        width, height,
+        [&](Canvas& layer) {
+            for (size_t i = 0; i < std::min(count, ops.size()); ++i) {
+                list.DrawOne(layer, ops[i], Frame());
+            }
+        },
+        ImageOpacity::Opaque);
 }
 
 void DisplayList::DrawOne(Canvas& canvas, const DrawOp& op, const PixelRect& area) const {

@@ -5,6 +5,7 @@
 #include "platform/render/PixelRect.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -100,9 +101,13 @@ public:
     const std::vector<PathCommand>& Paths() const { return paths; }
     const Gradient& GradientAt(uint32_t index) const { return gradients[index]; }
 
-    // Draws onto canvas, clipped to area, every operation that meets it, but none that a later
-    // opaque image or fill hides there. The images drawn must still be alive.
-    void Draw(Canvas& canvas, const PixelRect& area) const;
+    // Draws onto canvas, clipped to area, every operation from the one at index from on that
+    // meets it, but none that a later opaque image or fill hides there. The images drawn must
+    // still be alive.
+    void Draw(Canvas& canvas, const PixelRect& area, size_t from = 0) const;
+    // The first count operations drawn whole into an opaque raster made through canvas, which
+    // then stands for them; the first operation must be a clear. nullptr if it cannot be made.
+    std::unique_ptr<Image> Flatten(Canvas& canvas, size_t count) const;
 
 private:
     void DrawOne(Canvas& canvas, const DrawOp& op, const PixelRect& area) const;

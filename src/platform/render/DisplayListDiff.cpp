@@ -105,6 +105,13 @@ std::span<const DrawOp> OpsOf(const DisplayList& list, const OpGroup& group) {
 
 } // namespace
 
+size_t SamePrefix(const DisplayList& a, const DisplayList& b) {
+    const std::vector<DrawOp>& x = a.Ops();
+    const std::vector<DrawOp>& y = b.Ops();
+    const auto [end, unused] = std::mismatch(x.begin(), x.end(), y.begin(), y.end(), Same);
+    return static_cast<size_t>(end - x.begin());
+}
+
 void AddChanges(const DisplayList& before, const DisplayList& after, DamageRegion& damage) {
     const std::vector<OpGroup>& old = before.Groups();
     std::vector<bool> paired(old.size());

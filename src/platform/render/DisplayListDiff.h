@@ -11,4 +11,7 @@ namespace Platform {
 // in or taken out disturbs no other.
 void AddChanges(const DisplayList& before, const DisplayList& after, DamageRegion& damage);
 
+// How many operations from the first on the two lists draw alike.
+size_t SamePrefix(const DisplayList& a, const DisplayList& b);
+
 } // namespace Platform

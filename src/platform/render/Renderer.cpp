@@ -55,14 +55,46 @@ void Renderer::DrawFrame(Canvas& canvas) {
     } else {
         AddChanges(frame, recording, damage);
     }
+    FollowUnderlay(canvas, whole ? 0 : SamePrefix(frame, recording));
     for (const PixelRect& area : damage.Rects()) {
-        recording.Draw(canvas, area);
+        DrawUnderlay(canvas, area);
+        recording.Draw(canvas, area, underlayOps);
     }
     std::swap(frame, recording);
     drawnOn = &canvas;
     damageAll = false;
     art.EndFrame();
     ++framesDrawn;
+}
+
+void Renderer::FollowUnderlay(Canvas& canvas, size_t same) {
+    if (same < underlayOps) {
+        underlay.reset();
+        underlayOps = 0;
+    }
+    recentSame[framesSame++ % recentSame.size()] = same;
+    if (underlay || framesSame < recentSame.size()) {
+        return;
+    }
+    // It pays only for more than the clear, and only while frames are redrawn in part.
+    const size_t steady = *std::min_element(recentSame.begin(), recentSame.end());
+    if (steady >= 2 && partial) {
+        underlay = recording.Flatten(canvas, steady);
+        underlayOps = underlay ? steady : 0;
+    }
+}
+
+void Renderer::DrawUnderlay(Canvas& canvas, const PixelRect& area) const {
+    if (!underlay) {
+        return;
+    }
+    const auto x = static_cast<float>(area.x), y = static_cast<float>(area.y);
+    const auto w = static_cast<float>(area.width), h = static_cast<float>(area.height);
+    canvas.Save();
+    canvas.ResetTransform();
+    canvas.SetGlobalAlpha(1);
+    canvas.DrawImageRegion(*underlay, x, y, w, h, x, y, w, h);
+    canvas.Restore();
 }
 
 void Renderer::RedrawLastFrame(Canvas& canvas) const { frame.Draw(canvas, frame.Frame()); }

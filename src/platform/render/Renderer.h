@@ -9,6 +9,8 @@
 #include "platform/render/SortingLayers.h"
 #include "platform/render/WorldPass.h"
 
+#include <array>
+#include <memory>
 #include <vector>
 
 namespace Platform {
@@ -75,7 +77,18 @@ public:
 
     void Draw() override;
 
+    // Frames the bottom of the frame must stay unchanged before it is flattened (see FollowUnderlay).
+    static constexpr int SteadyFrames = 30;
+
 private:
+    // The operations at the bottom of the frame that have not changed for SteadyFrames frames
+    // (the board, the vials behind the bubbles) are flattened into one opaque raster of the
+    // frame's size, which a redrawn rectangle copies instead of drawing them all again; it goes
+    // when one of them changes. same: how many operations from the first this frame drew as the
+    // last did.
+    void FollowUnderlay(Canvas& canvas, size_t same);
+    void DrawUnderlay(Canvas& canvas, const PixelRect& area) const;
+
     const Engine& engine;
     SortingLayers layers;
     ArtCache art;
@@ -92,6 +105,10 @@ private:
     const Canvas* drawnOn = nullptr;
     bool damageAll = true;
     bool partial = true;
+    std::unique_ptr<Image> underlay;
+    size_t underlayOps = 0;                        // the operations it stands for
+    std::array<size_t, SteadyFrames> recentSame{}; // same of the last frames
+    size_t framesSame = 0;                         // into recentSame, counting
 };
 
 } // namespace Platform

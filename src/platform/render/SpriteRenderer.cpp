@@ -125,8 +125,17 @@ void SpriteRenderer::DrawWorld(const WorldDrawContext& context) {
         imageToCanvas = *snapped * Affine::Translation(static_cast<float>(part->x), static_cast<float>(part->y));
     } else {
         // An image sprite's pixels have a size of their own.
-        imageToCanvas = SteadyDraw(ImageToCanvas(toCanvas, local, image->Width(), image->Height()), image->Width(),
-                                   image->Height(), lastDrawn);
+        const Affine wanted = ImageToCanvas(toCanvas, local, image->Width(), image->Height());
+        if (SnapToPixels(wanted, image->Width(), image->Height())) {
+            imageToCanvas = SteadyDraw(wanted, image->Width(), image->Height(), lastDrawn);
+        } else {
+            const TurnedCopy::Placed copy = turned.Place(context.art, context.canvas, *image, wanted);
+            if (!copy.image) {
+                return;
+            }
+            image = copy.image;
+            imageToCanvas = copy.imageToCanvas;
+        }
     }
     // A draw kept where it was keeps its bounds too, so that a material clipping by them stays.
     if (imageToCanvas != lastDrawn) {

@@ -6,6 +6,7 @@
 #include "platform/render/Drawable.h"
 #include "platform/render/Material.h"
 #include "platform/render/Sprite.h"
+#include "platform/render/TurnedCopy.h"
 
 #include <memory>
 #include <optional>
@@ -17,7 +18,8 @@ enum class RasterExtent { Whole, Visible };
 
 // Draws a sprite at its object's transform, tinted by a colour (alpha included), through its
 // own material. Art shown unrotated (or turned by quarter turns) at its own size is rasterised
-// at the exact device size and drawn on whole pixels, so that the canvas copies it.
+// at the exact device size and drawn on whole pixels, so that the canvas copies it; any other
+// draw is made a turned copy (TurnedCopy), also copied on whole pixels.
 class SpriteRenderer : public Drawable {
 public:
     const std::shared_ptr<const Sprite>& GetSprite() const { return sprite; }
@@ -59,6 +61,7 @@ private:
     std::optional<Vector2> stretchedSize;
     RasterExtent rasterExtent = RasterExtent::Whole;
     std::optional<Affine> lastDrawn; // where the sprite was last drawn; see SteadyDraw
+    TurnedCopy turned;               // for a sprite turned, squashed or scaled
     Rect drawnBounds;                // its world bounds then
 };
 

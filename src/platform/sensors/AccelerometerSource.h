@@ -14,9 +14,6 @@ public:
     virtual ~AccelerometerSource() = default;
     // Appends the samples that arrived during the next `seconds` of real time.
     virtual void Advance(double seconds, std::vector<AccelerationSample>& out) = 0;
-    // Seconds until the next sample is due, so that an idle loop knows how long it may wait;
-    // 0 where the source cannot say.
-    virtual double SecondsToNextSample() const { return 0; }
 
     // Advance, with the samples queued on the frame's input: what a backend does before a tick.
     void AdvanceInto(double seconds, Input& input) {

@@ -12,7 +12,6 @@ public:
     void SetGravity(Vector3 g) { gravity = g; }
     Vector3 Gravity() const { return gravity; }
     void Advance(double seconds, std::vector<AccelerationSample>& out) override;
-    double SecondsToNextSample() const override { return period - pending; }
 
 private:
     Vector3 gravity;

@@ -35,7 +35,6 @@ public:
     Vector3 Gravity() const;
 
     void Advance(double seconds, std::vector<AccelerationSample>& out) override;
-    double SecondsToNextSample() const override { return steady.SecondsToNextSample(); }
 
 private:
     float pitch = 0.0f;

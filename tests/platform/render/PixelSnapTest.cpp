@@ -2,6 +2,7 @@
 #include "platform/render/RenderFixture.h"
 
 #include <cmath>
+#include <vector>
 
 namespace Platform {
 namespace {
@@ -28,6 +29,36 @@ protected:
         return r;
     }
     const Vector2 exactCentre{100.26f, 199.38f};
+
+    std::vector<Color> Pixels() {
+        std::vector<Color> pixels;
+        for (int y = 0; y < canvas->Height(); ++y) {
+            for (int x = 0; x < canvas->Width(); ++x) {
+                pixels.push_back(canvas->ReadPixel(x, y));
+            }
+        }
+        return pixels;
+    }
+    // Whether b is a, moved by at most one whole pixel each way.
+    bool SameUpToWholePixels(const std::vector<Color>& a, const std::vector<Color>& b) {
+        const int w = canvas->Width(), h = canvas->Height();
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                bool same = true;
+                for (int y = 1; y < h - 1 && same; ++y) {
+                    for (int x = 1; x < w - 1 && same; ++x) {
+                        const Color& p = a[static_cast<size_t>(y * w + x)];
+                        const Color& q = b[static_cast<size_t>((y + dy) * w + x + dx)];
+                        same = p.r == q.r && p.g == q.g && p.b == q.b;
+                    }
+                }
+                if (same) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
 };
 
 TEST_F(PixelSnapTest, ArtShownAtItsOwnSizeIsCopiedOntoWholePixels) {
@@ -52,16 +83,22 @@ TEST_F(PixelSnapTest, ArtShownAtItsOwnSizeIsCopiedOntoWholePixels) {
     }
 }
 
-TEST_F(PixelSnapTest, RotatedOrScaledArtKeepsItsExactPlace) {
+TEST_F(PixelSnapTest, RotatedOrScaledArtIsCopiedTurnedOntoWholePixels) {
     const Placement placements[] = {{"rotated", 30, {1, 1}}, {"scaled", 0, {1.1f, 1}}, {"squashed", 90, {1, 0.8f}}};
     for (const Placement& p : placements) {
         SCOPED_TRACE(p.name);
         SpriteRenderer& r = AddChecker(p);
         Draw();
         const Coverage c = Measure(*canvas);
-        EXPECT_GT(c.blended, 0) << "filtered as before";
-        EXPECT_NEAR(c.centre.x, exactCentre.x, 0.05f);
-        EXPECT_NEAR(c.centre.y, exactCentre.y, 0.05f);
+        EXPECT_GT(c.blended, 0) << "resampled once, into the copy";
+        // Moved by at most half a pixel each way, as a straight sprite is.
+        EXPECT_LE(std::abs(c.centre.x - exactCentre.x), 0.55f);
+        EXPECT_LE(std::abs(c.centre.y - exactCentre.y), 0.55f);
+        // Moved by a third of a pixel, the copy shows the same pixels, or the same moved by one.
+        const auto before = Pixels();
+        r.GetGameObject().SetLocalPosition(r.GetGameObject().LocalPosition() + Vector3{1.0f / 60, 1.0f / 60, 0});
+        Draw();
+        EXPECT_TRUE(SameUpToWholePixels(before, Pixels()));
         r.GetGameObject().SetActive(false);
     }
 }

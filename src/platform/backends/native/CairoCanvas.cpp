@@ -2,6 +2,7 @@
 
 #include "platform/backends/native/CairoImage.h"
 #include "platform/backends/native/PangoText.h"
+#include "platform/backends/native/PngWriter.h"
 #include "platform/core/Log.h"
 #include "platform/core/Utf8.h"
 
@@ -106,10 +107,9 @@ CairoCanvas::~CairoCanvas() {
 }
 
 bool CairoCanvas::WritePng(const std::string& path) {
-    cairo_surface_flush(surface);
-    const cairo_status_t status = cairo_surface_write_to_png(surface, path.c_str());
-    if (status != CAIRO_STATUS_SUCCESS) {
-        Log::Error("Could not write the picture " + path + ": " + cairo_status_to_string(status));
+    std::string error;
+    if (!Platform::WritePng(surface, path, error)) {
+        Log::Error("Could not write the picture " + path + ": " + error);
         return false;
     }
     return true;

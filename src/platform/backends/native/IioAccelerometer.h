@@ -36,8 +36,6 @@ public:
     // Appends the samples the sensor thread has read since the last call; `seconds` is unused,
     // each sample carries the time since the reading before it.
     void Advance(double seconds, std::vector<AccelerationSample>& out) override;
-    // The reader thread keeps the rate; a frame a period from now finds the next sample there.
-    double SecondsToNextSample() const override { return std::chrono::duration<double>(period).count(); }
     // One reading in g in the device frame; nothing when the device stopped answering.
     std::optional<Vector3> Read() const;
 

@@ -21,9 +21,39 @@ namespace {
 constexpr float kDefaultDpi = 96.0f;
 // A frame longer than this (a stall, a debugger) counts as this long.
 constexpr double kMaxFrameSeconds = 0.25;
-// The longest an idle loop waits when no sensor says when its next sample is due: timers and
-// animations that start on their own are then at most this late.
-constexpr double kIdleWaitSeconds = 1.0 / 60;
+// A frame that showed nothing new is followed by one this long after it began, or sooner for
+// input: the samples that arrived meanwhile are drained together, and timers and animations
+// that start on their own are at most this late.
+constexpr double kRestFrameSeconds = 1.0 / 30;
+// The display's refresh rate where SDL cannot tell it.
+constexpr int kDefaultRefreshRate = 60;
+
+// Software OpenGL (Mesa's llvmpipe, softpipe, swrast) costs several times the CPU of SDL's own
+// software renderer for the same frames, and loads LLVM at start. The GL context of an
+// "opengl" or "opengles2" renderer is current once SDL made it.
+bool RunsOnSoftwareGl(SDL_Renderer* renderer, std::string& glName) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name ||
+        std::string_view(info.name).substr(0, 6) != "opengl") {
+        return false;
+    }
+    constexpr unsigned kGlRenderer = 0x1F01; // GL_RENDERER
+    using GetString = const unsigned char* (*)(unsigned);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+    glName = name ? reinterpret_cast<const char*>(name) : "";
+    for (const std::string_view software : {"llvmpipe", "softpipe", "swrast"}) {
+        if (glName.find(software) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+double SecondsSince(Uint64 counter) {
+    return static_cast<double>(SDL_GetPerformanceCounter() - counter) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
 
 // SDL picks a driver that draws nowhere when no display answers; only one asked for by name
 // (tests, tools) may be used.
@@ -82,6 +112,13 @@ bool SdlBackend::Open() {
     }
     const Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
     sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | vsync);
+    if (std::string glName; sdlRenderer && RunsOnSoftwareGl(sdlRenderer, glName)) {
+        Log::Message("OpenGL runs in software here (" + glName + "); drawing on the window's own surface instead");
+        SDL_DestroyRenderer(sdlRenderer);
+        // Left to itself SDL may put the window's surface on screen through OpenGL again.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
     if (!sdlRenderer) {
         Log::Warning(std::string("No accelerated renderer (") + SDL_GetError() + "); drawing in software");
         sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
@@ -250,10 +287,11 @@ bool SdlBackend::Present() {
     return true;
 }
 
-void SdlBackend::WaitForWork() const {
-    const double due = source ? source->SecondsToNextSample() : 0.0;
-    const double wait = due > 0 ? std::min(due, kMaxFrameSeconds) : kIdleWaitSeconds;
-    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(wait * 1000.0)));
+void SdlBackend::WaitForWork(std::uint64_t frameStart) const {
+    const double wait = kRestFrameSeconds - SecondsSince(frameStart);
+    if (wait > 0) {
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(wait * 1000.0)));
+    }
 }
 
 bool SdlBackend::RunFrame() {
@@ -283,7 +321,7 @@ bool SdlBackend::RunFrame() {
     if (presented) {
         PaceFrame(now);
     } else {
-        WaitForWork(); // nothing changed on screen: no need to spin at the display's rate
+        WaitForWork(now); // nothing changed on screen: no need to spin at the display's rate
     }
     return true;
 }
@@ -318,15 +356,17 @@ void SdlBackend::FollowAppRequests() {
     }
 }
 
-// Vsync already holds the loop to the display; this only slows it further for a lower target.
+// Frames go out at most at the display's refresh rate, whatever the target (a renderer without
+// vsync would otherwise present frames nobody sees), and at most at the target where it is lower.
 void SdlBackend::PaceFrame(std::uint64_t frameStart) const {
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(window);
+    const int refresh = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0
+                            ? mode.refresh_rate
+                            : kDefaultRefreshRate;
     const int target = engine.GetApplication().TargetFrameRate;
-    if (target <= 0) {
-        return;
-    }
-    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) /
-                         static_cast<double>(SDL_GetPerformanceFrequency());
-    const double wait = 1.0 / target - spent;
+    const int rate = target > 0 ? std::min(target, refresh) : refresh;
+    const double wait = 1.0 / rate - SecondsSince(frameStart);
     if (wait > 0.001) {
         SDL_Delay(static_cast<Uint32>(wait * 1000.0));
     }

@@ -52,14 +52,17 @@ struct SdlOptions {
 //  - focus changes (Engine::SetFocus) and quitting (Engine::NotifyQuit);
 //  - the app's requests (Application): full screen when asked or when the system bars are
 //    to hide everything, the screen saver held off while the display must never sleep,
-//    links opened with the desktop's handler, frames paced to the target frame rate where it
-//    is below the display's;
+//    links opened with the desktop's handler, frames paced to the target frame rate and never
+//    faster than the display refreshes;
 //  - the app's tones through SDL's audio, opened at the first one (SdlFeedback); vibration
 //    pulses are left out, since a desktop has no motor;
 //  - the mouse's back button is Key::Back too;
 //  - drawing (presented with vsync when asked): on the GPU path into an SdlCanvas; on the
 //    software path with Cairo into a surface of the drawable's size, which is uploaded to a
-//    streaming texture.
+//    streaming texture. Where OpenGL runs in software (llvmpipe, softpipe, swrast), SDL's own
+//    software renderer on the window's surface presents instead;
+//  - at rest (a frame that showed nothing new) the next frame comes a thirtieth of a second
+//    after it began, or at once for input, and drains the samples that arrived.
 // One call of RunFrame is one displayed frame, so a browser's animation frame could drive the
 // same body.
 class SdlBackend {
@@ -100,8 +103,9 @@ private:
     bool PrepareSoftwareFrame(const Screen& screen);
     // Puts the frame on the window if it changed (or the window needs it again); whether it did.
     bool Present();
-    // After a frame that showed nothing new: waits for input or the next sensor sample.
-    void WaitForWork() const;
+    // After a frame that showed nothing new: waits for input, or until a rest frame's time from
+    // the frame's start has passed.
+    void WaitForWork(std::uint64_t frameStart) const;
     void FollowAppRequests();
     void PaceFrame(std::uint64_t frameStart) const;
     void End();

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <ostream>
 #include <string>
@@ -337,6 +338,30 @@ TEST_F(CairoCanvasTest, GradientsFollowTheirStops) {
     ExpectColor(canvas->ReadPixel(0, 5), Red, 0.06f);
     ExpectColor(canvas->ReadPixel(19, 5), Color::Hex(0x0000FF), 0.06f);
     ExpectColor(canvas->ReadPixel(10, 5), Color{0.5f, 0, 0.5f, 1}, 0.06f);
+}
+
+// The picture reads back as drawn: straight colours, whatever their alpha.
+TEST_F(CairoCanvasTest, APngReadsBackPixelForPixel) {
+    const Color colours[] = {Red, Color{0.2f, 0.6f, 1.0f, 1}, Color{1, 0.5f, 0, 0.5f}, Color{0, 1, 0, 0.1f}, Clear};
+    for (int i = 0; i < 5; ++i) {
+        canvas->ClearRect({i * 4, 0, 4, 20}, colours[i]);
+    }
+    const std::string path = ::testing::TempDir() + "/read-back.png";
+    ASSERT_TRUE(canvas->WritePng(path));
+    cairo_surface_t* read = cairo_image_surface_create_from_png(path.c_str());
+    ASSERT_EQ(cairo_surface_status(read), CAIRO_STATUS_SUCCESS);
+    cairo_surface_flush(canvas->Surface());
+    const auto pixel = [](cairo_surface_t* s, int x, int y) {
+        return reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(s) +
+                                                 y * cairo_image_surface_get_stride(s))[x];
+    };
+    for (int y = 0; y < 20; y += 7) {
+        for (int x = 0; x < 20; ++x) {
+            EXPECT_EQ(pixel(read, x, y), pixel(canvas->Surface(), x, y)) << x << ", " << y;
+        }
+    }
+    cairo_surface_destroy(read);
+    std::remove(path.c_str());
 }
 
 TEST_F(CairoCanvasTest, UnwritablePngIsReportedNotClaimed) {
