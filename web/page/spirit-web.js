@@ -175,9 +175,13 @@
     },
   };
 
-  // Pointers, keys and focus, queued as [kind, a, b, c] until the next frame drains them.
+  // Pointers, keys, focus and typing, queued as [kind, a, b, c] in the order they came until
+  // the next frame drains them. Typed text (kind 4) and the text being composed (kind 5) give
+  // their length in UTF-8 bytes; the frame takes the bytes themselves as it meets them.
+  const encoder = new TextEncoder();
   const input = {
     queue: [],
+    pieces: [],
     drain(out) {
       const n = Math.min(this.queue.length, out.length) / 4;
       out.set(this.queue.splice(0, n * 4));
@@ -185,41 +189,52 @@
     },
     key(code) { this.queue.push(2, code, 0, 0); },
     focus(on) { this.queue.push(3, on ? 1 : 0, 0, 0); },
-    // Typed text, handed over as UTF-8 in pieces that fit out; returns the bytes written.
-    text: "",
-    takeText(out) {
-      const encoder = new TextEncoder();
-      let piece = this.text;
-      let bytes = encoder.encode(piece);
-      while (bytes.length > out.length) {
-        piece = Array.from(piece).slice(0, -1).join("");
-        bytes = encoder.encode(piece);
-      }
-      this.text = this.text.slice(piece.length);
-      out.set(bytes);
-      return bytes.length;
+    text(kind, text) {
+      const bytes = encoder.encode(text);
+      this.pieces.push(bytes);
+      this.queue.push(kind, bytes.length, 0, 0);
     },
+    type(text) { if (text) this.text(4, text); },
+    compose(text) { this.text(5, text); },
+    takeText(out) { out.set(this.pieces.shift()); },
   };
 
   // While a text field of the app has the focus, a hidden text area holds the browser's
-  // keyboard focus, so that a phone shows its keyboard and typed text reaches the app.
+  // keyboard focus, so that a phone shows its keyboard and typed text reaches the app. Phone
+  // keyboards compose a word in the area before they commit it: the app shows the composition
+  // and keeps only what is committed. Outside a composition the area stays empty.
   const typing = document.getElementById("typing");
-  // Phone keyboards send their editing keys as edits of the (empty) text area.
-  typing.addEventListener("beforeinput", (e) => {
-    const code = { deleteContentBackward: KEYS.Backspace, insertLineBreak: KEYS.Enter }[e.inputType];
-    if (code !== undefined) {
-      input.key(code);
-      e.preventDefault();
-    }
-  });
-  typing.addEventListener("input", () => {
-    input.text += typing.value;
+  const EDITS = { deleteContentBackward: KEYS.Backspace, deleteContentForward: KEYS.Delete,
+                  insertLineBreak: KEYS.Enter, insertParagraph: KEYS.Enter };
+  let composing = false;
+  typing.addEventListener("compositionstart", () => { composing = true; });
+  typing.addEventListener("compositionupdate", (e) => input.compose(e.data));
+  typing.addEventListener("compositionend", (e) => {
+    composing = false;
+    input.compose("");
+    input.type(e.data);
     typing.value = "";
   });
+  typing.addEventListener("beforeinput", (e) => {
+    if (composing || e.isComposing) return;
+    const code = EDITS[e.inputType];
+    if (code !== undefined) input.key(code);
+    else if (e.inputType.startsWith("insert") && e.data) input.type(e.data);
+    else return; // a paste, say: taken from the area once it is in
+    e.preventDefault();
+  });
+  typing.addEventListener("input", () => {
+    if (composing || !typing.value) return;
+    input.type(typing.value);
+    typing.value = "";
+  });
+  // A tap beside a text field ends its editing while the finger is still down; the keyboard
+  // goes when the finger lifts, so that the page does not resize under the tap and the app
+  // takes it as a tap, not as one that only closed the keyboard.
   const keyboard = {
     shown: false,
     request(on) {
-      if (on === this.shown) return;
+      if (on === this.shown || (!on && down.size > 0)) return;
       this.shown = on;
       if (on) typing.focus({ preventScroll: true });
       else typing.blur();
@@ -245,8 +260,9 @@
   page.addEventListener("contextmenu", (e) => e.preventDefault());
   document.addEventListener("touchmove", (e) => e.preventDefault(), { passive: false });
   window.addEventListener("keydown", (e) => {
-    // Characters typed into a field come as text; only the editing keys go as keys.
-    if (e.target === typing && e.key.length === 1) return;
+    // Characters typed into a field come as text, and a composing keyboard's keys are its
+    // own; only the editing keys go as keys.
+    if (e.target === typing && (e.key.length === 1 || e.isComposing || e.keyCode === 229)) return;
     const onControl = e.target instanceof HTMLButtonElement;
     const code = KEYS[e.key.length === 1 ? e.key.toLowerCase() : e.key];
     if (code === undefined || e.ctrlKey || e.metaKey || e.altKey || (onControl && (e.key === "Enter" || e.key === " "))) {
@@ -491,22 +507,36 @@
     vibrate(milliseconds) {
       if (typeof navigator.vibrate === "function") navigator.vibrate(milliseconds);
     },
-    // Quitting returns to the page before; with none, the page is left blank.
+    // Quitting returns to the page before. With none, the installed app's window closes where
+    // the browser lets it, and otherwise the page says the level is closed; a tap brings it back.
     quit() {
       quitting = true;
       platform.keepAwake(false);
       history.go(-2);
-      setTimeout(() => { page.hidden = true; }, 300);
+      setTimeout(() => {
+        if (document.visibilityState !== "visible") return;
+        if (window.matchMedia("(display-mode: standalone)").matches) window.close();
+        page.hidden = true;
+        closed.hidden = false;
+        log("closed");
+      }, 300);
     },
   };
+  const closed = document.getElementById("closed");
+  closed.addEventListener("click", () => location.reload());
   document.addEventListener("visibilitychange", () => {
     const visible = document.visibilityState === "visible";
     input.focus(visible);
     if (visible && keepAwake) platform.keepAwake(true);
+    // A sensor the browser held back in the background may answer now.
+    if (visible && running && !motion.seen) askForMotion();
   });
-  // The browser's back is the back key: an entry above the page's own catches each press.
-  history.replaceState({ spiritLevel: "page" }, "");
-  history.pushState({ spiritLevel: "back" }, "");
+  // The browser's back is the back key: an entry above the page's own catches each press. A
+  // reload finds that entry in place.
+  if (!history.state || history.state.spiritLevel !== "back") {
+    history.replaceState({ spiritLevel: "page" }, "");
+    history.pushState({ spiritLevel: "back" }, "");
+  }
   window.addEventListener("popstate", () => {
     if (quitting) return;
     history.pushState({ spiritLevel: "back" }, "");
@@ -606,11 +636,15 @@
         syncControls();
       }, 1000);
     },
+    // The app's log goes to stderr, informational lines included; warnings and errors start so.
     print: (text) => console.log(text),
-    printErr: (text) => console.warn(text),
+    printErr: (text) => (/^(warning|error): /.test(text) ? console.warn : console.log)(text),
   };
 
+  // The offline copy is made once the page has loaded, from what it fetched.
   if ("serviceWorker" in navigator && window.isSecureContext) {
-    navigator.serviceWorker.register("sw.js").catch((error) => log("no offline copy: " + error.message));
+    const register = () => navigator.serviceWorker.register("sw.js").catch((error) => log("no offline copy: " + error.message));
+    if (document.readyState === "complete") register();
+    else window.addEventListener("load", register, { once: true });
   }
 })();

@@ -28,14 +28,34 @@ struct WebApp {
     App::ActionPlayer player{engine};
     std::vector<App::ScriptAction> pending; // performed before the next frame
     std::string reply;                      // what the last exported call returns
+    bool simulated = false;                 // the simulated phone drives the level
 };
 
 WebApp* app = nullptr;
+
+// A sensor whose first reading comes late (a slow phone, a page opened in a background tab)
+// takes over from the simulated phone whenever it answers.
+void FollowLateSensor() {
+    if (!app->simulated || !WebMotionSource::PageHasSensor()) {
+        return;
+    }
+    app->simulated = false;
+    Log::Message("A motion sensor answered; the level follows it instead of the simulated phone");
+    app->backend.SetSource(&app->motion);
+    if (GameObject* tilt = app->engine.Find("SimulatedPhone")) {
+        tilt->Destroy();
+    }
+    // The level's layout keeps a place for the hint while it shows.
+    if (GameObject* hint = app->engine.Find("SimulatedSensorHint")) {
+        hint->SetActive(false);
+    }
+}
 
 void Start() {
     app = new WebApp(); // lives as long as the page
     app->engine.SetSettingsStore(std::make_unique<WebSettingsStore>());
     const bool sensor = WebMotionSource::PageHasSensor();
+    app->simulated = !sensor;
     app->backend.SetSource(sensor ? static_cast<AccelerometerSource*>(&app->motion) : &app->phone);
     if (!sensor) {
         Log::Message("No motion sensor on this page; the phone is simulated");
@@ -47,9 +67,11 @@ void Start() {
     }
     app->player.onPose = [](const App::ScriptAction& action) {
         app->scripted.SetGravity(action.pose);
+        app->simulated = false;
         app->backend.SetSource(&app->scripted);
     };
     app->backend.SetBeforeFrame([] {
+        FollowLateSensor();
         app->player.BeginFrame(app->engine.GetTime().UnscaledTime());
         for (const App::ScriptAction& action : app->pending) {
             app->player.Apply(action);

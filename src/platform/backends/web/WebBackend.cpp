@@ -22,7 +22,7 @@ constexpr float kDpiPerPixelRatio = 160.0f;
 constexpr int kEventSize = 4;
 constexpr int kMaxEvents = 64;
 
-enum EventKind { kPointer = 1, kKey = 2, kFocus = 3 };
+enum EventKind { kPointer = 1, kKey = 2, kFocus = 3, kText = 4, kComposition = 5 };
 
 // clang-format off
 // [width, height, pixel ratio, safe left, top, right, bottom (device pixels), full screen]
@@ -30,7 +30,7 @@ EM_JS(void, js_screen, (double* out), { SpiritWeb.screen(HEAPF64.subarray(out >>
 EM_JS(int, js_events, (double* out, int max), {
     return SpiritWeb.input.drain(HEAPF64.subarray(out >> 3, (out >> 3) + max * 4));
 });
-EM_JS(int, js_take_text, (char* out, int max), { return SpiritWeb.input.takeText(HEAPU8.subarray(out, out + max)); });
+EM_JS(void, js_take_text, (char* out, int bytes), { SpiritWeb.input.takeText(HEAPU8.subarray(out, out + bytes)); });
 EM_JS(int, js_keyboard, (int shown), { SpiritWeb.keyboard.request(shown !== 0); return SpiritWeb.keyboard.shown ? 1 : 0; });
 EM_JS(void, js_quit, (), { SpiritWeb.platform.quit(); });
 EM_JS(void, js_full_screen, (int on), { SpiritWeb.platform.fullScreen(on !== 0); });
@@ -98,6 +98,17 @@ void WebBackend::DeliverEvents() {
             case kFocus:
                 engine.SetFocus(e[1] != 0.0);
                 break;
+            case kText:
+            case kComposition: {
+                std::string text(static_cast<size_t>(e[1]), '\0');
+                js_take_text(text.data(), static_cast<int>(text.size()));
+                if (static_cast<int>(e[0]) == kText) {
+                    engine.GetInput().PushText(text);
+                } else {
+                    engine.GetInput().PushComposition(text);
+                }
+                break;
+            }
             default:
                 break;
             }
@@ -105,10 +116,6 @@ void WebBackend::DeliverEvents() {
         if (count < kMaxEvents) {
             break;
         }
-    }
-    std::array<char, 1024> text{};
-    while (const int bytes = js_take_text(text.data(), static_cast<int>(text.size()))) {
-        engine.GetInput().PushText(std::string(text.data(), static_cast<size_t>(bytes)));
     }
 }
 

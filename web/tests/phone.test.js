@@ -1,0 +1,104 @@
+// What phones do that a desktop does not: composing keyboards, sensors that answer late, a
+// page opened with nothing before it, a first visit on a slow link.
+"use strict";
+const { test } = require("node:test");
+const assert = require("node:assert/strict");
+const h = require("./harness.js");
+
+const G = 9.80665;
+const web = h.servedInBrowser();
+
+// Types the steps into the save popup's note the way a phone keyboard does, saves, and
+// returns the stored note. A step is ["compose", text] (the word so far), ["commit", text],
+// ["key", name] or ["keys", name, text] (a key and typed text in one go, in that order).
+async function noteTyped(steps) {
+  const { context, page } = await h.phonePage(web.browser);
+  await page.goto(web.site.url);
+  await h.levelUp(page);
+  await h.openSavePopup(page);
+  const cdp = await context.newCDPSession(page);
+  for (const [kind, a, b] of steps) {
+    if (kind === "compose") {
+      await cdp.send("Input.imeSetComposition", { text: a, selectionStart: a.length, selectionEnd: a.length });
+    } else if (kind === "commit") {
+      await cdp.send("Input.insertText", { text: a });
+    } else if (kind === "key") {
+      await page.keyboard.press(a);
+    } else {
+      await page.evaluate(([key, text]) => {
+        const typing = document.getElementById("typing");
+        typing.dispatchEvent(new KeyboardEvent("keydown", { key, bubbles: true, cancelable: true }));
+        typing.dispatchEvent(new InputEvent("beforeinput", { inputType: "insertText", data: text, cancelable: true }));
+      }, [a, b]);
+    }
+  }
+  await page.evaluate(() => spiritLevel.act("tap saveConfirm"));
+  await page.waitForFunction(() => spiritLevel.state().records === 1, null, { timeout: 5000 });
+  const saved = JSON.parse(await h.storedValue(page, "local_save"));
+  await context.close();
+  return saved.records[0].text;
+}
+
+test("a composing keyboard stores exactly what it committed", async () => {
+  const cases = [
+    ["a word composed letter by letter", [["compose", "k"], ["compose", "ki"], ["compose", "kit"], ["commit", "kit"]], "kit"],
+    ["a correction inside the word",
+     [["commit", "shelf "], ["compose", "kot"], ["compose", "kat"], ["compose", "kit"], ["commit", "kit"]], "shelf kit"],
+    ["a composition deleted letter by letter",
+     [["commit", "a"], ["compose", "k"], ["compose", "ki"], ["compose", "k"], ["compose", ""], ["commit", ""]], "a"],
+    ["Enter, then a digit, at once", [["commit", "1"], ["keys", "Enter", "2"]], "1\n2"],
+  ];
+  for (const [name, steps, want] of cases) {
+    assert.equal(await noteTyped(steps), want, name);
+  }
+});
+
+test("a sensor that answers late takes over from the simulated phone", async () => {
+  const { context, page } = await h.phonePage(web.browser);
+  // The sensors are there from the start, but their first reading comes after 1.2 s.
+  const cdp = await h.motionSensors(context, page);
+  await page.goto(web.site.url);
+  await h.levelUp(page);
+  await h.appSeconds(page, 1.2);
+  const tilt = 5 * Math.PI / 180;
+  await h.motionReading(cdp, { x: 0, y: G * Math.sin(tilt), z: G * Math.cos(tilt) });
+  await page.waitForFunction(() => spiritLevel.state().texts.vertical === "5.0°", null, { timeout: 10000 }).catch(() => {});
+  assert.equal(await page.evaluate(() => spiritLevel.state().texts.vertical), "5.0°", page.lines.join("\n"));
+  assert.ok(page.lines.some((l) => l.includes("the level follows it")), page.lines.join("\n"));
+  await context.close();
+});
+
+test("back twice with no page before closes the level cleanly, and a tap brings it back", async () => {
+  const { context, page } = await h.phonePage(web.browser);
+  // In place of the new tab's blank page, as a tab opened on the address has it.
+  await page.evaluate((url) => location.replace(url), web.site.url);
+  await h.levelUp(page);
+  assert.equal(await page.evaluate(() => history.length), 2, "the page and its entry for the back key");
+  const entries = await page.evaluate(() => history.length);
+  await page.reload();
+  await h.levelUp(page);
+  assert.equal(await page.evaluate(() => history.length), entries, "a reload adds no history entry");
+  await h.appSeconds(page, 1); // the level's cover clears
+  await page.goBack();
+  await page.waitForFunction(() => spiritLevel.state().popup !== null);
+  await page.goBack();
+  await page.locator("#closed button").waitFor({ state: "visible", timeout: 5000 });
+  assert.equal(await page.locator("#level").isHidden(), true, "no frozen frame");
+  await page.locator("#closed button").tap();
+  await h.levelUp(page);
+  assert.equal(await page.locator("#closed").isHidden(), true);
+  await context.close();
+});
+
+test("a first visit fetches each file once", async () => {
+  const { context, page } = await h.phonePage(web.browser);
+  web.site.sent.length = 0;
+  await page.goto(web.site.url);
+  await h.levelUp(page);
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 10000 });
+  const counts = new Map();
+  for (const [name] of web.site.sent) counts.set(name, (counts.get(name) || 0) + 1);
+  const twice = [...counts].filter(([, n]) => n > 1).map(([name]) => name);
+  assert.deepEqual(twice, [], [...counts].join(" "));
+  await context.close();
+});
