@@ -55,13 +55,11 @@ test("a composing keyboard stores exactly what it committed", async () => {
 
 test("a sensor that answers late takes over from the simulated phone", async () => {
   const { context, page } = await h.phonePage(web.browser);
-  // The sensors are there from the start, but their first reading comes after 1.2 s.
-  const cdp = await h.motionSensors(context, page);
   await page.goto(web.site.url);
   await h.levelUp(page);
   await h.appSeconds(page, 1.2);
-  const tilt = 5 * Math.PI / 180;
-  await h.motionReading(cdp, { x: 0, y: G * Math.sin(tilt), z: G * Math.cos(tilt) });
+  await h.emulateAngles(context, page, 5, 0); // the first reading
+
   await page.waitForFunction(() => spiritLevel.state().texts.vertical === "5.0°", null, { timeout: 10000 }).catch(() => {});
   assert.equal(await page.evaluate(() => spiritLevel.state().texts.vertical), "5.0°", page.lines.join("\n"));
   assert.ok(page.lines.some((l) => l.includes("the level follows it")), page.lines.join("\n"));
@@ -101,4 +99,49 @@ test("a first visit fetches each file once", async () => {
   const twice = [...counts].filter(([, n]) => n > 1).map(([name]) => name);
   assert.deepEqual(twice, [], [...counts].join(" "));
   await context.close();
+});
+
+// What a frame calls in the page's glue over a second, by name ("canvas.font", "style", …).
+async function callsPerSecond(page) {
+  await page.evaluate(() => {
+    window.calls = {};
+    const count = (name) => { calls[name] = (calls[name] || 0) + 1; };
+    for (const [part, object] of [["canvas", SpiritWeb.canvas], ["input", SpiritWeb.input], ["motion", SpiritWeb.motion]]) {
+      for (const [key, value] of Object.entries(object)) {
+        if (typeof value === "function") object[key] = function (...a) { count(`${part}.${key}`); return value.apply(this, a); };
+      }
+    }
+    const style = window.getComputedStyle;
+    window.getComputedStyle = (...a) => { count("style"); return style(...a); };
+  });
+  await page.waitForTimeout(1000);
+  return page.evaluate(() => window.calls);
+}
+
+// Main-thread time in milliseconds per second of wall clock, from the DevTools metrics.
+async function mainThreadMsPerSecond(context, page, seconds) {
+  const cdp = await context.newCDPSession(page);
+  await cdp.send("Performance.enable");
+  const busy = async () => (await cdp.send("Performance.getMetrics")).metrics.find((m) => m.name === "TaskDuration").value;
+  const start = await busy();
+  await page.waitForTimeout(seconds * 1000);
+  return (await busy() - start) / seconds * 1000;
+}
+
+test("at rest a frame sets no font, measures no text and reads no style", async () => {
+  const { context, page } = await h.phonePage(web.browser);
+  await h.emulateMotion(context, page, { x: 0, y: 0, z: G });
+  await page.goto(web.site.url);
+  await h.levelUp(page);
+  await h.appSeconds(page, 2); // the cover has cleared and the bubbles rest
+  const calls = await callsPerSecond(page);
+  for (const name of ["canvas.font", "canvas.text", "style"]) assert.equal(calls[name], undefined, `${name}: ${JSON.stringify(calls)}`);
+  const level = await mainThreadMsPerSecond(context, page, 3);
+  await context.close();
+  // The same run's reference: an empty page that asks for every animation frame.
+  const empty = await h.phonePage(web.browser);
+  await empty.page.setContent("<script>requestAnimationFrame(function frame() { requestAnimationFrame(frame); });</script>");
+  const reference = await mainThreadMsPerSecond(empty.context, empty.page, 3);
+  console.log(`budget: main thread at rest ${level.toFixed(1)} ms/s, an empty page's animation loop ${reference.toFixed(1)} ms/s`);
+  await empty.context.close();
 });

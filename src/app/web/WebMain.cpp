@@ -3,11 +3,13 @@
 #include "app/Scenes.h"
 #include "app/level/PhoneTiltControl.h"
 #include "app/runner/ActionPlayer.h"
+#include "app/runner/ControlDescriptions.h"
 #include "app/runner/Trace.h"
 #include "platform/backends/web/WebBackend.h"
 #include "platform/backends/web/WebMotionSource.h"
 #include "platform/backends/web/WebSettingsStore.h"
 #include "platform/core/Log.h"
+#include "platform/i18n/LocalizationService.h"
 #include "platform/render/Renderer.h"
 #include "platform/sensors/ConstantSource.h"
 #include "platform/sensors/SimulatedPhone.h"
@@ -95,12 +97,22 @@ EMSCRIPTEN_KEEPALIVE const char* spirit_state() {
     return app->reply.c_str();
 }
 
-// The controls on screen now, as a JSON array of their script names.
+// For screen readers, as JSON: the controls a finger can reach now (App::DescribeControls)
+// and the readouts' names, in the app's language.
 EMSCRIPTEN_KEEPALIVE const char* spirit_controls() {
     if (!app) {
-        return "[]";
+        return "{}";
     }
-    app->reply = nlohmann::json(app->player.ControlsOnScreen()).dump();
+    nlohmann::json readouts;
+    if (const auto* words = app->engine.GetModule<LocalizationService>()) {
+        for (const auto& [field, entry] :
+             {std::pair{"vertical", "Vertical"}, {"horizontal", "Horizontal"}, {"center", "Surface"}}) {
+            readouts[field] = words->GetString("Controls", entry);
+        }
+    }
+    app->reply =
+        nlohmann::json{{"controls", App::DescribeControls(app->engine, app->player)}, {"readouts", readouts}}.dump(
+            -1, ' ', false, nlohmann::json::error_handler_t::replace);
     return app->reply.c_str();
 }
 
