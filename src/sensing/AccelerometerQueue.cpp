@@ -6,6 +6,7 @@
 #include "sensing/CalibrationManager.h"
 #include "sensing/ReadingHold.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 
@@ -59,6 +60,16 @@ Vector3 AccelerometerQueue::curAcc(bool calibrated, bool zeroed) {
 
 Platform::Quaternion AccelerometerQueue::ReadingTurn() {
     return CalibrationManager::ZeroedAngle() * CurrentCalibration();
+}
+
+float AccelerometerQueue::Resolution() {
+    float coarsest = 0.0f;
+    if (const AccelerometerQueue* self = Instance.Get()) {
+        for (const Platform::AccelerationSample& sample : self->events) {
+            coarsest = std::max(coarsest, sample.resolution);
+        }
+    }
+    return coarsest;
 }
 
 void AccelerometerQueue::Awake() { Instance = this; }

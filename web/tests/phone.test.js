@@ -145,3 +145,67 @@ test("at rest a frame sets no font, measures no text and reads no style", async 
   console.log(`budget: main thread at rest ${level.toFixed(1)} ms/s, an empty page's animation loop ${reference.toFixed(1)} ms/s`);
   await empty.context.close();
 });
+
+test("a tap beside the save card while the keyboard is up closes the popup at once", async () => {
+  const { context, page } = await h.phonePage(web.browser);
+  // A phone's keyboard takes the lower half of the screen while the text area has the focus.
+  const full = { width: 412, height: 915 };
+  await page.exposeBinding("keyboard", (source, up) => page.setViewportSize(up ? { ...full, height: 500 } : full));
+  await page.addInitScript(() => {
+    document.addEventListener("focusin", (e) => { if (e.target.id === "typing") window.keyboard(true); });
+    document.addEventListener("focusout", (e) => { if (e.target.id === "typing") window.keyboard(false); });
+  });
+  await page.goto(web.site.url);
+  await h.levelUp(page);
+  await h.openSavePopup(page);
+  await page.waitForFunction(() => innerHeight === 500);
+  await h.appSeconds(page, 0.5);
+  // A finger's tap lasts a moment: long enough for the page to change under it.
+  const cdp = await context.newCDPSession(page);
+  const point = [{ x: 206, y: 480 }];
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: point });
+  await page.waitForTimeout(150);
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+  await page.waitForFunction(() => !spiritLevel.state().screens.includes("save"), null, { timeout: 3000 }).catch(() => {});
+  assert.deepEqual(await page.evaluate(() => spiritLevel.state().screens), []);
+  await context.close();
+});
+
+test("screen readers get the controls' names and states in the app's language, and none under an open screen", async () => {
+  const { context, page } = await h.phonePage(web.browser, { locale: "de-DE" });
+  await page.goto(web.site.url);
+  await h.levelUp(page);
+  await h.appSeconds(page, 1); // the level's cover clears
+  const settings = page.getByRole("button", { name: "Einstellungen", exact: true });
+  await settings.waitFor({ state: "attached", timeout: 5000 });
+  assert.equal(await page.evaluate(() => document.documentElement.lang), "de");
+  assert.equal(await page.getByRole("button", { name: "Messwert halten" }).getAttribute("aria-pressed"), "false");
+  await page.evaluate(() => spiritLevel.act("tap menuButton"));
+  const second = page.getByRole("switch", { name: /Zweite Kalibrierung/ });
+  await second.waitFor({ state: "attached", timeout: 5000 });
+  assert.equal(await second.getAttribute("aria-checked"), "false");
+  assert.equal(await page.getByRole("slider").getAttribute("aria-valuetext"), "0.4 s");
+  await page.waitForFunction(() => !document.querySelector('#controls [data-control="saveButton"]'), null, { timeout: 5000 });
+  assert.equal(await settings.count(), 0, "the level's controls are under the settings");
+  // Tab goes through the settings in their order, from the top.
+  const order = await page.evaluate(() => [...document.querySelectorAll("#controls [data-control]")].map((e) => e.dataset.control));
+  assert.equal(order[0], "settingsClose", order.join(" "));
+  assert.ok(order.indexOf("unitButton") < order.indexOf("formatButton"), order.join(" "));
+  await context.close();
+});
+
+test("motion readings rounded to 0.1 m/s², with no angles, show the truth within their ±", async () => {
+  for (const degrees of [0.3, 1, 5]) {
+    const { context, page } = await h.phonePage(web.browser);
+    const tilt = degrees * Math.PI / 180;
+    await h.emulateMotion(context, page, { x: 0, y: G * Math.sin(tilt), z: G * Math.cos(tilt) }); // Chromium rounds them
+    await page.goto(web.site.url);
+    await h.levelUp(page);
+    await h.appSeconds(page, 2);
+    const { texts, uncertainty } = await page.evaluate(() => spiritLevel.state());
+    const shown = parseFloat(texts.vertical), within = parseFloat((uncertainty.vertical || "±0").slice(1));
+    assert.ok(Math.abs(shown - degrees) <= within, `${degrees}°: shows ${texts.vertical} ${uncertainty.vertical}\n${page.lines.join("\n")}`);
+    assert.ok(page.lines.some((l) => l.includes("no orientation angles")), page.lines.join("\n"));
+    await context.close();
+  }
+});

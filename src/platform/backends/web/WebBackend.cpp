@@ -40,13 +40,18 @@ EM_JS(void, js_open_link, (const char* url), { SpiritWeb.platform.openLink(UTF8T
 EM_JS(void, js_tone, (float frequency, float seconds, float volume), { SpiritWeb.platform.tone(frequency, seconds, volume); });
 EM_JS(void, js_vibrate, (int milliseconds), { SpiritWeb.platform.vibrate(milliseconds); });
 EM_JS(void, js_frame_drawn, (), { SpiritWeb.frameDrawn(); });
+EM_JS(void, js_language, (char* out, int max), { stringToUTF8(navigator.language || "", out, max); });
 // clang-format on
 
 EM_BOOL OnAnimationFrame(double nowMs, void* backend) { return static_cast<WebBackend*>(backend)->Frame(nowMs); }
 
 } // namespace
 
-WebBackend::WebBackend(Engine& engine_, Renderer& renderer_) : engine(engine_), renderer(renderer_) {}
+WebBackend::WebBackend(Engine& engine_, Renderer& renderer_) : engine(engine_), renderer(renderer_) {
+    std::array<char, 64> language{};
+    js_language(language.data(), static_cast<int>(language.size()));
+    engine.GetApplication().SystemLanguage = language.data();
+}
 
 WebBackend::~WebBackend() { renderer.SetCanvas(nullptr); }
 

@@ -13,6 +13,7 @@ class Renderer;
 class WebCanvas;
 
 // The browser page. Implements for the engine (the page's SpiritWeb glue does the DOM side):
+//  - the browser's language as the system language;
 //  - one Engine::Tick per requestAnimationFrame, the frame's time from the callback's clock;
 //  - the page's canvas at the viewport's device pixels; Screen gets that size, a density of
 //    160 dpi per CSS pixel ratio (a CSS pixel is about 1/160 in on phones), the safe area
