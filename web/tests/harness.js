@@ -41,7 +41,7 @@ async function phonePage(browser, options = {}) {
   const page = await context.newPage();
   page.lines = [];
   page.on("console", (m) => page.lines.push(m.text()));
-  page.on("pageerror", (e) => page.lines.push("page error: " + e.message + (process.env.STACKS ? e.stack : "")));
+  page.on("pageerror", (e) => page.lines.push("page error: " + e.message));
   return { context, page };
 }
 
