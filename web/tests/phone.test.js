@@ -66,6 +66,21 @@ test("a sensor that answers late takes over from the simulated phone", async () 
   await context.close();
 });
 
+test("a page that becomes visible without a sensor reading asks for the sensor again", async () => {
+  const { context, page } = await h.phonePage(web.browser);
+  await page.addInitScript(() => {
+    window.asked = 0;
+    DeviceMotionEvent.requestPermission = () => { window.asked++; return Promise.resolve("granted"); };
+  });
+  await page.goto(web.site.url);
+  await h.levelUp(page);
+  assert.equal(await page.evaluate(() => window.asked), 1);
+  await page.evaluate(() => document.dispatchEvent(new Event("visibilitychange")));
+  await page.waitForFunction(() => window.asked === 2, null, { timeout: 3000 }).catch(() => {});
+  assert.equal(await page.evaluate(() => window.asked), 2);
+  await context.close();
+});
+
 test("back twice with no page before closes the level cleanly, and a tap brings it back", async () => {
   const { context, page } = await h.phonePage(web.browser);
   // In place of the new tab's blank page, as a tab opened on the address has it.
