@@ -224,3 +224,30 @@ test("motion readings rounded to 0.1 m/s², with no angles, show the truth withi
     await context.close();
   }
 });
+
+test("the live region speaks with units, every two seconds at most, and not for jitter on the last digit", async () => {
+  const { context, page } = await h.phonePage(web.browser);
+  const cdp = await context.newCDPSession(page);
+  const angles = (beta) => cdp.send("DeviceOrientation.setDeviceOrientationOverride", { alpha: 0, beta, gamma: 0 });
+  await angles(2.04);
+  await page.goto(web.site.url);
+  await h.levelUp(page);
+  await page.waitForFunction(() => document.getElementById("readouts").textContent.includes("Vertical 2."), null,
+                             { timeout: 10000 });
+  await page.evaluate(() => {
+    window.spoken = [];
+    new MutationObserver(() => spoken.push([performance.now(), document.getElementById("readouts").textContent]))
+      .observe(document.getElementById("readouts"), { childList: true, characterData: true, subtree: true });
+  });
+  // Jitter across the last digit's rounding (2.0° and 2.1°) for four seconds, then a real move.
+  for (let i = 0; i < 20; ++i) {
+    await angles(i % 2 ? 2.04 : 2.07);
+    await page.waitForTimeout(200);
+  }
+  assert.deepEqual(await page.evaluate(() => window.spoken), [], "jitter is not news");
+  await angles(4);
+  await page.waitForFunction(() => window.spoken.some(([, text]) => text.includes("Vertical 4.0°")), null, { timeout: 10000 });
+  const spoken = await page.evaluate(() => window.spoken);
+  for (let i = 1; i < spoken.length; ++i) assert.ok(spoken[i][0] - spoken[i - 1][0] >= 1900, JSON.stringify(spoken));
+  await context.close();
+});
