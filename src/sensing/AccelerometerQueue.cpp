@@ -6,6 +6,7 @@
 #include "sensing/CalibrationManager.h"
 #include "sensing/ReadingHold.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 
@@ -58,6 +59,16 @@ SensorCorrection AccelerometerQueue::ReadingCorrection() {
     // The reference turns the corrected vector, after the calibration's own rotation.
     correction.rotation = CalibrationManager::ZeroedAngle() * correction.rotation;
     return correction;
+}
+
+float AccelerometerQueue::Resolution() {
+    float coarsest = 0.0f;
+    if (const AccelerometerQueue* self = Instance.Get()) {
+        for (const Platform::AccelerationSample& sample : self->events) {
+            coarsest = std::max(coarsest, sample.resolution);
+        }
+    }
+    return coarsest;
 }
 
 void AccelerometerQueue::Awake() { Instance = this; }

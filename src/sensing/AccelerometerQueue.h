@@ -31,6 +31,9 @@ public:
     // reference in force now.
     static SensorCorrection ReadingCorrection();
 
+    // The coarsest step, in g, that the window's samples were rounded to; 0 when none was (or
+    // without a queue).
+    static float Resolution();
     // Samples in the current window, oldest first.
     const std::deque<Platform::AccelerationSample>& Events() const { return events; }
 

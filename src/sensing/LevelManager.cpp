@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <optional>
 
 namespace {
@@ -140,7 +141,18 @@ float LevelManager::AngleOf(AngleType angleType, const Platform::Vector3& gravit
 // The plain test is the one with neither spread nor history, so the threshold is compared in one place.
 bool LevelManager::IsLevel(AngleType angleType) { return IsLevel(Angle(angleType, true), 0.0f, false); }
 
-float LevelManager::Uncertainty(AngleType angleType) { return SpreadDeviations * ReadingSpread::Spread(angleType); }
+float LevelManager::Uncertainty(AngleType angleType) {
+    // Readings rounded to a coarse step can leave their average off by up to half a step on
+    // each axis when no noise dithers the rounding: as an angle, at most that much across
+    // gravity on two axes at once.
+    const float step = AccelerometerQueue::Resolution();
+    const float gravity = AccelerometerQueue::curAcc(false, false).Magnitude();
+    const float rounding =
+        step > 0.0f && gravity > 0.0f
+            ? std::atan(step / 2.0f * std::numbers::sqrt2_v<float> / gravity) * 180.0f / std::numbers::pi_v<float>
+            : 0.0f;
+    return std::max(SpreadDeviations * ReadingSpread::Spread(angleType), rounding);
+}
 
 bool LevelManager::IsLevel(AngleType angleType, bool wasLevel) {
     return IsLevel(Angle(angleType, true), Uncertainty(angleType), wasLevel);

@@ -12,14 +12,18 @@
 using namespace Platform::UI;
 
 // The text's width at its font size, in its rectangle's units; 0 where nothing can measure.
-float HeldMarkLayout::WidthOf(const TextBase& text) const {
+float HeldMarkLayout::WidthOf(const TextBase& text, Measured& last) const {
+    if (text.GetText() == last.text && text.FontSize == last.fontSize && text.Weight == last.weight) {
+        return last.width;
+    }
     const auto* renderer = GetEngine().GetModule<Platform::Renderer>();
     Platform::Canvas* canvas = renderer ? renderer->MeasuringCanvas() : nullptr;
     if (!canvas || text.GetText().empty()) {
-        return 0.0f;
+        return 0.0f; // measured again once there is a canvas and a text
     }
     canvas->SetFont(text.FontSize, text.Weight);
-    return canvas->MeasureText(text.GetText());
+    last = {text.GetText(), text.FontSize, text.Weight, canvas->MeasureText(text.GetText())};
+    return last.width;
 }
 
 void HeldMarkLayout::LateUpdate() {
@@ -28,8 +32,8 @@ void HeldMarkLayout::LateUpdate() {
     }
     RectTransform& markRect = RectTransform::Of(*mark);
     RectTransform& unitRect = RectTransform::Of(*unit);
-    const float unitWidth = WidthOf(*unitText);
-    const float markWidth = std::max(minMarkWidth, WidthOf(*markText) + 2 * markPadding);
+    const float unitWidth = WidthOf(*unitText, unitMeasured);
+    const float markWidth = std::max(minMarkWidth, WidthOf(*markText, markMeasured) + 2 * markPadding);
     const bool both = mark->ActiveSelf() && unit->ActiveSelf();
     // The pair's width; the unit's rectangle keeps its width and moves, so its text never wraps.
     const float pair = both ? unitWidth + gap + markWidth : 0;

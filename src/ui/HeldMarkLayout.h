@@ -1,6 +1,9 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/render/Canvas.h"
+
+#include <string>
 
 namespace Platform {
 class GameObject;
@@ -29,5 +32,17 @@ protected:
     void LateUpdate() override;
 
 private:
-    float WidthOf(const Platform::UI::TextBase& text) const;
+    // A text's last measured width, kept until its text or font changes: measuring goes
+    // through the backend's text stack, too dear for every frame of a level at rest.
+    struct Measured {
+        std::string text;
+        float fontSize = 0;
+        Platform::FontWeight weight{};
+        float width = 0;
+    };
+
+    float WidthOf(const Platform::UI::TextBase& text, Measured& last) const;
+
+    Measured markMeasured;
+    Measured unitMeasured;
 };

@@ -175,9 +175,13 @@
     },
   };
 
-  // Pointers, keys and focus, queued as [kind, a, b, c] until the next frame drains them.
+  // Pointers, keys, focus and typing, queued as [kind, a, b, c] in the order they came until
+  // the next frame drains them. Typed text (kind 4) and the text being composed (kind 5) give
+  // their length in UTF-8 bytes; the frame takes the bytes themselves as it meets them.
+  const encoder = new TextEncoder();
   const input = {
     queue: [],
+    pieces: [],
     drain(out) {
       const n = Math.min(this.queue.length, out.length) / 4;
       out.set(this.queue.splice(0, n * 4));
@@ -185,41 +189,52 @@
     },
     key(code) { this.queue.push(2, code, 0, 0); },
     focus(on) { this.queue.push(3, on ? 1 : 0, 0, 0); },
-    // Typed text, handed over as UTF-8 in pieces that fit out; returns the bytes written.
-    text: "",
-    takeText(out) {
-      const encoder = new TextEncoder();
-      let piece = this.text;
-      let bytes = encoder.encode(piece);
-      while (bytes.length > out.length) {
-        piece = Array.from(piece).slice(0, -1).join("");
-        bytes = encoder.encode(piece);
-      }
-      this.text = this.text.slice(piece.length);
-      out.set(bytes);
-      return bytes.length;
+    text(kind, text) {
+      const bytes = encoder.encode(text);
+      this.pieces.push(bytes);
+      this.queue.push(kind, bytes.length, 0, 0);
     },
+    type(text) { if (text) this.text(4, text); },
+    compose(text) { this.text(5, text); },
+    takeText(out) { out.set(this.pieces.shift()); },
   };
 
   // While a text field of the app has the focus, a hidden text area holds the browser's
-  // keyboard focus, so that a phone shows its keyboard and typed text reaches the app.
+  // keyboard focus, so that a phone shows its keyboard and typed text reaches the app. Phone
+  // keyboards compose a word in the area before they commit it: the app shows the composition
+  // and keeps only what is committed. Outside a composition the area stays empty.
   const typing = document.getElementById("typing");
-  // Phone keyboards send their editing keys as edits of the (empty) text area.
-  typing.addEventListener("beforeinput", (e) => {
-    const code = { deleteContentBackward: KEYS.Backspace, insertLineBreak: KEYS.Enter }[e.inputType];
-    if (code !== undefined) {
-      input.key(code);
-      e.preventDefault();
-    }
-  });
-  typing.addEventListener("input", () => {
-    input.text += typing.value;
+  const EDITS = { deleteContentBackward: KEYS.Backspace, deleteContentForward: KEYS.Delete,
+                  insertLineBreak: KEYS.Enter, insertParagraph: KEYS.Enter };
+  let composing = false;
+  typing.addEventListener("compositionstart", () => { composing = true; });
+  typing.addEventListener("compositionupdate", (e) => input.compose(e.data));
+  typing.addEventListener("compositionend", (e) => {
+    composing = false;
+    input.compose("");
+    input.type(e.data);
     typing.value = "";
   });
+  typing.addEventListener("beforeinput", (e) => {
+    if (composing || e.isComposing) return;
+    const code = EDITS[e.inputType];
+    if (code !== undefined) input.key(code);
+    else if (e.inputType.startsWith("insert") && e.data) input.type(e.data);
+    else return; // a paste, say: taken from the area once it is in
+    e.preventDefault();
+  });
+  typing.addEventListener("input", () => {
+    if (composing || !typing.value) return;
+    input.type(typing.value);
+    typing.value = "";
+  });
+  // A tap beside a text field ends its editing while the finger is still down; the keyboard
+  // goes when the finger lifts, so that the page does not resize under the tap and the app
+  // takes it as a tap, not as one that only closed the keyboard.
   const keyboard = {
     shown: false,
     request(on) {
-      if (on === this.shown) return;
+      if (on === this.shown || (!on && down.size > 0)) return;
       this.shown = on;
       if (on) typing.focus({ preventScroll: true });
       else typing.blur();
@@ -245,8 +260,9 @@
   page.addEventListener("contextmenu", (e) => e.preventDefault());
   document.addEventListener("touchmove", (e) => e.preventDefault(), { passive: false });
   window.addEventListener("keydown", (e) => {
-    // Characters typed into a field come as text; only the editing keys go as keys.
-    if (e.target === typing && e.key.length === 1) return;
+    // Characters typed into a field come as text, and a composing keyboard's keys are its
+    // own; only the editing keys go as keys.
+    if (e.target === typing && (e.key.length === 1 || e.isComposing || e.keyCode === 229)) return;
     const onControl = e.target instanceof HTMLButtonElement;
     const code = KEYS[e.key.length === 1 ? e.key.toLowerCase() : e.key];
     if (code === undefined || e.ctrlKey || e.metaKey || e.altKey || (onControl && (e.key === "Enter" || e.key === " "))) {
@@ -260,19 +276,24 @@
 
   // The screen as the frame reads it: [width, height, pixel ratio, safe left, top, right,
   // bottom (device pixels), full screen].
+  // Measured again only when the page's size or full screen changes: reading styles and
+  // sizes in every frame costs a phone at rest more than the frame itself.
   const safeArea = document.getElementById("safe-area");
+  let measured = null;
+  const remeasure = () => { measured = null; };
+  for (const [target, change] of [[window, "resize"], [window, "orientationchange"], [document, "fullscreenchange"],
+                                  [window.visualViewport, "resize"]]) {
+    if (target) target.addEventListener(change, remeasure);
+  }
   function screen(out) {
-    const ratio = window.devicePixelRatio || 1;
-    const style = getComputedStyle(safeArea);
-    const inset = (side) => (parseFloat(style["padding" + side]) || 0) * ratio;
-    out[0] = Math.round(page.clientWidth * ratio);
-    out[1] = Math.round(page.clientHeight * ratio);
-    out[2] = ratio;
-    out[3] = inset("Left");
-    out[4] = inset("Top");
-    out[5] = inset("Right");
-    out[6] = inset("Bottom");
-    out[7] = document.fullscreenElement ? 1 : 0;
+    if (!measured) {
+      const ratio = window.devicePixelRatio || 1;
+      const style = getComputedStyle(safeArea);
+      const inset = (side) => (parseFloat(style["padding" + side]) || 0) * ratio;
+      measured = [Math.round(page.clientWidth * ratio), Math.round(page.clientHeight * ratio), ratio,
+                  inset("Left"), inset("Top"), inset("Right"), inset("Bottom"), document.fullscreenElement ? 1 : 0];
+    }
+    out.set(measured);
   }
 
   // Motion readings queued as [kind, seconds, x, y, z]: 1 with m/s² as the browser gives them
@@ -521,59 +542,137 @@
     vibrate(milliseconds) {
       if (typeof navigator.vibrate === "function") navigator.vibrate(milliseconds);
     },
-    // Quitting returns to the page before; with none, the page is left blank.
+    // Quitting returns to the page before. With none, the installed app's window closes where
+    // the browser lets it, and otherwise the page says the level is closed; a tap brings it back.
     quit() {
       quitting = true;
       platform.keepAwake(false);
       history.go(-2);
-      setTimeout(() => { page.hidden = true; }, 300);
+      setTimeout(() => {
+        if (document.visibilityState !== "visible") return;
+        if (window.matchMedia("(display-mode: standalone)").matches) window.close();
+        page.hidden = true;
+        closed.hidden = false;
+        log("closed");
+      }, 300);
     },
   };
+  const closed = document.getElementById("closed");
+  closed.addEventListener("click", () => location.reload());
   document.addEventListener("visibilitychange", () => {
     const visible = document.visibilityState === "visible";
     input.focus(visible);
     if (visible && keepAwake) platform.keepAwake(true);
+    // A sensor the browser held back in the background may answer now.
+    if (visible && running && !motion.seen) askForMotion();
   });
-  // The browser's back is the back key: an entry above the page's own catches each press.
-  history.replaceState({ spiritLevel: "page" }, "");
-  history.pushState({ spiritLevel: "back" }, "");
+  // The browser's back is the back key: an entry above the page's own catches each press. A
+  // reload finds that entry in place.
+  if (!history.state || history.state.spiritLevel !== "back") {
+    history.replaceState({ spiritLevel: "page" }, "");
+    history.pushState({ spiritLevel: "back" }, "");
+  }
   window.addEventListener("popstate", () => {
     if (quitting) return;
     history.pushState({ spiritLevel: "back" }, "");
     input.key(BACK);
   });
 
-  // Screen readers hear the three readouts once a second at most, and only when they change.
+  // Screen readers hear the three readouts, with their unit, every two seconds at most, and
+  // only when one of them has moved by more than a step of its last digit: sensor jitter on
+  // that digit is not news.
   const readouts = document.getElementById("readouts");
+  const UNITS = { Percent: " %", MillimeterPerMeter: " mm/m", InchPerFeet: " in/ft" };
+  const READOUTS = [["vertical", "Vertical"], ["horizontal", "Horizontal"], ["center", "Surface"]];
+  let announced = { at: -Infinity, texts: {} };
+  const step = (text) => { const d = /[.,](\d+)/.exec(text); return d ? 10 ** -d[1].length : 1; };
+  const number = (text) => parseFloat(text.replace(",", ".").replace(/[^\d.+-]/g, ""));
+  const moved = (before, now) => !before || step(now) !== step(before) ||
+    !(Math.abs(number(now) - number(before)) <= step(now) * 1.001);
   function announce() {
-    const texts = api.state().texts || {};
-    const parts = [["vertical", "Vertical"], ["horizontal", "Horizontal"], ["center", "Surface"]]
-      .filter(([key]) => texts[key]).map(([key, label]) => `${label} ${texts[key]}`);
-    const text = parts.join(", ");
-    if (text && readouts.textContent !== text) readouts.textContent = text;
+    const state = api.state();
+    const texts = state.texts || {};
+    if (state.locale) document.documentElement.lang = state.locale;
+    const now = performance.now();
+    if (now - announced.at < 2000 || !READOUTS.some(([key]) => texts[key] && moved(announced.texts[key], texts[key]))) return;
+    const unit = UNITS[state.unit] || "";
+    readouts.textContent = READOUTS.filter(([key]) => texts[key])
+      .map(([key, label]) => `${words[key] || label} ${texts[key]}${unit}`).join(", ");
+    announced = { at: now, texts };
   }
 
-  // The controls on screen as buttons, for keyboards and screen readers, kept in step with
-  // the screens once a second. Labels for the main ones; the others say their names in words.
-  const LABELS = { menuButton: "Settings", layout: "Switch layout", settingsClose: "Close the settings",
-                   exitButton: "Exit", calibrationButton: "Calibrate", measureButton: "Measure",
-                   calibrationClose: "Close the calibration", referenceButton: "Reference angle",
-                   feedbackRow: "Signal when level" };
-  const label = (name) => LABELS[name] ||
-    name.replace(/Button$/, "").replace(/([A-Z])/g, (c) => " " + c.toLowerCase()).replace(/\./g, " ").replace(/^./, (c) => c.toUpperCase());
+  // The controls a finger can reach, for keyboards and screen readers, kept in step with the
+  // screens once a second: buttons (a switch says whether it is on, the hold button whether it
+  // holds), the averaging time as a slider, and the note field as the text area that holds
+  // the keyboard, each with the app's name for it and in the screen's reading order. What a
+  // screen covers is not there.
   const nav = document.getElementById("controls");
+  nav.append(typing);
+  const elements = new Map(); // control name → element
+  function elementFor(control) {
+    if (control.role === "textbox") return typing;
+    let element = elements.get(control.name);
+    const kind = control.role === "slider" ? "div" : "button";
+    if (!element || element.localName !== kind) {
+      element = document.createElement(kind);
+      if (kind === "button") element.type = "button";
+      else element.tabIndex = 0;
+      element.dataset.control = control.name;
+      element.addEventListener("click", () => api.act("tap " + control.name));
+      elements.set(control.name, element);
+    }
+    return element;
+  }
+  function describe(element, control, state) {
+    const set = (name, value) => {
+      if (value === undefined) element.removeAttribute(name);
+      else if (element.getAttribute(name) !== String(value)) element.setAttribute(name, value);
+    };
+    if (control.role === "textbox") {
+      set("aria-label", control.label);
+      element.tabIndex = 0;
+      return;
+    }
+    if (element.textContent !== control.label) element.textContent = control.label;
+    set("role", control.role === "button" ? undefined : control.role);
+    set("aria-checked", control.role === "switch" ? control.checked : undefined);
+    set("aria-pressed", control.name === "holdButton" ? Boolean(state.held) : undefined);
+    set("aria-label", control.role === "slider" ? control.label : undefined);
+    set("aria-valuenow", control.value);
+    set("aria-valuemin", control.min);
+    set("aria-valuemax", control.max);
+    set("aria-valuetext", control.role === "slider" ? `${control.value.toFixed(1)} s` : undefined);
+  }
+  // Puts the elements in order without moving the one that has the focus, which would lose it.
+  function arrange(order) {
+    if (nav.children.length === order.length && order.every((element, i) => nav.children[i] === element)) return;
+    const fixed = order.includes(document.activeElement) ? document.activeElement : null;
+    const at = fixed ? order.indexOf(fixed) : order.length;
+    for (const element of order.slice(0, at)) nav.insertBefore(element, fixed);
+    for (const element of order.slice(at + 1)) nav.append(element);
+  }
+  let words = {};
   function syncControls() {
-    const names = JSON.parse(Module.ccall("spirit_controls", "string", [], []));
-    for (const button of [...nav.children]) {
-      if (!names.includes(button.dataset.control)) button.remove();
+    const reply = JSON.parse(Module.ccall("spirit_controls", "string", [], []));
+    const state = api.state();
+    words = reply.readouts || {};
+    const order = [];
+    for (const control of reply.controls || []) {
+      const element = elementFor(control);
+      describe(element, control, state);
+      order.push(element);
     }
-    const present = new Set([...nav.children].map((b) => b.dataset.control));
-    for (const name of names.filter((n) => !present.has(n))) {
-      const button = Object.assign(document.createElement("button"), { type: "button", textContent: label(name) });
-      button.dataset.control = name;
-      button.addEventListener("click", () => api.act("tap " + name));
-      nav.append(button);
+    if (!order.includes(typing)) {
+      typing.tabIndex = -1;
+      order.push(typing);
     }
+    for (const [name, element] of elements) {
+      if (!order.includes(element)) {
+        element.remove();
+        elements.delete(name);
+      }
+    }
+    arrange(order);
   }
 
   let firstFrame;
@@ -632,15 +731,19 @@
     onRuntimeInitialized() {
       running = true;
       setInterval(() => {
-        announce();
         syncControls();
+        announce();
       }, 1000);
     },
+    // The app's log goes to stderr, informational lines included; warnings and errors start so.
     print: (text) => console.log(text),
-    printErr: (text) => console.warn(text),
+    printErr: (text) => (/^(warning|error): /.test(text) ? console.warn : console.log)(text),
   };
 
+  // The offline copy is made once the page has loaded, from what it fetched.
   if ("serviceWorker" in navigator && window.isSecureContext) {
-    navigator.serviceWorker.register("sw.js").catch((error) => log("no offline copy: " + error.message));
+    const register = () => navigator.serviceWorker.register("sw.js").catch((error) => log("no offline copy: " + error.message));
+    if (document.readyState === "complete") register();
+    else window.addEventListener("load", register, { once: true });
   }
 })();

@@ -1,15 +1,22 @@
-// Keeps the app's own files so that it starts with no network. The build writes the version,
+// Keeps the app's own files so that it starts with no network (the page is kept as "./", the
+// address it is opened and installed at). The build writes the version,
 // so each new build replaces the old cache whole.
 const VERSION = "@VERSION@";
 const FILES = [
-  "./", "index.html", "spirit-web.js", "spirit-level.js", "spirit-level.wasm", "manifest.webmanifest",
+  "./", "spirit-web.js", "spirit-level.js", "spirit-level.wasm", "manifest.webmanifest",
   "icons/icon-192.png",
 ]; // the larger icons serve installing, which the system keeps itself
 
 self.addEventListener("install", (event) => {
-  // Past the HTTP cache, so that a new version never keeps an old file.
-  const fresh = FILES.map((file) => new Request(file, { cache: "reload" }));
-  event.waitUntil(caches.open(VERSION).then((cache) => cache.addAll(fresh)).then(() => self.skipWaiting()));
+  // The first copy takes what the page has just fetched from the HTTP cache, so a first visit
+  // downloads nothing twice. An update goes past that cache, so that a new version never keeps
+  // an old file; the page in use keeps running meanwhile and the next start has the new one.
+  event.waitUntil(caches.keys()
+    .then((keys) => {
+      const cache = keys.length === 0 ? "force-cache" : "reload";
+      return caches.open(VERSION).then((open) => open.addAll(FILES.map((file) => new Request(file, { cache }))));
+    })
+    .then(() => self.skipWaiting()));
 });
 
 self.addEventListener("activate", (event) => {

@@ -58,18 +58,29 @@ async function appSeconds(page, seconds) {
   await page.waitForFunction(([t, s]) => spiritLevel.state().t >= t + s, [start, seconds], { timeout: 20000 });
 }
 
-// Emulated motion sensors with one constant reading, in m/s² as the accelerometer gives it
-// (the reaction to gravity: face up reads +9.8 on z). All three types, or no devicemotion.
-async function emulateMotion(context, page, reaction) {
+// Emulated motion sensors, all three types (or no devicemotion fires), with no reading yet.
+async function motionSensors(context, page) {
   await context.grantPermissions(["accelerometer", "gyroscope"]);
   const cdp = await context.newCDPSession(page);
   for (const type of ["accelerometer", "linear-acceleration", "gyroscope"]) {
     await cdp.send("Emulation.setSensorOverrideEnabled", { enabled: true, type, metadata: { available: true } });
   }
+  return cdp;
+}
+
+// One constant reading of those sensors, in m/s² as the accelerometer gives it (the reaction to
+// gravity: face up reads +9.8 on z).
+async function motionReading(cdp, reaction) {
   const zero = { xyz: { x: 0, y: 0, z: 0 } };
   await cdp.send("Emulation.setSensorOverrideReadings", { type: "accelerometer", reading: { xyz: reaction } });
   await cdp.send("Emulation.setSensorOverrideReadings", { type: "linear-acceleration", reading: zero });
   await cdp.send("Emulation.setSensorOverrideReadings", { type: "gyroscope", reading: zero });
+}
+
+// Emulated motion sensors with one constant reading.
+async function emulateMotion(context, page, reaction) {
+  const cdp = await motionSensors(context, page);
+  await motionReading(cdp, reaction);
   return cdp;
 }
 
@@ -78,6 +89,26 @@ async function emulateMotion(context, page, reaction) {
 async function emulateAngles(context, page, beta, gamma) {
   const cdp = await context.newCDPSession(page);
   await cdp.send("DeviceOrientation.setDeviceOrientationOverride", { alpha: 0, beta, gamma });
+}
+
+// The settings row of this key in the page's IndexedDB database, read in the page.
+function storedValue(page, key) {
+  return page.evaluate((k) => new Promise((resolve, reject) => {
+    const open = indexedDB.open(localStorage.getItem("spirit-level-db") || "spirit-level");
+    open.onerror = () => reject(open.error);
+    open.onsuccess = () => {
+      const get = open.result.transaction("settings").objectStore("settings").get(k);
+      get.onsuccess = () => { open.result.close(); resolve(get.result && get.result.value); };
+      get.onerror = () => reject(get.error);
+    };
+  }), key);
+}
+
+// Opens the save popup and waits until the page's text area has the keyboard focus.
+async function openSavePopup(page) {
+  await page.evaluate(() => spiritLevel.act("tap saveButton"));
+  await page.waitForFunction(() => spiritLevel.state().screens.includes("save"));
+  await page.waitForFunction(() => document.activeElement === document.getElementById("typing"), null, { timeout: 5000 });
 }
 
 // For a test file: serves the page and starts the browser before its tests, and stops both
@@ -96,4 +127,6 @@ function servedInBrowser() {
   return shared;
 }
 
-module.exports = { serve, launch, servedInBrowser, phonePage, levelUp, appSeconds, emulateMotion, emulateAngles, ROOT };
+module.exports = { serve, launch, servedInBrowser, phonePage, levelUp, appSeconds, motionSensors, motionReading,
+                   emulateMotion, emulateAngles,
+                   storedValue, openSavePopup, ROOT };

@@ -293,23 +293,12 @@ test("a note typed on the page's keyboard is saved with the reading", async () =
   const { context, page } = await h.phonePage(web.browser);
   await page.goto(web.site.url);
   await h.levelUp(page);
-  await page.evaluate(() => spiritLevel.act("tap saveButton"));
-  await page.waitForFunction(() => spiritLevel.state().screens.includes("save"));
-  await page.waitForFunction(() => document.activeElement === document.getElementById("typing"), null,
-                             { timeout: 5000 });
+  await h.openSavePopup(page);
   await page.keyboard.type("Shelf żx");
   await page.keyboard.press("Backspace");
   await page.evaluate(() => spiritLevel.act("tap saveConfirm"));
   await page.waitForFunction(() => spiritLevel.state().records === 1, null, { timeout: 5000 });
-  const saved = await page.evaluate(() => new Promise((resolve, reject) => {
-    const open = indexedDB.open(localStorage.getItem("spirit-level-db") || "spirit-level");
-    open.onerror = () => reject(open.error);
-    open.onsuccess = () => {
-      const get = open.result.transaction("settings").objectStore("settings").get("local_save");
-      get.onsuccess = () => resolve(get.result && get.result.value);
-      get.onerror = () => reject(get.error);
-    };
-  }));
+  const saved = await h.storedValue(page, "local_save");
   assert.match(saved, /"text":"Shelf ż"/);
   assert.equal(await page.evaluate(() => document.activeElement === document.getElementById("typing")), false,
                "the keyboard goes with the popup");

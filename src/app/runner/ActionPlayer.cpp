@@ -5,9 +5,11 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Utf8.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace App {
 
@@ -115,14 +117,35 @@ std::string ActionPlayer::CheckControls(const Script& script) {
 }
 
 std::vector<std::string> ActionPlayer::ControlsOnScreen() const {
-    std::vector<std::string> names;
+    struct Found {
+        std::string name;
+        Vector2 centre;
+    };
+    std::vector<Found> found;
     std::vector<const GameObject*> seen;
+    const UI::EventSystem* events = UI::EventSystem::Of(engine);
     for (const auto& [name, objectName] : ControlNames()) {
-        const GameObject* object = FindActive(engine, objectName);
-        if (object && std::find(seen.begin(), seen.end(), object) == seen.end()) {
-            seen.push_back(object);
-            names.push_back(name);
+        GameObject* object = FindActive(engine, objectName);
+        if (!object || std::find(seen.begin(), seen.end(), object) != seen.end()) {
+            continue;
         }
+        seen.push_back(object);
+        const Vector2 centre = UI::RectTransform::Of(*object).ScreenRect().Center();
+        // A control under a screen or popup is not there for a finger, nor for a screen reader.
+        const GameObject* hit = events ? events->Raycast(centre).Object.Get() : nullptr;
+        if (hit && (hit == object || hit->IsChildOf(*object))) {
+            found.push_back({name, centre});
+        }
+    }
+    // Reading order: rows from the top, each from the left.
+    constexpr float kRow = 8.0f; // pixels of height within which controls share a row
+    std::stable_sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
+        const float ay = std::round(a.centre.y / kRow), by = std::round(b.centre.y / kRow);
+        return ay != by ? ay > by : a.centre.x < b.centre.x;
+    });
+    std::vector<std::string> names;
+    for (Found& f : found) {
+        names.push_back(std::move(f.name));
     }
     return names;
 }
@@ -163,16 +186,20 @@ void ActionPlayer::Touch(const std::string& control, bool down) {
 
 // A finger lands on the centre of the control's rectangle; whatever covers it gets it. A
 // control that is not on screen now (no active object of its name) takes no touch.
+GameObject* ActionPlayer::ControlObject(const std::string& control) const {
+    const auto name = ControlNames().find(control);
+    const std::optional<RecordControl> record = ParseRecordControl(control);
+    return record                         ? FindRecordControl(engine, *record)
+           : name == ControlNames().end() ? nullptr
+                                          : FindActive(engine, name->second);
+}
+
 std::optional<Vector2> ActionPlayer::ControlCentre(const std::string& control) const {
     if (control == kScreenControl) {
         const Screen& screen = engine.GetScreen();
         return Vector2{static_cast<float>(screen.width), static_cast<float>(screen.height)} * 0.5f;
     }
-    const auto name = ControlNames().find(control);
-    const std::optional<RecordControl> record = ParseRecordControl(control);
-    GameObject* object = record                         ? FindRecordControl(engine, *record)
-                         : name == ControlNames().end() ? nullptr
-                                                        : FindActive(engine, name->second);
+    GameObject* object = ControlObject(control);
     if (!object) {
         Log::Warning("No control \"" + control + "\" on screen now; the touch lands nowhere");
         return std::nullopt;

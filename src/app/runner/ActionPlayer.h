@@ -11,7 +11,8 @@
 
 namespace Platform {
 class Engine;
-}
+class GameObject;
+} // namespace Platform
 
 namespace App {
 
@@ -35,8 +36,11 @@ public:
 
     // What is wrong with the control names that the actions use (empty when all exist).
     static std::string CheckControls(const Script& script);
-    // The names of the controls whose objects are active now, in name order (one per object).
+    // The names of the controls a finger can reach now (active, and not under another screen),
+    // one per object, in reading order: rows from the top, each from the left.
     std::vector<std::string> ControlsOnScreen() const;
+    // The active object of a control name, or nullptr.
+    Platform::GameObject* ControlObject(const std::string& control) const;
 
 private:
     // A finger moving from a control's centre in even steps, one a frame.

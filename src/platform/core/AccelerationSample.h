@@ -10,7 +10,8 @@ namespace Platform {
 // of the screen; in g, pointing the way gravity pulls (face up reads about (0, 0, -1)).
 struct AccelerationSample {
     Vector3 acceleration;
-    float deltaTime = 0.0f; // seconds since the previous sample
+    float deltaTime = 0.0f;  // seconds since the previous sample
+    float resolution = 0.0f; // g: the step the sensor rounds its readings to; 0 when it does not
 };
 
 // No accelerometer survives 1000 g; a larger reading is a fault or junk input, and a few of

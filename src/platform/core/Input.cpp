@@ -6,11 +6,22 @@ namespace Platform {
 
 bool Input::GetKeyDown(Key key) const { return std::find(keysDown.begin(), keysDown.end(), key) != keysDown.end(); }
 
+void Input::PushKeyDown(Key key) {
+    keysDown.push_back(key);
+    edits.push_back({TextEdit::Kind::Key, key, {}});
+}
+
+void Input::PushText(const std::string& utf8) { edits.push_back({TextEdit::Kind::Text, Key::Enter, utf8}); }
+
+void Input::PushComposition(const std::string& utf8) {
+    edits.push_back({TextEdit::Kind::Composition, Key::Enter, utf8});
+}
+
 void Input::EndFrame() {
     samples.clear();
     keysDown.clear();
     pointers.clear();
-    text.clear();
+    edits.clear();
 }
 
 } // namespace Platform

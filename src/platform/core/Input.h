@@ -40,6 +40,16 @@ struct PointerEvent {
     Vector2 position;
 };
 
+// One step of typing into a text field, in the order it came: an editing key, committed text,
+// or the text a phone keyboard is composing (shown at the caret, replaced by the next
+// composition or by the committed text; empty when the composition is dropped).
+struct TextEdit {
+    enum class Kind { Key, Text, Composition };
+    Kind kind = Kind::Text;
+    Key key = Key::Enter;
+    std::string text; // UTF-8
+};
+
 // What the backend delivered for the current frame. Backends push before Engine::Tick; the
 // engine clears it at the end of the frame.
 class Input {
@@ -48,8 +58,8 @@ public:
     bool GetKeyDown(Key key) const;
     std::span<const Key> KeysDown() const { return keysDown; }
     std::span<const PointerEvent> PointerEvents() const { return pointers; }
-    // Text typed this frame, UTF-8.
-    const std::string& TextInput() const { return text; }
+    // This frame's keys and typed text in one ordered stream, for text fields.
+    std::span<const TextEdit> TextEdits() const { return edits; }
 
     // The on-screen keyboard as the backend reports it.
     bool KeyboardVisible() const { return keyboardVisible; }
@@ -60,9 +70,10 @@ public:
     void RequestKeyboard(bool shown) { keyboardRequested = shown; }
 
     void PushSample(const AccelerationSample& sample) { samples.push_back(sample); }
-    void PushKeyDown(Key key) { keysDown.push_back(key); }
+    void PushKeyDown(Key key);
     void PushPointer(const PointerEvent& event) { pointers.push_back(event); }
-    void PushText(const std::string& utf8) { text += utf8; }
+    void PushText(const std::string& utf8);
+    void PushComposition(const std::string& utf8);
 
     void EndFrame();
 
@@ -70,7 +81,7 @@ private:
     std::vector<AccelerationSample> samples;
     std::vector<Key> keysDown;
     std::vector<PointerEvent> pointers;
-    std::string text;
+    std::vector<TextEdit> edits;
     bool keyboardVisible = false;
     bool keyboardRequested = false;
 };

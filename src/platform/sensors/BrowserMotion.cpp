@@ -14,8 +14,11 @@ constexpr double kDegrees = 3.14159265358979323846 / 180.0;
 // A sample's gap is capped so that a pause (a hidden page) does not count as one long sample.
 constexpr double kMaxGap = 0.25;
 
+// The step, in m/s², that some browsers round motion readings to.
+constexpr double kGridStep = 0.1;
+
 bool OnTenthGrid(double value) {
-    const double tenths = value * 10.0;
+    const double tenths = value / kGridStep;
     return std::abs(tenths - std::round(tenths)) < 1e-4;
 }
 
@@ -40,19 +43,27 @@ void BrowserMotion::AddMotion(double x, double y, double z, double seconds) {
     }
     if (!quantised && onGrid >= QuantisedAfter) {
         quantised = true;
-        Log::Message("Motion readings are rounded to 0.1 m/s²; the level follows the orientation angles");
+        Log::Message(lastOrientation
+                         ? "Motion readings are rounded to 0.1 m/s²; the level follows the orientation angles"
+                         : "Motion readings are rounded to 0.1 m/s² and there are no orientation angles; the "
+                           "level averages the rounded readings and counts the rounding in the uncertainty");
     }
     if (AnglesInUse()) {
         return;
     }
     const double scale = pullSign / kStandardGravity;
-    pending.push_back(
-        {{static_cast<float>(x * scale), static_cast<float>(y * scale), static_cast<float>(z * scale)}, gap});
+    const auto resolution = static_cast<float>(quantised ? kGridStep / kStandardGravity : 0.0);
+    pending.push_back({{static_cast<float>(x * scale), static_cast<float>(y * scale), static_cast<float>(z * scale)},
+                       gap,
+                       resolution});
 }
 
 void BrowserMotion::AddOrientation(double beta, double gamma, double seconds) {
     if (!std::isfinite(beta) || !std::isfinite(gamma)) {
         return;
+    }
+    if (!lastOrientation && quantised) {
+        Log::Message("Orientation angles arrived; the level follows them instead of the rounded motion readings");
     }
     lastOrientation = seconds;
     const Vector3 gravity = GravityFromOrientation(beta, gamma);

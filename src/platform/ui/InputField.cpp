@@ -66,6 +66,7 @@ void InputField::DeactivateInputField() {
         return;
     }
     focused = false;
+    composition.clear(); // a keyboard that goes away commits nothing more
     GetEngine().GetInput().RequestKeyboard(false);
     OnEndEdit.Fire(text);
 }
@@ -127,15 +128,29 @@ void InputField::OnUpdateSelected(BaseEventData& eventData) {
         DeactivateInputField(); // the user closed the on-screen keyboard
         return;
     }
-    if (!input.TextInput().empty()) {
-        Insert(input.TextInput());
-    }
-    for (const Key key : input.KeysDown()) {
+    for (const TextEdit& edit : input.TextEdits()) {
         if (focused) {
-            HandleKey(key);
+            Apply(edit);
         }
     }
     eventData.Use();
+}
+
+void InputField::Apply(const TextEdit& edit) {
+    switch (edit.kind) {
+    case TextEdit::Kind::Key:
+        composition.clear();
+        HandleKey(edit.key);
+        break;
+    case TextEdit::Kind::Text:
+        composition.clear();
+        Insert(edit.text);
+        break;
+    case TextEdit::Kind::Composition:
+        composition = Clean(edit.text).text;
+        RestartBlink();
+        break;
+    }
 }
 
 void InputField::Insert(std::string_view typed) {
@@ -224,13 +239,13 @@ void InputField::OnDisable() {
 void InputField::LateUpdate() {
     Selectable::LateUpdate();
     if (TextBase* label = TextComponent.Get()) {
-        label->SetText(text);
+        label->SetText(composition.empty() ? text : std::string(text).insert(caret, composition));
         label->RecordCaretStops = true;
         label->Wrap = false;
         KeepCaretInView();
     }
     if (Graphic* placeholder = Placeholder.Get()) {
-        placeholder->SetEnabled(text.empty());
+        placeholder->SetEnabled(text.empty() && composition.empty());
     }
 }
 
@@ -242,7 +257,8 @@ void InputField::KeepCaretInView() {
         return;
     }
     const auto& stops = label.CaretStops();
-    const auto stop = std::find_if(stops.begin(), stops.end(), [&](const auto& s) { return s.offset == caret; });
+    const auto stop =
+        std::find_if(stops.begin(), stops.end(), [&](const auto& s) { return s.offset == CaretOffset(); });
     if (stop == stops.end()) {
         return;
     }

@@ -46,8 +46,9 @@ public:
     int CaretPosition() const;
     void SetCaretPosition(int characters);
     bool CaretVisible() const;
-    // The caret as a byte offset into the text.
-    size_t CaretOffset() const { return caret; }
+    // The caret as a byte offset into the shown text, which holds the text a phone keyboard is
+    // composing at the caret (not yet part of GetText).
+    size_t CaretOffset() const { return caret + composition.size(); }
 
     void OnSelect(BaseEventData& eventData) override;
     void OnDeselect(BaseEventData& eventData) override;
@@ -60,6 +61,7 @@ protected:
 
 private:
     void Assign(std::string_view value, bool notify);
+    void Apply(const TextEdit& edit);
     void Insert(std::string_view typed);
     void HandleKey(Key key);
     void Edited();
@@ -71,6 +73,7 @@ private:
 
     std::string text;
     size_t caret = 0;
+    std::string composition;
     bool focused = false;
     bool sawKeyboard = false;
     double blinkStart = 0.0;

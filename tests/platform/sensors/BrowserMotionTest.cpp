@@ -1,4 +1,5 @@
 #include "platform/sensors/BrowserMotion.h"
+#include "platform/core/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -78,6 +79,24 @@ TEST(BrowserMotion, RoundedMotionGivesWayToTheOrientationAngles) {
         EXPECT_NEAR(std::atan2(-static_cast<double>(g.y), -static_cast<double>(g.z)) * 180 / 3.14159265, 30.0, 1e-4);
         EXPECT_NEAR(sample.deltaTime, 1.0 / 60, 1e-6);
     }
+}
+
+// With no angles to follow, rounded readings stay in use, each saying the step it was rounded
+// to, and the log says which readings the level follows.
+TEST(BrowserMotion, RoundedMotionWithoutAnglesIsKeptWithItsStep) {
+    BrowserMotion motion;
+    LogCapture log;
+    double t = 0;
+    FeedMotion(motion, {0.0f, 0.1f, 9.8f}, BrowserMotion::QuantisedAfter + 4, t);
+    std::vector<AccelerationSample> samples;
+    motion.Take(0.1, samples);
+    ASSERT_EQ(samples.size(), static_cast<size_t>(BrowserMotion::QuantisedAfter + 4));
+    EXPECT_EQ(samples.front().resolution, 0.0f) << "not known to be rounded yet";
+    EXPECT_NEAR(samples.back().resolution, 0.1 / kG, 1e-6);
+    EXPECT_TRUE(log.Contains("no orientation angles"));
+    EXPECT_FALSE(log.Contains("follows the orientation angles"));
+    motion.AddOrientation(0.5, 0.0, t);
+    EXPECT_TRUE(log.Contains("follows them instead of the rounded motion readings"));
 }
 
 TEST(BrowserMotion, OneReadingOffTheGridKeepsMotion) {

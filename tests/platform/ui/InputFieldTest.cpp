@@ -95,6 +95,58 @@ TEST_F(InputFieldTest, TypedTextGoesInAtTheCaretAndTheEditingKeysWork) {
     EXPECT_EQ(field->GetText(), "Zo, ell!");
 }
 
+// Keys, typed text and a phone keyboard's compositions, each frame's in the order they came.
+TEST_F(InputFieldTest, EditsApplyInTheirOrderAndOnlyCommittedTextIsKept) {
+    const auto key = [](Key k) { return TextEdit{TextEdit::Kind::Key, k, {}}; };
+    const auto typed = [](std::string t) { return TextEdit{TextEdit::Kind::Text, Key::Enter, std::move(t)}; };
+    const auto composing = [](std::string t) {
+        return TextEdit{TextEdit::Kind::Composition, Key::Enter, std::move(t)};
+    };
+    struct Case {
+        const char* name;
+        std::vector<std::vector<TextEdit>> frames;
+        std::string text;  // what the field holds
+        std::string shown; // what its label shows
+    };
+    const std::vector<Case> cases{
+        {"Enter, then a digit, in one frame", {{key(Key::Enter), typed("2")}}, "1\n2", "1\n2"},
+        {"a backspace between two pieces of text", {{typed("ab"), key(Key::Backspace), typed("c")}}, "1ac", "1ac"},
+        {"a word composed letter by letter, then committed",
+         {{composing("k")}, {composing("ki")}, {composing("kit")}, {typed("kit")}},
+         "1kit",
+         "1kit"},
+        {"a correction inside the composed word",
+         {{composing("kut")}, {composing("kit"), typed("kit")}},
+         "1kit",
+         "1kit"},
+        {"a composition dropped", {{composing("ki")}, {composing("")}}, "1", "1"},
+        {"a composition shows at the caret but is not the text yet", {{key(Key::Home), composing("ż")}}, "1", "ż1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        field->MultiLine = true;
+        field->SetTextWithoutNotify("1");
+        field->ActivateInputField();
+        for (const auto& frame : c.frames) {
+            for (const TextEdit& edit : frame) {
+                if (edit.kind == TextEdit::Kind::Key) {
+                    engine.GetInput().PushKeyDown(edit.key);
+                } else if (edit.kind == TextEdit::Kind::Text) {
+                    engine.GetInput().PushText(edit.text);
+                } else {
+                    engine.GetInput().PushComposition(edit.text);
+                }
+            }
+            Frame();
+        }
+        EXPECT_EQ(field->GetText(), c.text);
+        EXPECT_EQ(field->TextComponent->GetText(), c.shown);
+        field->DeactivateInputField();
+        Frame();
+        EXPECT_EQ(field->TextComponent->GetText(), c.text) << "what was being composed goes with the editing";
+    }
+}
+
 TEST_F(InputFieldTest, TheTextStaysOneLineOfValidUtf8WithinTheLimit) {
     struct Case {
         const char* name;

@@ -148,6 +148,9 @@ bool SdlInput::Translate(const SDL_Event& event, Input& input) {
     case SDL_TEXTINPUT:
         input.PushText(event.text.text);
         return true;
+    case SDL_TEXTEDITING:
+        input.PushComposition(event.edit.text);
+        return true;
     default:
         return false;
     }

@@ -22,7 +22,7 @@ constexpr float kDpiPerPixelRatio = 160.0f;
 constexpr int kEventSize = 4;
 constexpr int kMaxEvents = 64;
 
-enum EventKind { kPointer = 1, kKey = 2, kFocus = 3 };
+enum EventKind { kPointer = 1, kKey = 2, kFocus = 3, kText = 4, kComposition = 5 };
 
 // clang-format off
 // [width, height, pixel ratio, safe left, top, right, bottom (device pixels), full screen]
@@ -30,7 +30,7 @@ EM_JS(void, js_screen, (double* out), { SpiritWeb.screen(HEAPF64.subarray(out >>
 EM_JS(int, js_events, (double* out, int max), {
     return SpiritWeb.input.drain(HEAPF64.subarray(out >> 3, (out >> 3) + max * 4));
 });
-EM_JS(int, js_take_text, (char* out, int max), { return SpiritWeb.input.takeText(HEAPU8.subarray(out, out + max)); });
+EM_JS(void, js_take_text, (char* out, int bytes), { SpiritWeb.input.takeText(HEAPU8.subarray(out, out + bytes)); });
 EM_JS(int, js_keyboard, (int shown), { SpiritWeb.keyboard.request(shown !== 0); return SpiritWeb.keyboard.shown ? 1 : 0; });
 EM_JS(void, js_quit, (), { SpiritWeb.platform.quit(); });
 EM_JS(void, js_full_screen, (int on), { SpiritWeb.platform.fullScreen(on !== 0); });
@@ -41,13 +41,18 @@ EM_JS(void, js_copy_text, (const char* text), { SpiritWeb.platform.copyText(UTF8
 EM_JS(void, js_tone, (float frequency, float seconds, float volume), { SpiritWeb.platform.tone(frequency, seconds, volume); });
 EM_JS(void, js_vibrate, (int milliseconds), { SpiritWeb.platform.vibrate(milliseconds); });
 EM_JS(void, js_frame_drawn, (), { SpiritWeb.frameDrawn(); });
+EM_JS(void, js_language, (char* out, int max), { stringToUTF8(navigator.language || "", out, max); });
 // clang-format on
 
 EM_BOOL OnAnimationFrame(double nowMs, void* backend) { return static_cast<WebBackend*>(backend)->Frame(nowMs); }
 
 } // namespace
 
-WebBackend::WebBackend(Engine& engine_, Renderer& renderer_) : engine(engine_), renderer(renderer_) {}
+WebBackend::WebBackend(Engine& engine_, Renderer& renderer_) : engine(engine_), renderer(renderer_) {
+    std::array<char, 64> language{};
+    js_language(language.data(), static_cast<int>(language.size()));
+    engine.GetApplication().SystemLanguage = language.data();
+}
 
 WebBackend::~WebBackend() { renderer.SetCanvas(nullptr); }
 
@@ -99,6 +104,17 @@ void WebBackend::DeliverEvents() {
             case kFocus:
                 engine.SetFocus(e[1] != 0.0);
                 break;
+            case kText:
+            case kComposition: {
+                std::string text(static_cast<size_t>(e[1]), '\0');
+                js_take_text(text.data(), static_cast<int>(text.size()));
+                if (static_cast<int>(e[0]) == kText) {
+                    engine.GetInput().PushText(text);
+                } else {
+                    engine.GetInput().PushComposition(text);
+                }
+                break;
+            }
             default:
                 break;
             }
@@ -106,10 +122,6 @@ void WebBackend::DeliverEvents() {
         if (count < kMaxEvents) {
             break;
         }
-    }
-    std::array<char, 1024> text{};
-    while (const int bytes = js_take_text(text.data(), static_cast<int>(text.size()))) {
-        engine.GetInput().PushText(std::string(text.data(), static_cast<size_t>(bytes)));
     }
 }
 

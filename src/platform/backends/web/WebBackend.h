@@ -13,6 +13,7 @@ class Renderer;
 class WebCanvas;
 
 // The browser page. Implements for the engine (the page's SpiritWeb glue does the DOM side):
+//  - the browser's language as the system language;
 //  - one Engine::Tick per requestAnimationFrame, the frame's time from the callback's clock;
 //  - the page's canvas at the viewport's device pixels; Screen gets that size, a density of
 //    160 dpi per CSS pixel ratio (a CSS pixel is about 1/160 in on phones), the safe area
@@ -20,7 +21,8 @@ class WebCanvas;
 //  - pointer events (touch, pen and mouse) as pointers, keys (Escape and the browser's back
 //    are Key::Back), focus and visibility as Engine::SetFocus;
 //  - text: while a text field asks for the keyboard a hidden text area has the page's focus,
-//    so a phone shows its keyboard; what is typed there arrives as text;
+//    so a phone shows its keyboard; what is typed there arrives as text in one stream with
+//    the editing keys, and a composing keyboard's word as a composition until it commits;
 //  - the Application's requests: full screen (and the Hidden bar state) as the page's full
 //    screen, NeverSleep as a screen wake lock (taken again when the page shows), the status
 //    bar's colour as the theme colour, links in new tabs, the target frame rate by skipping

@@ -118,11 +118,19 @@ TEST_F(SdlInputTest, KeysAndText) {
     }
     EXPECT_TRUE(sdl.Translate(KeyDown(SDLK_BACKSPACE, true), input));
 
+    // A composing keyboard's text first shows as being composed, then comes committed.
+    SDL_Event composing{};
+    composing.type = SDL_TEXTEDITING;
+    SDL_strlcpy(composing.edit.text, "ż", sizeof(composing.edit.text));
+    EXPECT_TRUE(sdl.Translate(composing, input));
+    EXPECT_EQ(input.TextEdits().back().kind, TextEdit::Kind::Composition);
+    EXPECT_EQ(input.TextEdits().back().text, "ż");
     SDL_Event text{};
     text.type = SDL_TEXTINPUT;
     SDL_strlcpy(text.text.text, "żó", sizeof(text.text.text));
     sdl.Translate(text, input);
-    EXPECT_EQ(input.TextInput(), "żó");
+    EXPECT_EQ(input.TextEdits().back().kind, TextEdit::Kind::Text);
+    EXPECT_EQ(input.TextEdits().back().text, "żó");
 }
 
 } // namespace
