@@ -31,11 +31,12 @@ void TextBase::OnDraw(Canvas& canvas, const Rect& area) {
     };
     const TextLayout layout = TextLayout::Build(runs, measure, area.width, Wrap, FontSize, LineSpacing);
     textWidth = layout.width;
+    textHeight = layout.height;
     caretStops.clear();
 
     canvas.SetTextAlign(TextAlign::Left);
     canvas.SetTextBaseline(TextBaseline::Alphabetic);
-    float top = area.y + AlignedOffset(area.height - layout.height, VerticalAlign);
+    float top = area.y + AlignedOffset(area.height - layout.height, VerticalAlign) - ScrollY;
     for (const TextLayout::Line& line : layout.lines) {
         const float left = area.x + AlignedOffset(area.width - line.width, HorizontalAlign) - ScrollX;
         const float baseline = top + (line.height - line.fontSize) * 0.5f + line.fontSize * kAscent;

@@ -36,8 +36,9 @@ public:
     // Breaks lines at spaces to fit the width; otherwise only line feeds break.
     bool Wrap = true;
     float LineSpacing = 1.25f;
-    // Shifts the text to the left, for a field whose text is wider than itself.
+    // Shift the text to the left and up, for a field whose text is wider or taller than itself.
     float ScrollX = 0.0f;
+    float ScrollY = 0.0f;
     // Keeps the caret stops of each draw, for a text field.
     bool RecordCaretStops = false;
 
@@ -45,6 +46,8 @@ public:
     const std::vector<CaretStop>& CaretStops() const { return caretStops; }
     // The widest line at the last draw.
     float TextWidth() const { return textWidth; }
+    // All lines together at the last draw.
+    float TextHeight() const { return textHeight; }
 
     void OnDraw(Canvas& canvas, const Rect& area) override;
 
@@ -58,6 +61,7 @@ private:
     std::string text;
     std::vector<CaretStop> caretStops;
     float textWidth = 0.0f;
+    float textHeight = 0.0f;
 };
 
 // A label in one style.
