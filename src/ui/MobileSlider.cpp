@@ -7,13 +7,9 @@
 using namespace Platform;
 using namespace Platform::UI;
 
-Vector2 MobileSlider::HandleLocal(Vector2 screen) const {
-    return HandleRect ? HandleRect->ScreenToLocal(screen) : screen;
-}
-
 void MobileSlider::OnPointerDown(PointerEventData& eventData) {
     const Vector2 pressed = eventData.PointerPressRaycast.ScreenPosition;
-    startMousePosition = HandleLocal(pressed);
+    startMousePosition = pressed;
     currentMousePosition = startMousePosition;
     isCheckingSlideThreshold = true;
     if (!MayDrag(eventData)) {
@@ -34,9 +30,9 @@ void MobileSlider::CheckCanDrag(const PointerEventData& eventData) {
     if (!isCheckingSlideThreshold) {
         return;
     }
+    // In screen pixels, as the threshold is.
     currentMousePosition =
-        HandleLocal(eventData.PointerCurrentRaycast.IsValid() ? eventData.PointerCurrentRaycast.ScreenPosition
-                                                              : eventData.Position);
+        eventData.PointerCurrentRaycast.IsValid() ? eventData.PointerCurrentRaycast.ScreenPosition : eventData.Position;
     mousePositionDelta = startMousePosition - currentMousePosition;
     if (mousePositionDelta.Magnitude() > static_cast<float>(eventData.System->DragThreshold)) {
         isCheckingSlideThreshold = false;

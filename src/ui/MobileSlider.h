@@ -27,7 +27,6 @@ private:
     // The slide test: once the pointer is past the drag threshold, a mostly sideways movement
     // starts a slide and any other ends the test.
     void CheckCanDrag(const Platform::UI::PointerEventData& eventData);
-    Platform::Vector2 HandleLocal(Platform::Vector2 screen) const;
 
     Platform::Vector2 startMousePosition;
     Platform::Vector2 currentMousePosition;

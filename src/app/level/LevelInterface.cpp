@@ -30,9 +30,9 @@ using namespace Platform::UI;
 
 namespace {
 
-// Reference pixels of the held mark, a pill that grows with its word.
-constexpr float HeldMarkMinWidth = 160;
-constexpr float HeldMarkHeight = 64;
+// dp of the held mark, a pill that grows with its word.
+constexpr float HeldMarkMinWidth = 64;
+constexpr float HeldMarkHeight = 26;
 
 // The mark that shows while the reading is held: a pill in the middle of the bar, which it
 // shares with the unit's sign. Returns its word.
@@ -43,9 +43,9 @@ Text& AddHeldMark(GameObject& topBar) {
     face.SetColor(Palette::Accent.WithAlpha(0.16f));
     face.CornerRadius = HeldMarkHeight / 2;
     face.OutlineColor = Palette::Accent;
-    face.OutlineWidth = 3;
+    face.OutlineWidth = 1;
     face.RaycastTarget = false;
-    Text& label = AddLocalizedLabel(mark, "Label", {"Level", "Held"}, 34, Palette::Accent);
+    Text& label = AddLocalizedLabel(mark, "Label", {"Level", "Held"}, 14, Palette::Accent);
     RectTransform::Of(label.GetGameObject()).Stretch();
     label.HorizontalAlign = HorizontalAlignment::Center;
     label.Weight = FontWeight::Bold;
@@ -68,7 +68,7 @@ GameObject& AddTopBar(GameObject& safe, UIScreen& settings) {
     RectTransform::Of(unit).Stretch({0, 0}, {1, 1}, {unitInset, 0}, {unitInset, 0});
     Text& suffix = DefaultControls::CreateText(unit, "Suffix", "");
     RectTransform::Of(suffix.GetGameObject()).Stretch();
-    suffix.FontSize = 56;
+    suffix.FontSize = 22;
     suffix.Weight = FontWeight::Bold;
     suffix.HorizontalAlign = HorizontalAlignment::Center;
     suffix.SetColor(Palette::Readout);
@@ -108,7 +108,8 @@ void AddBottomBar(GameObject& safe, GameObject& heldMark) {
     auto& row = bar.AddComponent<HorizontalLayoutGroup>();
     row.Padding = {EdgeInset, EdgeInset, (BottomBarHeight - IconButtonSize) / 2, 0};
     row.Spacing = EdgeInset;
-    row.ShrinkSpacing = true; // five buttons on a narrow phone
+    row.ShrinkSpacing = true;                    // five buttons on a narrow phone
+    row.AlongAlignment = CrossAlignment::Center; // under the centred vials
     row.StretchChildren = false;
     AddCalibrationControls(bar);
     AddIconButton(bar, "saveButton", {0, 0.5f}, {}, Icons::Save).OnClick.Add(&bar, [] {
@@ -125,8 +126,8 @@ void AddBottomBar(GameObject& safe, GameObject& heldMark) {
 }
 
 void AddHint(GameObject& safe, const char* entry) {
-    Text& hint = AddLocalizedLabel(safe, "SimulatedSensorHint", {"Level", entry}, 34, Palette::Hint);
-    RectTransform::Of(hint.GetGameObject()).Place({0.5f, 0}, {980, 140}, {0, BottomBarHeight});
+    Text& hint = AddLocalizedLabel(safe, "SimulatedSensorHint", {"Level", entry}, 14, Palette::Hint);
+    RectTransform::Of(hint.GetGameObject()).Place({0.5f, 0}, {400, 56}, {0, BottomBarHeight});
     hint.HorizontalAlign = HorizontalAlignment::Center;
 }
 

@@ -10,10 +10,10 @@ class Engine;
 
 namespace App {
 
-// Reference pixels of the bars over the level, inside the safe area: the top one holds the
+// dp of the bars over the level, inside the safe area: the top one holds the
 // menu button and the layout switch, the bottom one the level's actions.
-inline constexpr float TopBarHeight = 150;
-inline constexpr float BottomBarHeight = 180;
+inline constexpr float TopBarHeight = 64;
+inline constexpr float BottomBarHeight = 72;
 
 // The interface over the level: the bars, and the hint that the sensor is simulated. The menu
 // button opens settings.

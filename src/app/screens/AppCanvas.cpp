@@ -1,6 +1,5 @@
 #include "app/screens/AppCanvas.h"
 
-#include "app/screens/IconButton.h"
 #include "platform/ui/DefaultControls.h"
 #include "platform/ui/InterfaceCanvas.h"
 
@@ -8,12 +7,19 @@ namespace App {
 
 Platform::UI::InterfaceCanvas& AddAppCanvas(Platform::Engine& engine, const char* name, int sortOrder) {
     Platform::UI::InterfaceCanvas& canvas = Platform::UI::DefaultControls::CreateCanvas(engine, name);
-    // The whole reference fits on any shape, so that bars stay a modest part of a landscape or
-    // square screen; on small or dense screens a round button never gets below 48 dp.
-    canvas.ScreenMatchMode = Platform::UI::InterfaceCanvas::ScreenMatch::Expand;
-    canvas.MinimumDensityScale = MinimumTouchTarget / IconButtonSize;
+    canvas.Scaling = Platform::UI::InterfaceCanvas::ScaleMode::ConstantPhysicalSize;
     canvas.SortOrder = sortOrder;
     return canvas;
+}
+
+Platform::UI::Theme DpTheme() {
+    Platform::UI::Theme theme;
+    theme.CornerRadius = 10;
+    theme.BorderWidth = 1;
+    theme.FocusRingWidth = 2;
+    theme.FontSize = 18;
+    theme.ControlHeight = 48;
+    return theme;
 }
 
 } // namespace App

@@ -13,16 +13,16 @@ class CalibrationLayout : public Platform::Component {
 public:
     struct Piece {
         Platform::GameObject* object = nullptr;
-        // The top middle from the body's top middle (y up), and size, in reference pixels.
+        // The top middle from the body's top middle (y up), and size, in dp.
         Platform::Vector2 tallTop, tallSize;
         Platform::Vector2 wideTop, wideSize;
     };
 
     // Scene configuration.
     std::vector<Piece> pieces;
-    Platform::Vector2 tallBody{1080, 1420};
-    Platform::Vector2 wideBody{1080, 520};
-    float bottomReserve = 340; // kept clear below a column, reference pixels
+    Platform::Vector2 tallBody{440, 578};
+    Platform::Vector2 wideBody{440, 212};
+    float bottomReserve = 138; // kept clear below a column, dp
 
 protected:
     void Update() override;

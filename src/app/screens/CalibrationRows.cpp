@@ -2,6 +2,7 @@
 
 #include "app/art/CalibrationArt.h"
 #include "app/art/Palette.h"
+#include "app/screens/AppCanvas.h"
 #include "app/screens/IconButton.h"
 #include "app/screens/SettingsScreen.h"
 #include "calibration/CalibrationButton.h"
@@ -23,7 +24,8 @@ using namespace Platform::UI;
 
 namespace {
 
-constexpr float kToggleSize = 84;
+constexpr float kToggleSize = 48;
+constexpr float kToggleBox = 32;
 
 } // namespace
 
@@ -39,17 +41,17 @@ void AddCalibrationRows(GameObject& list) {
     MakeRowButton(second);
     // The label leaves room for the toggle at the row's right end.
     if (GameObject* label = second.Find("Label")) {
-        RectTransform::Of(*label).Stretch({0, 0}, {1, 1}, {150, 0}, {EdgeInset * 2 + kToggleSize, 0});
+        RectTransform::Of(*label).Stretch({0, 0}, {1, 1}, {60, 0}, {EdgeInset + kToggleSize, 0});
     }
-    Theme look = Theme::Default();
+    Theme look = DpTheme();
     look.Surface = Palette::ControlFace;
     look.Border = Palette::ControlOutline;
     look.Accent = Palette::Accent;
     look.OnAccent = Palette::BoardBottom;
     Toggle& toggle = DefaultControls::CreateToggle(second, "secondCalibrationToggle", "", look);
-    RectTransform::Of(toggle.GetGameObject()).Place({1, 0.5f}, {kToggleSize, kToggleSize}, {-EdgeInset, 0});
+    RectTransform::Of(toggle.GetGameObject()).Place({1, 0.5f}, {kToggleSize, kToggleSize}, {-EdgeInset / 2, 0});
     if (GameObject* box = toggle.GetGameObject().Find("Box")) {
-        RectTransform::Of(*box).Place({0.5f, 0.5f}, {kToggleSize, kToggleSize});
+        RectTransform::Of(*box).Place({0.5f, 0.5f}, {kToggleBox, kToggleBox});
     }
     toggle.GetGameObject().AddComponent<SecondaryCalibrationToggle>();
     second.AddComponent<SecondaryCalibrationEnableButton>().toggle = &toggle;

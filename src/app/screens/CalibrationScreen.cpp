@@ -4,6 +4,7 @@
 #include "app/art/Icons.h"
 #include "app/art/Palette.h"
 #include "app/level/LevelInterface.h"
+#include "app/screens/AppCanvas.h"
 #include "app/screens/CalibrationClips.h"
 #include "app/screens/CalibrationLayout.h"
 #include "app/screens/IconButton.h"
@@ -37,11 +38,11 @@ using namespace Platform::UI;
 
 namespace {
 
-constexpr float kFigure = 640;
+constexpr float kFigure = 260;
 constexpr float kPhoneShare = 0.84f; // of the figure's height; the phone is half as wide
-constexpr float kEdge = 16;          // thickness of an edge highlight
-constexpr float kMeasureWidth = 760;
-constexpr float kMeasureHeight = 150;
+constexpr float kEdge = 6;           // thickness of an edge highlight
+constexpr float kMeasureWidth = 300;
+constexpr float kMeasureHeight = 56;
 
 Animation& AddAnimation(GameObject& object, const CalibrationClips::Clips& clips) {
     auto& animation = object.AddComponent<Animation>();
@@ -65,7 +66,7 @@ void AddHeader(GameObject& safe, UIScreen& screen, CalibrationTutorial& tutorial
     back.OnClick.Add(&back, [&screen] { screen.Close(); });
     Button& reset = AddIconButton(header, "calibrationReset", {1, 0.5f}, {-EdgeInset, 0}, CalibrationArt::Reset);
     reset.OnClick.Add(&reset, [&tutorial] { tutorial.reset(); });
-    Text& title = AddLocalizedLabel(header, "Title", {"Calibration", "Title"}, 60, Palette::Readout);
+    Text& title = AddLocalizedLabel(header, "Title", {"Calibration", "Title"}, 24, Palette::Readout);
     title.Weight = FontWeight::Bold;
     const float side = EdgeInset * 2 + IconButtonSize;
     RectTransform::Of(title.GetGameObject()).Stretch({0, 0}, {1, 1}, {side, 0}, {side, 0});
@@ -74,7 +75,7 @@ void AddHeader(GameObject& safe, UIScreen& screen, CalibrationTutorial& tutorial
 GameObject& AddSteps(GameObject& body, CalibrationTutorial& tutorial) {
     GameObject& row = body.AddChild("Steps");
     auto& panel = row.AddComponent<StepIndicatorPanel>();
-    constexpr float dot = 34, gap = 96;
+    constexpr float dot = 14, gap = 40;
     for (int i = 0; i < 4; ++i) {
         GameObject& object = row.AddChild("Step" + std::to_string(i));
         RectTransform::Of(object).Place({0.5f, 0.5f}, {dot, dot}, {(static_cast<float>(i) - 1.5f) * gap, 0});
@@ -93,7 +94,7 @@ GameObject& AddSteps(GameObject& body, CalibrationTutorial& tutorial) {
 
 GameObject& AddInstruction(GameObject& body, CalibrationTutorial& tutorial) {
     Text& text = DefaultControls::CreateText(body, "Instruction", "");
-    text.FontSize = 48;
+    text.FontSize = 20;
     text.HorizontalAlign = HorizontalAlignment::Center;
     text.SetColor(Palette::Readout);
     text.RaycastTarget = false;
@@ -116,10 +117,10 @@ void AddEdges(GameObject& phone, TutorialAnimationsControler& animations) {
         const char* name;
         Vector2 anchorMin, anchorMax, insetMin, insetMax;
     };
-    const Edge edges[] = {{"EdgeTop", {0, 1}, {1, 1}, {18, -kEdge / 2}, {18, -kEdge / 2}},
-                          {"EdgeRight", {1, 0}, {1, 1}, {-kEdge / 2, 18}, {-kEdge / 2, 18}},
-                          {"EdgeBottom", {0, 0}, {1, 0}, {18, -kEdge / 2}, {18, -kEdge / 2}},
-                          {"EdgeLeft", {0, 0}, {0, 1}, {-kEdge / 2, 18}, {-kEdge / 2, 18}}};
+    const Edge edges[] = {{"EdgeTop", {0, 1}, {1, 1}, {7, -kEdge / 2}, {7, -kEdge / 2}},
+                          {"EdgeRight", {1, 0}, {1, 1}, {-kEdge / 2, 7}, {-kEdge / 2, 7}},
+                          {"EdgeBottom", {0, 0}, {1, 0}, {7, -kEdge / 2}, {7, -kEdge / 2}},
+                          {"EdgeLeft", {0, 0}, {0, 1}, {-kEdge / 2, 7}, {-kEdge / 2, 7}}};
     for (size_t i = 0; i < 4; ++i) {
         GameObject& object = phone.AddChild(edges[i].name);
         RectTransform::Of(object).Stretch(edges[i].anchorMin, edges[i].anchorMax, edges[i].insetMin, edges[i].insetMax);
@@ -175,13 +176,13 @@ GameObject& AddCorrections(GameObject& body, CalibrationTutorial& tutorial) {
         // The axis letter is a symbol, like a unit suffix, the same in every language.
         Text& name = DefaultControls::CreateText(cell, "Name", axes[i]);
         RectTransform::Of(name.GetGameObject()).Stretch({0, 0.55f}, {1, 1});
-        name.FontSize = 34;
+        name.FontSize = 14;
         name.SetColor(Palette::Hint);
         name.HorizontalAlign = HorizontalAlignment::Center;
         name.RaycastTarget = false;
         Text& value = DefaultControls::CreateText(cell, "Value", "0.0°");
-        RectTransform::Of(value.GetGameObject()).Place({0.5f, 0}, {300, 70}, {0, 0});
-        value.FontSize = 56;
+        RectTransform::Of(value.GetGameObject()).Place({0.5f, 0}, {120, 28}, {0, 0});
+        value.FontSize = 22;
         value.Weight = FontWeight::Bold;
         value.SetColor(Palette::Readout);
         value.HorizontalAlign = HorizontalAlignment::Center;
@@ -201,14 +202,14 @@ void AddBuffor(GameObject& measure, TutorialButton& button) {
     GameObject& buffor = measure.AddChild("Buffor");
     RectTransform::Of(buffor).Stretch();
     AddGroup(buffor, 0);
-    Text& caption = AddLocalizedLabel(buffor, "Caption", {"Calibration", "Measuring"}, 40, Palette::Readout);
+    Text& caption = AddLocalizedLabel(buffor, "Caption", {"Calibration", "Measuring"}, 16, Palette::Readout);
     RectTransform::Of(caption.GetGameObject()).Stretch({0, 0.5f}, {1, 1});
     caption.HorizontalAlign = HorizontalAlignment::Center;
-    Theme look = Theme::Default();
+    Theme look = DpTheme();
     look.Accent = Palette::Accent;
     look.Track = Palette::Row;
     Slider& progress = DefaultControls::CreateSlider(buffor, "Progress", look);
-    RectTransform::Of(progress.GetGameObject()).Place({0.5f, 0}, {kMeasureWidth - 80, 40}, {0, 20});
+    RectTransform::Of(progress.GetGameObject()).Place({0.5f, 0}, {kMeasureWidth - 32, 16}, {0, 8});
     progress.SetInteractable(false);
     if (GameObject* handle = progress.GetGameObject().Find("Handle Slide Area")) {
         handle->SetActive(false);
@@ -232,8 +233,8 @@ GameObject& AddMeasure(GameObject& body, CalibrationTutorial& tutorial) {
     auto& button = face.AddComponent<Button>();
     button.TargetGraphic = &image;
     Text& caption = DefaultControls::CreateText(face, "Caption", "");
-    RectTransform::Of(caption.GetGameObject()).Stretch({0, 0}, {1, 1}, {24, 0}, {24, 0});
-    caption.FontSize = 50;
+    RectTransform::Of(caption.GetGameObject()).Stretch({0, 0}, {1, 1}, {10, 0}, {10, 0});
+    caption.FontSize = 20;
     caption.Weight = FontWeight::Bold;
     caption.SetColor(Palette::BoardBottom);
     caption.HorizontalAlign = HorizontalAlignment::Center;
@@ -257,11 +258,11 @@ void AddBody(GameObject& safe, CalibrationTutorial& tutorial) {
     auto& layout = body.AddComponent<CalibrationLayout>();
     // Tall: one column. Wide: the figure on the left, the rest on the right.
     layout.pieces = {
-        {&AddSteps(body, tutorial), {0, 0}, {420, 60}, {200, -10}, {420, 50}},
-        {&AddInstruction(body, tutorial), {0, -80}, {960, 230}, {200, -70}, {620, 170}},
-        {&AddFigure(body, tutorial), {0, -320}, {kFigure, kFigure}, {-300, -20}, {480, 480}},
-        {&AddCorrections(body, tutorial), {0, -1000}, {900, 130}, {200, -250}, {620, 110}},
-        {&AddMeasure(body, tutorial), {0, -1200}, {kMeasureWidth, kMeasureHeight}, {200, -375}, {600, 130}},
+        {&AddSteps(body, tutorial), {0, 0}, {170, 24}, {80, -4}, {170, 20}},
+        {&AddInstruction(body, tutorial), {0, -32}, {390, 94}, {80, -28}, {252, 70}},
+        {&AddFigure(body, tutorial), {0, -130}, {kFigure, kFigure}, {-122, -8}, {196, 196}},
+        {&AddCorrections(body, tutorial), {0, -406}, {366, 52}, {80, -102}, {252, 44}},
+        {&AddMeasure(body, tutorial), {0, -488}, {kMeasureWidth, kMeasureHeight}, {80, -152}, {244, 53}},
     };
 }
 

@@ -17,7 +17,7 @@ UI::Button& AddIconButton(GameObject& parent, const char* name, Vector2 anchor, 
     face.SetColor(Palette::ControlFace);
     face.CornerRadius = IconButtonSize / 2;
     face.OutlineColor = Palette::ControlOutline;
-    face.OutlineWidth = 2;
+    face.OutlineWidth = 1;
     GameObject& glyph = object.AddChild("Icon");
     UI::RectTransform::Of(glyph).Stretch();
     auto& image = glyph.AddComponent<UI::Image>();

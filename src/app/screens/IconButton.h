@@ -12,12 +12,10 @@ class Button;
 
 namespace App {
 
-// Reference pixels. The interface's canvases keep it at MinimumTouchTarget density-independent
-// pixels or more on every screen.
-inline constexpr float IconButtonSize = 118;
-inline constexpr float MinimumTouchTarget = 48;
-// Reference pixels between a screen's edge and its controls, and between neighbouring ones.
-inline constexpr float EdgeInset = 36;
+// Density-independent pixels (dp): the least size a touch target has.
+inline constexpr float IconButtonSize = 48;
+// dp between a screen's edge and its controls, and between neighbouring ones.
+inline constexpr float EdgeInset = 16;
 
 // A round graphite button with a drawn glyph, the interface's one button shape, placed at a
 // fraction of its parent.

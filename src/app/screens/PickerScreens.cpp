@@ -29,8 +29,8 @@ using namespace Platform::UI;
 
 namespace {
 
-constexpr float kEntryHeight = 150;
-constexpr float kConfirmHeight = 132;
+constexpr float kEntryHeight = 60;
+constexpr float kConfirmHeight = 56;
 constexpr float kConfirmBar = kConfirmHeight + 2 * EdgeInset;
 
 void MakeEntry(GameObject& entry) {
@@ -41,9 +41,9 @@ void MakeEntry(GameObject& entry) {
     RectTransform::Of(indicator).Stretch();
     auto& ring = indicator.AddComponent<UI::Image>();
     ring.SetColor(Color{0, 0, 0, 0});
-    ring.CornerRadius = 32;
+    ring.CornerRadius = 12;
     ring.OutlineColor = Palette::Accent;
-    ring.OutlineWidth = 5;
+    ring.OutlineWidth = 2;
     ring.RaycastTarget = false;
     GameObject& check = indicator.AddChild("Check");
     RectTransform::Of(check).Place({1, 0.5f}, {kEntryHeight, kEntryHeight}, {-EdgeInset / 2, 0});
@@ -54,7 +54,7 @@ void MakeEntry(GameObject& entry) {
 
     Text& name = DefaultControls::CreateText(entry, "Name", "");
     RectTransform::Of(name.GetGameObject()).Stretch({0, 0}, {1, 1}, {2 * EdgeInset, 0}, {kEntryHeight, 0});
-    name.FontSize = 46;
+    name.FontSize = 18;
     name.SetColor(Palette::Readout);
     name.RaycastTarget = false;
 
@@ -75,7 +75,7 @@ void AddConfirm(GameObject& safe, SelectOptionListPanel& list) {
     auto& button = object.AddComponent<Button>();
     button.TargetGraphic = &face;
     button.OnClick.Add(&button, [&list] { list.ConfirmSelection(); });
-    Text& label = AddLocalizedLabel(object, "Label", {"Menu", "Confirm"}, 48, Palette::BoardBottom);
+    Text& label = AddLocalizedLabel(object, "Label", {"Menu", "Confirm"}, 20, Palette::BoardBottom);
     label.Weight = FontWeight::Bold;
     label.HorizontalAlign = HorizontalAlignment::Center;
     RectTransform::Of(label.GetGameObject()).Stretch();

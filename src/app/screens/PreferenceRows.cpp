@@ -2,6 +2,7 @@
 
 #include "app/art/Icons.h"
 #include "app/art/Palette.h"
+#include "app/screens/AppCanvas.h"
 #include "app/screens/IconButton.h"
 #include "app/screens/SettingsScreen.h"
 #include "platform/core/GameObject.h"
@@ -30,9 +31,9 @@ using namespace Platform::UI;
 
 namespace {
 
-constexpr float kIconWidth = 150; // the settings row's icon column
-constexpr float kValueSize = 36;
-constexpr float kSliderRowHeight = 240;
+constexpr float kIconWidth = 60; // the settings row's icon column
+constexpr float kValueSize = 14;
+constexpr float kSliderRowHeight = 96;
 // Shortest and longest averaging time, in seconds, and the step between them. A tenth of a
 // second (ten samples at 100 Hz) is the least that calms a hand-held phone's noise; beyond two
 // seconds the bubble trails the tilt so far that setting up a surface becomes guesswork.
@@ -55,9 +56,9 @@ void AddPickerRow(GameObject& list, const char* name, LocalizedString label, UI:
     GameObject& row = AddSettingsRow(list, name, std::move(label), std::move(icon));
     MakeRowButton(row);
     row.AddComponent<OpenButton>();
-    RectTransform::Of(*row.Find("Label")).Stretch({0, 0.48f}, {1, 1}, {kIconWidth, 0}, {EdgeInset, 10});
+    RectTransform::Of(*row.Find("Label")).Stretch({0, 0.48f}, {1, 1}, {kIconWidth, 0}, {EdgeInset, 4});
     Text& value = AddValueText(row, "Value", kValueSize);
-    RectTransform::Of(value.GetGameObject()).Stretch({0, 0}, {1, 0.48f}, {kIconWidth, 14}, {EdgeInset, 0});
+    RectTransform::Of(value.GetGameObject()).Stretch({0, 0}, {1, 0.48f}, {kIconWidth, 6}, {EdgeInset, 0});
     value.GetGameObject().AddComponent<ValueDisplay>();
 }
 
@@ -74,16 +75,16 @@ void AddCalcTimeRow(GameObject& list) {
     GameObject& row = AddSettingsRow(list, "CalcTime", {"Menu", "AveragingTime"}, Icons::Timer);
     RectTransform::Of(row).SetSizeDelta({0, kSliderRowHeight});
     RectTransform::Of(*row.Find("Icon")).Place({0, 1}, {kIconWidth, kIconWidth}, {0, 0});
-    RectTransform::Of(*row.Find("Label")).Stretch({0, 1}, {1, 1}, {kIconWidth, -kIconWidth}, {EdgeInset + 200, 0});
+    RectTransform::Of(*row.Find("Label")).Stretch({0, 1}, {1, 1}, {kIconWidth, -kIconWidth}, {EdgeInset + 80, 0});
 
-    Text& value = AddValueText(row, "Value", 46);
+    Text& value = AddValueText(row, "Value", 18);
     value.HorizontalAlign = HorizontalAlignment::Right;
-    RectTransform::Of(value.GetGameObject()).Stretch({1, 1}, {1, 1}, {-EdgeInset - 200, -kIconWidth}, {EdgeInset, 0});
+    RectTransform::Of(value.GetGameObject()).Stretch({1, 1}, {1, 1}, {-EdgeInset - 80, -kIconWidth}, {EdgeInset, 0});
     GameObject& track = row.AddChild("calcTimeSlider");
-    RectTransform::Of(track).Stretch({0, 0}, {1, 0}, {EdgeInset, 12}, {EdgeInset, -92});
+    RectTransform::Of(track).Stretch({0, 0}, {1, 0}, {EdgeInset, 5}, {EdgeInset, -37});
     track.AddComponent<UI::Image>().SetColor({0, 0, 0, 0});
     auto& slider = track.AddComponent<MobileSlider>();
-    Theme theme = Theme::Default();
+    Theme theme = DpTheme();
     theme.Accent = Palette::Accent;
     theme.Track = Palette::ControlOutline;
     theme.Surface = Palette::Readout;

@@ -2,6 +2,7 @@
 
 #include "app/art/Icons.h"
 #include "app/art/Palette.h"
+#include "app/screens/AppCanvas.h"
 #include "app/screens/IconButton.h"
 #include "app/screens/Label.h"
 #include "platform/core/GameObject.h"
@@ -25,17 +26,17 @@ using namespace Platform::UI;
 
 namespace {
 
-constexpr float kPad = 32;
-constexpr float kTopRow = 64;
-constexpr float kBottomRow = 128;
-constexpr float kDial = 210;
-constexpr float kTube = 64;
-constexpr float kBubble = 40;
-constexpr float kReadoutSize = 58;
-constexpr float kUnitSlot = 110; // from the top row's right edge to the unit's centre
-constexpr float kUnitPanel = 150;
-constexpr float kDateWidth = 350; // the longest date, "31/12/2024 23:59"
-constexpr float kHeldTag = 230;
+constexpr float kPad = 13;
+constexpr float kTopRow = 26;
+constexpr float kBottomRow = 52;
+constexpr float kDial = 85;
+constexpr float kTube = 26;
+constexpr float kBubble = 16;
+constexpr float kReadoutSize = 24;
+constexpr float kUnitSlot = 45; // from the top row's right edge to the unit's centre
+constexpr float kUnitPanel = 61;
+constexpr float kDateWidth = 142; // the longest date, "31/12/2024 23:59"
+constexpr float kHeldTag = 94;
 
 UI::Image& AddShape(GameObject& object, Color color, float radius) {
     auto& image = object.AddComponent<UI::Image>();
@@ -49,7 +50,7 @@ GameObject& AddBubble(GameObject& parent) {
     GameObject& bubble = parent.AddChild("Bubble");
     RectTransform::Of(bubble).Place({0.5f, 0.5f}, {kBubble, kBubble});
     AddShape(bubble, Palette::BubbleCore, kBubble / 2).OutlineColor = Palette::BubbleRim;
-    bubble.GetComponent<UI::Image>()->OutlineWidth = 4;
+    bubble.GetComponent<UI::Image>()->OutlineWidth = 1.5f;
     return bubble;
 }
 
@@ -58,7 +59,7 @@ GameObject& AddTube(GameObject& gauges, const char* name, bool horizontal) {
     GameObject& tube = gauges.AddChild(name);
     RectTransform::Of(tube).SetSizeDelta(horizontal ? Vector2{kDial, kTube} : Vector2{kTube, kDial});
     AddShape(tube, Palette::LiquidMid, kTube / 2).OutlineColor = Palette::BezelLight;
-    tube.GetComponent<UI::Image>()->OutlineWidth = 3;
+    tube.GetComponent<UI::Image>()->OutlineWidth = 1.2f;
     GameObject& track = tube.AddChild("Track");
     RectTransform::Of(track).Place({0.5f, 0.5f}, {kTube, kDial});
     if (horizontal) {
@@ -86,13 +87,13 @@ void AddGauges(GameObject& middle, PiecePaper& card) {
     GameObject& round = gauges.AddChild("RoundLevel");
     RectTransform::Of(round).SetSizeDelta({kDial, kDial});
     AddShape(round, Palette::LiquidMid, kDial / 2).OutlineColor = Palette::BezelLight;
-    round.GetComponent<UI::Image>()->OutlineWidth = 3;
+    round.GetComponent<UI::Image>()->OutlineWidth = 1.2f;
     GameObject& circle = round.AddChild("Circle");
     RectTransform::Of(circle).Place({0.5f, 0.5f}, {kDial, kDial});
     // A notch at the dial's bottom shows which way the arrow points.
     GameObject& notch = circle.AddChild("Notch");
-    RectTransform::Of(notch).Place({0.5f, 0}, {12, 28}, {0, 20});
-    AddShape(notch, Palette::Marking, 6);
+    RectTransform::Of(notch).Place({0.5f, 0}, {5, 11}, {0, 8});
+    AddShape(notch, Palette::Marking, 2.5f);
     card.roundLevel = &round;
     card.circle = &circle;
     card.bubble3 = &AddBubble(circle);
@@ -119,7 +120,7 @@ void AddReadouts(GameObject& middle, PiecePaper& card) {
 void AddTopRow(GameObject& face, PiecePaper& card) {
     GameObject& row = face.AddChild("TopRow");
     RectTransform::Of(row).Stretch({0, 1}, {1, 1}, {kPad, -kTopRow - kPad / 2}, {kPad, kPad / 2});
-    Text& date = AddPlainText(row, "Date", 38, Palette::Hint);
+    Text& date = AddPlainText(row, "Date", 15.5f, Palette::Hint);
     RectTransform::Of(date.GetGameObject()).Stretch();
     card.date = &date;
     GameObject& slot = row.AddChild("UnitSlot");
@@ -127,7 +128,7 @@ void AddTopRow(GameObject& face, PiecePaper& card) {
     GameObject& panel = slot.AddChild("UnitPanel");
     RectTransform::Of(panel).Place({0.5f, 0.5f}, {kUnitPanel, kTopRow});
     AddShape(panel, Palette::ControlFace, kTopRow / 2);
-    Text& unit = AddPlainText(panel, "Unit", 38, Palette::Accent);
+    Text& unit = AddPlainText(panel, "Unit", 15.5f, Palette::Accent);
     RectTransform::Of(unit.GetGameObject()).Stretch();
     unit.HorizontalAlign = HorizontalAlignment::Center;
     card.unitPanel = &panel;
@@ -137,8 +138,8 @@ void AddTopRow(GameObject& face, PiecePaper& card) {
     GameObject& tag = row.AddChild("HeldTag");
     RectTransform::Of(tag).Place({0, 0.5f}, {kHeldTag, kTopRow}, {kDateWidth + kHeldTag / 2, 0});
     AddShape(tag, Palette::Accent.WithAlpha(0.16f), kTopRow / 2).OutlineColor = Palette::Accent;
-    tag.GetComponent<UI::Image>()->OutlineWidth = 3;
-    Text& label = AddLocalizedLabel(tag, "Label", {"Level", "Held"}, 34, Palette::Accent);
+    tag.GetComponent<UI::Image>()->OutlineWidth = 1.2f;
+    Text& label = AddLocalizedLabel(tag, "Label", {"Level", "Held"}, 14, Palette::Accent);
     RectTransform::Of(label.GetGameObject()).Stretch();
     label.HorizontalAlign = HorizontalAlignment::Center;
     label.Weight = FontWeight::Bold;
@@ -146,15 +147,15 @@ void AddTopRow(GameObject& face, PiecePaper& card) {
 }
 
 void AddNoteField(GameObject& row, PiecePaper& card) {
-    Theme theme;
+    Theme theme = DpTheme();
     theme.Surface = Palette::ScreenBackground;
     theme.Border = Palette::RowOutline;
     theme.Text = Palette::Readout;
     theme.MutedText = Palette::Hint;
     theme.Accent = Palette::Accent;
-    theme.FontSize = 42;
+    theme.FontSize = 17;
     InputField& field = DefaultControls::CreateInputField(row, "noteField", "", theme);
-    RectTransform::Of(field.GetGameObject()).Stretch({0, 0}, {1, 1}, {0, 4}, {IconButtonSize + kPad / 2, 4});
+    RectTransform::Of(field.GetGameObject()).Stretch({0, 0}, {1, 1}, {0, 1.5f}, {IconButtonSize + kPad / 2, 1.5f});
     field.CharacterLimit = SaveManager::MaxNoteLength;
     field.MultiLine = true;
     auto& hint = field.Placeholder->GetGameObject().AddComponent<LocalizeText>();
@@ -166,7 +167,7 @@ void AddNoteField(GameObject& row, PiecePaper& card) {
 void AddBottomRow(GameObject& face, PiecePaper& card) {
     GameObject& row = face.AddChild("BottomRow");
     RectTransform::Of(row).Stretch({0, 0}, {1, 0}, {kPad, kPad / 2}, {kPad, -kBottomRow - kPad / 2});
-    Text& note = AddPlainText(row, "Note", 40, Palette::Readout);
+    Text& note = AddPlainText(row, "Note", 16, Palette::Readout);
     RectTransform::Of(note.GetGameObject()).Stretch({0, 0}, {1, 1}, {0, 0}, {IconButtonSize + kPad / 2, 0});
     card.text = &note;
     AddNoteField(row, card);
@@ -188,9 +189,9 @@ PiecePaper& AddRecordCard(GameObject& parent) {
     rect.SetSizeDelta({RecordCardWidth, RecordCardHeight});
     auto& face = object.AddComponent<UI::Image>();
     face.SetColor(Palette::Row);
-    face.CornerRadius = 36;
+    face.CornerRadius = 15;
     face.OutlineColor = Palette::RowOutline;
-    face.OutlineWidth = 2;
+    face.OutlineWidth = 1;
     auto& card = object.AddComponent<PiecePaper>();
     card.canvasGroup = &object.AddComponent<CanvasGroup>();
 

@@ -8,11 +8,10 @@ class GameObject;
 
 namespace App {
 
-// Reference pixels of a record card.
-inline constexpr float RecordCardHeight = 520;
-// A phone's width (the interface's 1080 reference pixels across) less the margins; wider
-// screens centre it.
-inline constexpr float RecordCardWidth = 1008;
+// dp of a record card.
+inline constexpr float RecordCardHeight = 212;
+// A 411-dp phone's width less the margins; wider screens centre it.
+inline constexpr float RecordCardWidth = 410;
 
 // A record card under parent, anchored at the middle of parent's top, pivot at its centre:
 // the date and unit on top, the small round vial and two tubes beside the three readouts, and

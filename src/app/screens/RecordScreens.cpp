@@ -30,8 +30,8 @@ using namespace Platform::UI;
 
 namespace {
 
-constexpr float kTitleHeight = 110;
-constexpr float kAnswerHeight = 130;
+constexpr float kTitleHeight = 45;
+constexpr float kAnswerHeight = 53;
 
 GameObject& AddDim(GameObject& parent, const char* name) {
     GameObject& dim = parent.AddChild(name);
@@ -47,7 +47,7 @@ Button& AddTextButton(GameObject& parent, const char* name, LocalizedString labe
     auto& image = object.AddComponent<UI::Image>();
     image.SetColor(face);
     image.CornerRadius = kAnswerHeight / 2;
-    Text& text = AddLocalizedLabel(object, "Label", std::move(label), 46, Palette::Readout);
+    Text& text = AddLocalizedLabel(object, "Label", std::move(label), 18.5f, Palette::Readout);
     RectTransform::Of(text.GetGameObject()).Stretch();
     text.HorizontalAlign = HorizontalAlignment::Center;
     auto& button = object.AddComponent<Button>();
@@ -67,15 +67,15 @@ void AddClearQuestion(GameObject& object, GameObject& header) {
 
     GameObject& question = AddDim(object, "ClearQuestion");
     GameObject& box = question.AddChild("Box");
-    RectTransform::Of(box).Place({0.5f, 0.5f}, {900, 520});
+    RectTransform::Of(box).Place({0.5f, 0.5f}, {366, 212});
     auto& face = box.AddComponent<UI::Image>();
     face.SetColor(Palette::PopupFace);
-    face.CornerRadius = 40;
+    face.CornerRadius = 16;
     auto& column = box.AddComponent<VerticalLayoutGroup>();
-    column.Padding = {48, 48, 48, 48};
-    column.Spacing = 28;
-    Text& text = AddLocalizedLabel(box, "Question", {"Records", "ClearQuestion"}, 48, Palette::Readout);
-    RectTransform::Of(text.GetGameObject()).SetSizeDelta({0, 150});
+    column.Padding = {20, 20, 20, 20};
+    column.Spacing = 11;
+    Text& text = AddLocalizedLabel(box, "Question", {"Records", "ClearQuestion"}, 19.5f, Palette::Readout);
+    RectTransform::Of(text.GetGameObject()).SetSizeDelta({0, 61});
     text.HorizontalAlign = HorizontalAlignment::Center;
     AddTextButton(box, "clearConfirm", {"Records", "ClearConfirm"}, Palette::Danger).OnClick.Add(&panel, [&panel] {
         panel.ConfirmClear();
@@ -101,8 +101,8 @@ void AddList(GameObject& safe) {
     list.scrollRect = &scroll;
     list.panelTemplate = [](GameObject& parent) -> PiecePaper& { return AddRecordCard(parent); };
     list.panelTemplateHeight = RecordCardHeight;
-    list.spacing = 28;
-    list.topPadding = 12;
+    list.spacing = 11;
+    list.topPadding = 5;
     list.bottomPadding = EdgeInset;
 }
 
@@ -123,7 +123,7 @@ UIScreen& AddSavePopupScreen(GameObject& parent) {
     // High on the screen, clear of the on-screen keyboard.
     GameObject& panel = safe.AddChild("SavePanel");
     RectTransform::Of(panel).Place({0.5f, 1}, {RecordCardWidth, kTitleHeight + RecordCardHeight}, {0, -TopBarHeight});
-    Text& title = AddLocalizedLabel(panel, "Title", {"Records", "SaveTitle"}, 56, Palette::Readout);
+    Text& title = AddLocalizedLabel(panel, "Title", {"Records", "SaveTitle"}, 23, Palette::Readout);
     RectTransform::Of(title.GetGameObject()).Stretch({0, 1}, {1, 1}, {0, -kTitleHeight}, {0, 0});
     title.Weight = FontWeight::Bold;
     PiecePaper& card = AddRecordCard(panel);

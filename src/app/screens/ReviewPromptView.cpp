@@ -22,10 +22,10 @@ using namespace Platform::UI;
 namespace {
 
 constexpr int kReviewOrder = 25; // over the popup, under the fading cover
-constexpr float kCardWidth = 960;
-constexpr float kCardHeight = 620;
-constexpr float kInset = 48;
-constexpr float kButtonHeight = 132;
+constexpr float kCardWidth = 390;
+constexpr float kCardHeight = 252;
+constexpr float kInset = 20;
+constexpr float kButtonHeight = 54;
 
 Button& AddAnswer(GameObject& card, const char* name, LocalizedString label, float anchorX, Color face, Color text) {
     GameObject& object = card.AddChild(name);
@@ -36,7 +36,7 @@ Button& AddAnswer(GameObject& card, const char* name, LocalizedString label, flo
     image.CornerRadius = kButtonHeight / 2;
     auto& button = object.AddComponent<Button>();
     button.TargetGraphic = &image;
-    Text& caption = AddLocalizedLabel(object, "Label", std::move(label), 46, text);
+    Text& caption = AddLocalizedLabel(object, "Label", std::move(label), 18.5f, text);
     caption.Weight = FontWeight::Bold;
     caption.HorizontalAlign = HorizontalAlignment::Center;
     RectTransform::Of(caption.GetGameObject()).Stretch();
@@ -58,23 +58,23 @@ void AddReviewPrompt(Engine& engine) {
 
     GameObject& card = dialog.AddChild("Card");
     RectTransform::Of(card).Place({0.5f, 0.5f}, {kCardWidth, kCardHeight});
-    AddRowFace(card).CornerRadius = 40;
+    AddRowFace(card).CornerRadius = 16;
 
     GameObject& star = card.AddChild("Star");
-    RectTransform::Of(star).Place({0.5f, 1}, {150, 150}, {0, -20});
+    RectTransform::Of(star).Place({0.5f, 1}, {61, 61}, {0, -8});
     auto& glyph = star.AddComponent<UI::Image>();
     glyph.SetColor(Palette::Accent);
     glyph.Draw = Icons::Star;
     glyph.RaycastTarget = false;
 
-    Text& title = AddLocalizedLabel(card, "Title", {"Review", "Title"}, 54, Palette::Readout);
+    Text& title = AddLocalizedLabel(card, "Title", {"Review", "Title"}, 22, Palette::Readout);
     title.Weight = FontWeight::Bold;
     title.HorizontalAlign = HorizontalAlignment::Center;
-    RectTransform::Of(title.GetGameObject()).Stretch({0, 1}, {1, 1}, {kInset, -250}, {kInset, 160});
-    Text& message = AddLocalizedLabel(card, "Message", {"Review", "Message"}, 40, Palette::Hint);
+    RectTransform::Of(title.GetGameObject()).Stretch({0, 1}, {1, 1}, {kInset, -102}, {kInset, 65});
+    Text& message = AddLocalizedLabel(card, "Message", {"Review", "Message"}, 16, Palette::Hint);
     message.HorizontalAlign = HorizontalAlignment::Center;
     RectTransform::Of(message.GetGameObject())
-        .Stretch({0, 0}, {1, 1}, {kInset, kButtonHeight + 2 * kInset}, {kInset, 250});
+        .Stretch({0, 0}, {1, 1}, {kInset, kButtonHeight + 2 * kInset}, {kInset, 102});
 
     AddAnswer(card, "reviewLater", {"Review", "Later"}, 0, Palette::ControlFace, Palette::Readout)
         .OnClick.Add(&prompt, [&prompt] { prompt.Later(); });

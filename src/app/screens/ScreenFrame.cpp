@@ -22,7 +22,7 @@ using namespace Platform::UI;
 
 namespace {
 
-constexpr float kTitleSize = 60;
+constexpr float kTitleSize = 24;
 
 } // namespace
 

@@ -33,9 +33,9 @@ constexpr int kScreensOrder = 10;
 constexpr int kPopupOrder = 20;
 constexpr int kCoverOrder = 30;
 
-constexpr float kPopupWidth = 960;
-constexpr float kPopupHeight = 132;
-constexpr float kPopupIcon = 96;
+constexpr float kPopupWidth = 400;
+constexpr float kPopupHeight = 56;
+constexpr float kPopupIcon = 40;
 
 Fader& AddCover(Engine& engine) {
     GameObject& cover = AddAppCanvas(engine, "Cover", kCoverOrder).GetGameObject().AddChild("Fader");
@@ -53,7 +53,7 @@ void AddPopup(Engine& engine) {
     RectTransform::Of(safe).Stretch();
     safe.AddComponent<Kalvimo::Scripts::UI::SafeArea>();
     GameObject& object = safe.AddChild("InfoPopup");
-    RectTransform::Of(object).Place({0.5f, 0}, {kPopupWidth, kPopupHeight}, {0, BottomBarHeight + 24});
+    RectTransform::Of(object).Place({0.5f, 0}, {kPopupWidth, kPopupHeight}, {0, BottomBarHeight + 8});
     auto& face = object.AddComponent<UI::Image>();
     face.SetColor(Palette::PopupFace);
     face.CornerRadius = kPopupHeight / 2;
@@ -63,15 +63,15 @@ void AddPopup(Engine& engine) {
     group.Interactable = false;
 
     GameObject& icon = object.AddChild("DoubleTapIcon");
-    RectTransform::Of(icon).Place({0, 0.5f}, {kPopupIcon, kPopupIcon}, {24, 0});
+    RectTransform::Of(icon).Place({0, 0.5f}, {kPopupIcon, kPopupIcon}, {10, 0});
     auto& glyph = icon.AddComponent<UI::Image>();
     glyph.SetColor(Palette::Accent);
     glyph.RaycastTarget = false;
     glyph.Draw = Icons::DoubleTap;
 
     Text& message = DefaultControls::CreateText(object, "Message", "");
-    RectTransform::Of(message.GetGameObject()).Stretch({0, 0}, {1, 1}, {kPopupIcon + 48, 0}, {48, 0});
-    message.FontSize = 44;
+    RectTransform::Of(message.GetGameObject()).Stretch({0, 0}, {1, 1}, {kPopupIcon + 20, 0}, {20, 0});
+    message.FontSize = 18;
     message.HorizontalAlign = HorizontalAlignment::Center;
     message.SetColor(Palette::Readout);
     message.RaycastTarget = false;

@@ -34,17 +34,17 @@ using namespace Platform::UI;
 
 namespace {
 
-constexpr float kRowHeight = 150;
-constexpr float kRowTextSize = 46;
+constexpr float kRowHeight = 60;
+constexpr float kRowTextSize = 18;
 
 } // namespace
 
 UI::Image& AddRowFace(GameObject& object) {
     auto& face = object.AddComponent<UI::Image>();
     face.SetColor(Palette::Row);
-    face.CornerRadius = 32;
+    face.CornerRadius = 12;
     face.OutlineColor = Palette::RowOutline;
-    face.OutlineWidth = 2;
+    face.OutlineWidth = 1;
     return face;
 }
 
@@ -81,15 +81,15 @@ void AddExitRow(GameObject& list) {
 // just right of it, whatever the width.
 void AddVersionLine(GameObject& list) {
     GameObject& line = list.AddChild("Version");
-    RectTransform::Of(line).SetSizeDelta({0, 110});
-    constexpr Vector2 kHalf{460, 60};
-    constexpr float kGap = 7;
-    Text& name = AddLocalizedLabel(line, "Name", {"Menu", "Version"}, 34, Palette::Hint);
+    RectTransform::Of(line).SetSizeDelta({0, 44});
+    constexpr Vector2 kHalf{188, 24};
+    constexpr float kGap = 3;
+    Text& name = AddLocalizedLabel(line, "Name", {"Menu", "Version"}, 14, Palette::Hint);
     RectTransform::Of(name.GetGameObject()).Place({0.5f, 0.5f}, kHalf, {-(kHalf.x / 2 + kGap), 0});
     name.HorizontalAlign = HorizontalAlignment::Right;
     Text& number = DefaultControls::CreateText(line, "Number", SPIRIT_VERSION);
     RectTransform::Of(number.GetGameObject()).Place({0.5f, 0.5f}, kHalf, {kHalf.x / 2 + kGap, 0});
-    number.FontSize = 34;
+    number.FontSize = 14;
     number.SetColor(Palette::Hint);
     number.RaycastTarget = false;
 }
@@ -104,7 +104,7 @@ GameObject& AddList(GameObject& safe) {
     GameObject& content = scroll.Content->GetGameObject();
     auto* column = content.GetComponent<VerticalLayoutGroup>();
     column->Padding = {EdgeInset, EdgeInset, EdgeInset / 2, EdgeInset};
-    column->Spacing = 24;
+    column->Spacing = 10;
     return content;
 }
 

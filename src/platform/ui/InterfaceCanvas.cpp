@@ -8,7 +8,6 @@
 #include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/RectTransform.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace Platform::UI {
@@ -18,6 +17,9 @@ float InterfaceCanvas::ScaleFactor() const {
         return ConstantScaleFactor > 0.0f ? ConstantScaleFactor : 1.0f;
     }
     const Screen& screen = GetEngine().GetScreen();
+    if (Scaling == ScaleMode::ConstantPhysicalSize) {
+        return DensityScale(screen);
+    }
     if (ReferenceResolution.x <= 0.0f || ReferenceResolution.y <= 0.0f || screen.width <= 0 || screen.height <= 0) {
         if (!reportedBadReference) {
             reportedBadReference = true;
@@ -27,11 +29,18 @@ float InterfaceCanvas::ScaleFactor() const {
     }
     const float logWidth = std::log2(static_cast<float>(screen.width) / ReferenceResolution.x);
     const float logHeight = std::log2(static_cast<float>(screen.height) / ReferenceResolution.y);
-    const float scale = ScreenMatchMode == ScreenMatch::Expand
-                            ? std::exp2(std::min(logWidth, logHeight))
-                            : std::exp2(logWidth + (logHeight - logWidth) * MatchWidthOrHeight);
-    const float floor = screen.dpi > 0 ? MinimumDensityScale * screen.dpi / 160.0f : 0.0f;
-    return std::max(scale, floor);
+    return std::exp2(logWidth + (logHeight - logWidth) * MatchWidthOrHeight);
+}
+
+float InterfaceCanvas::DensityScale(const Screen& screen) const {
+    if (screen.dpi > 0 && std::isfinite(screen.dpi)) {
+        return screen.dpi / 160.0f;
+    }
+    if (!reportedBadReference) {
+        reportedBadReference = true;
+        Log::Warning("Interface canvas: a screen of unknown density; laid out at 160 dpi");
+    }
+    return 1.0f;
 }
 
 void InterfaceCanvas::Refresh() {

@@ -4,6 +4,10 @@
 #include "platform/render/DrawPass.h"
 #include "platform/ui/UIBehaviour.h"
 
+namespace Platform {
+struct Screen;
+}
+
 namespace Platform::UI {
 
 // The root of an interface: a scene root object whose rectangle covers the screen, scaled so
@@ -13,10 +17,9 @@ namespace Platform::UI {
 // sends pointer input to it front-most first.
 class InterfaceCanvas final : public UIBehaviour, public DrawPass {
 public:
-    enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
-    // MatchWidthOrHeight blends the two ratios of screen to reference by MatchWidthOrHeight;
-    // Expand takes the smaller, so the whole reference resolution fits on any shape.
-    enum class ScreenMatch { MatchWidthOrHeight, Expand };
+    // ConstantPhysicalSize lays the interface out in density-independent pixels (dpi / 160
+    // screen pixels each), so a control keeps its physical size on every screen.
+    enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize, ConstantPhysicalSize };
 
     int SortOrder = 0;
     ScaleMode Scaling = ScaleMode::ScaleWithScreenSize;
@@ -24,11 +27,6 @@ public:
     // rather than its width decides the scale (0 width, 1 height, between: geometric blend).
     Vector2 ReferenceResolution{1080, 1920};
     float MatchWidthOrHeight = 0.0f;
-    ScreenMatch ScreenMatchMode = ScreenMatch::MatchWidthOrHeight;
-    // ScaleWithScreenSize: the least scale, as screen pixels per reference pixel for each
-    // density-independent pixel (dpi / 160), so that touch targets keep a physical size on
-    // small or dense screens. 0 sets no floor, as does a screen of unknown density.
-    float MinimumDensityScale = 0.0f;
     // ConstantPixelSize: reference pixels per screen pixel.
     float ConstantScaleFactor = 1.0f;
 
@@ -49,9 +47,10 @@ protected:
 
 private:
     void JoinRenderer();
+    float DensityScale(const Screen& screen) const;
 
-    mutable bool reportedBadReference = false;
-    long laidOutAt = -1; // the engine's HierarchyChanges() at the last refresh
+    mutable bool reportedBadReference = false; // or an unknown density
+    long laidOutAt = -1;                       // the engine's HierarchyChanges() at the last refresh
 };
 
 } // namespace Platform::UI

@@ -26,6 +26,10 @@ std::vector<RectTransform*> LaidOutChildren(const GameObject& object) {
 float Leading(const RectOffset& p, Axis axis) { return axis == Axis::Horizontal ? p.Left : p.Top; }
 float Trailing(const RectOffset& p, Axis axis) { return axis == Axis::Horizontal ? p.Right : p.Bottom; }
 
+float Aligned(float free, CrossAlignment alignment) {
+    return alignment == CrossAlignment::Start ? 0.0f : (alignment == CrossAlignment::Center ? free * 0.5f : free);
+}
+
 } // namespace
 
 void LayoutGroup::ArrangeAcross() {
@@ -60,15 +64,13 @@ void LayoutGroup::ArrangeAlong() {
 
     const Axis across = Other(axis);
     const float inner = Along(own.Size(), across) - Leading(Padding, across) - Trailing(Padding, across);
-    float cursor = Leading(Padding, axis);
+    const float room = (Spacing - spacing) * gaps - overflow; // what the children leave free
+    float cursor = Leading(Padding, axis) + Aligned(std::max(0.0f, room), AlongAlignment);
     for (RectTransform* child : children) {
         child->SetAnchors({0, 1}, {0, 1});
         const Vector2 size = child->Size();
         const float free = inner - Along(size, across);
-        const float shift = ChildAlignment == CrossAlignment::Start
-                                ? 0.0f
-                                : (ChildAlignment == CrossAlignment::Center ? free * 0.5f : free);
-        const float acrossStart = Leading(Padding, across) + shift;
+        const float acrossStart = Leading(Padding, across) + Aligned(free, ChildAlignment);
         // Distances from the top-left corner, right and down; the pivot's share of the size
         // turns the corner into the pivot's place.
         const float right = axis == Axis::Horizontal ? cursor : acrossStart;

@@ -26,6 +26,9 @@ public:
     float Spacing = 0.0f;
     // Across the axis: Start is the left edge of a column, the top of a row.
     CrossAlignment ChildAlignment = CrossAlignment::Start;
+    // Along the axis, where children that leave room sit: Center puts them in the middle (a
+    // bar of buttons under centred content).
+    CrossAlignment AlongAlignment = CrossAlignment::Start;
     // Children take the container's whole inner size across the axis.
     bool StretchChildren = true;
     // The container's own size along the axis follows its children (a scroll view's content).

@@ -19,17 +19,80 @@ float AlignedOffset(float free, VerticalAlignment align) {
     return align == VerticalAlignment::Top ? 0.0f : (align == VerticalAlignment::Middle ? free * 0.5f : free);
 }
 
+constexpr std::string_view kEllipsis = "\u2026";
+constexpr int kFitSteps = 6; // halvings of the range of sizes: within 2 % of the largest that fits
+
+std::vector<TextRun> Scaled(std::vector<TextRun> runs, float factor) {
+    for (TextRun& run : runs) {
+        run.size *= factor;
+    }
+    return runs;
+}
+
+bool Fits(const TextLayout& layout, Vector2 size) {
+    constexpr float slack = 0.01f;
+    return layout.width <= size.x + slack && layout.height <= size.y + slack;
+}
+
+// The runs without their last count characters (and the spaces before them), the last run
+// that keeps any text ending in "…"; empty when nothing is left.
+std::vector<TextRun> Shortened(std::vector<TextRun> runs, size_t count) {
+    while (!runs.empty()) {
+        std::string& text = runs.back().text;
+        size_t end = text.size();
+        for (; count > 0 && end > 0; --count) {
+            end = Utf8::Previous(text, end);
+        }
+        while (end > 0 && text[end - 1] == ' ') {
+            --end;
+        }
+        if (end > 0) {
+            text = text.substr(0, end) + std::string(kEllipsis);
+            return runs;
+        }
+        runs.pop_back();
+    }
+    return runs;
+}
+
 } // namespace
 
 TextBase::TextBase() { RaycastTarget = false; }
 
+TextLayout TextBase::Lay(const std::vector<TextRun>& runs, const MeasureFunction& measure, float width) const {
+    const float base = runs.empty() ? FontSize : runs.front().size;
+    return TextLayout::Build(runs, measure, width, Wrap, base, LineSpacing);
+}
+
+TextBase::Fitted TextBase::FitInto(const MeasureFunction& measure, Vector2 size) const {
+    Fitted fitted{Runs(), {}};
+    fitted.layout = Lay(fitted.runs, measure, size.x);
+    if (MinFontSize <= 0.0f || MinFontSize >= FontSize || Fits(fitted.layout, size)) {
+        return fitted;
+    }
+    // The largest factor that fits, between the least and the full size.
+    float low = MinFontSize / FontSize;
+    float high = 1.0f;
+    for (int step = 0; step < kFitSteps; ++step) {
+        const float middle = (low + high) * 0.5f;
+        (Fits(Lay(Scaled(Runs(), middle), measure, size.x), size) ? low : high) = middle;
+    }
+    const std::vector<TextRun> whole = Scaled(Runs(), low);
+    fitted.runs = whole;
+    fitted.layout = Lay(fitted.runs, measure, size.x);
+    for (size_t cut = 1; !Wrap && fitted.layout.width > size.x + 0.01f && !fitted.runs.empty(); ++cut) {
+        fitted.runs = Shortened(whole, cut);
+        fitted.layout = Lay(fitted.runs, measure, size.x);
+    }
+    return fitted;
+}
+
 void TextBase::OnDraw(Canvas& canvas, const Rect& area) {
-    const std::vector<TextRun> runs = Runs();
     const MeasureFunction measure = [&canvas](std::string_view s, float size, FontWeight weight) {
         canvas.SetFont(size, weight);
         return canvas.MeasureText(s);
     };
-    const TextLayout layout = TextLayout::Build(runs, measure, area.width, Wrap, FontSize, LineSpacing);
+    const auto [runs, layout] = FitInto(measure, area.Size());
     textWidth = layout.width;
     textHeight = layout.height;
     caretStops.clear();

@@ -41,6 +41,16 @@ public:
     float ScrollY = 0.0f;
     // Keeps the caret stops of each draw, for a text field.
     bool RecordCaretStops = false;
+    // Above 0, the text shrinks as far as this size to fit its box; a text on one line that is
+    // still too wide ends in "…". At 0 it keeps its size whatever the box.
+    float MinFontSize = 0.0f;
+
+    // The runs as drawn in a box of size (the drawing canvas measures them) and their lines.
+    struct Fitted {
+        std::vector<TextRun> runs;
+        TextLayout layout;
+    };
+    Fitted FitInto(const MeasureFunction& measure, Vector2 size) const;
 
     // From the last draw, in the order of the text.
     const std::vector<CaretStop>& CaretStops() const { return caretStops; }
@@ -55,6 +65,7 @@ protected:
     virtual std::vector<TextRun> Runs() const = 0;
 
 private:
+    TextLayout Lay(const std::vector<TextRun>& runs, const MeasureFunction& measure, float width) const;
     void RecordStops(const TextLayout::Line& line, const std::vector<TextRun>& runs, const MeasureFunction& measure,
                      float left, float top, float height);
 

@@ -212,29 +212,27 @@ TEST_F(RectTransformTest, TheCanvasScalesFromItsReferenceResolution) {
     }
 }
 
-// Expand fits the whole reference on any shape; the density floor keeps reference pixels from
-// shrinking below a physical size.
-TEST_F(RectTransformTest, TheCanvasCanFitTheReferenceAndKeepAPhysicalSize) {
+// A constant physical size lays the interface out in density-independent pixels, whatever the
+// screen's size; a screen of unknown density is taken as 160 dpi.
+TEST_F(RectTransformTest, TheCanvasCanKeepAPhysicalSize) {
     struct Case {
         int width, height;
-        float dpi, minimum;
+        float dpi;
         float scale;
     };
     const std::vector<Case> cases{
-        {1080, 2400, 160, 0, 1.0f},                                      // portrait: the width decides
-        {2400, 1080, 160, 0, 0.5625f},                                   // landscape: the height does
-        {2400, 1080, 420, 0.4f, 1.05f},                                  // a dense screen: the floor wins
-        {3840, 2160, 420, 0.4f, 1.125f}, {2400, 1080, 0, 0.4f, 0.5625f}, // unknown density: no floor
+        {320, 480, 160, 1.0f},   {1080, 2400, 420, 2.625f}, {2400, 1080, 420, 2.625f},
+        {3840, 2160, 160, 1.0f}, {1600, 2560, 320, 2.0f},   {2400, 1080, 0, 1.0f},
     };
-    canvas->ScreenMatchMode = InterfaceCanvas::ScreenMatch::Expand;
+    canvas->Scaling = InterfaceCanvas::ScaleMode::ConstantPhysicalSize;
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " at " + std::to_string(c.dpi));
         engine.GetScreen().width = c.width;
         engine.GetScreen().height = c.height;
         engine.GetScreen().dpi = c.dpi;
-        canvas->MinimumDensityScale = c.minimum;
         Frame();
         EXPECT_NEAR(canvas->ScaleFactor(), c.scale, 1e-5f);
+        EXPECT_NEAR(canvas->GetRectTransform().Size().x * c.scale, static_cast<float>(c.width), 1e-2f);
     }
 }
 
