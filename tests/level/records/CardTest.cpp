@@ -96,7 +96,7 @@ TEST_F(CardTest, ShowsTheRecordInItsOwnUnitAndFormat) {
     EXPECT_TRUE(card->unitPanel->ActiveSelf());
     EXPECT_EQ(card->unitText->GetText(), "%");
     EXPECT_EQ(card->date->GetText(), "5/3/2024 9:07");
-    EXPECT_FLOAT_EQ(card->bubble2->LocalPosition().y, -(3 + std::sqrt(0.5f) * 70));
+    EXPECT_FLOAT_EQ(card->bubble2->LocalPosition().y, -(3 + std::sqrt(0.5f) * card->bubbleMoveRange));
     EXPECT_EQ(card->bubble3->LocalPosition(), (Vector3{0, 0, 0}));
     EXPECT_NEAR(card->circle->EulerAngles().z, 30.0f, 1e-3f);
 
