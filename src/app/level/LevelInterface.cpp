@@ -9,6 +9,7 @@
 #include "display/SwitchLayoutButton.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ContentColumn.h"
 #include "platform/ui/DefaultControls.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
@@ -127,8 +128,10 @@ void AddBottomBar(GameObject& safe, GameObject& heldMark) {
 
 void AddHint(GameObject& safe, const char* entry) {
     Text& hint = AddLocalizedLabel(safe, "SimulatedSensorHint", {"Level", entry}, 14, Palette::Hint);
-    RectTransform::Of(hint.GetGameObject()).Place({0.5f, 0}, {400, 56}, {0, BottomBarHeight});
+    RectTransform::Of(hint.GetGameObject()).Place({0.5f, 0}, {400, HintHeight}, {0, BottomBarHeight});
+    hint.GetGameObject().AddComponent<ContentColumn>();
     hint.HorizontalAlign = HorizontalAlignment::Center;
+    hint.MinFontSize = 12;
 }
 
 } // namespace

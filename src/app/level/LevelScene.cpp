@@ -128,7 +128,7 @@ void AddArranger(Engine& engine, CameraSizeFitter& fitter, const Board& board, c
     arranger.fitter = &fitter;
     arranger.background = &board.background;
     arranger.layouts = {SurfaceVial(vials), AllVials(vials)};
-    for (const char* bar : {"TopBar", "BottomBar", "SimulatedSensorHint"}) {
+    for (const char* bar : {"TopBar", "BottomBar", "SimulatedSensorHint", "InfoPopup"}) {
         if (GameObject* object = engine.Find(bar)) {
             arranger.keepClear.push_back(&UI::RectTransform::Of(*object));
         }

@@ -9,30 +9,73 @@ namespace App {
 
 using namespace Platform;
 
+namespace {
+
+// The piece's top middle at x, y below the body's top middle.
+void PlaceAt(GameObject& object, Vector2 size, float x, float y) {
+    UI::RectTransform::Of(object).Place({0.5f, 1}, size, {x, -y});
+}
+
+} // namespace
+
 void CalibrationLayout::Update() {
-    UI::RectTransform& rect = UI::RectTransform::Of(GetGameObject());
-    const UI::RectTransform* parent = rect.ParentRect();
-    if (!parent) {
+    const UI::RectTransform* parent = UI::RectTransform::Of(GetGameObject()).ParentRect();
+    if (!parent || parent->Size() == laidOutFor) {
         return;
     }
-    const Vector2 room = parent->Size();
-    if (room.x == laidOutFor.x && room.y == laidOutFor.y) {
-        return;
+    laidOutFor = parent->Size();
+    UI::RectTransform::Of(GetGameObject()).Stretch();
+    // Wide when the figure fits beside a column as tall as the rest.
+    if (laidOutFor.x >= laidOutFor.y * 1.3f) {
+        SideBySide(laidOutFor);
+    } else {
+        Column(laidOutFor);
     }
-    laidOutFor = room;
-    // Wide when the column would have to shrink below two thirds of its size.
-    const bool wide = room.y < tallBody.y * 0.66f;
-    const Vector2 body = wide ? wideBody : tallBody;
-    // In one column the bottom is left to the message popup, which would cover the button.
-    const float height = wide ? room.y : std::max(room.y - bottomReserve, room.y * 0.5f);
-    const float scale = std::min({1.0f, room.x / body.x, height / body.y});
-    // Hung from the top, a little below it on tall screens, so that the button stays within
-    // the thumb's reach without the screen looking top-heavy.
-    rect.Place({0.5f, 1}, body, {0, -(height - body.y * scale) * 0.3f});
-    GetGameObject().SetLocalScale({scale, scale, 1});
+}
+
+void CalibrationLayout::Column(Vector2 room) {
+    float others = 0;
     for (const Piece& piece : pieces) {
-        UI::RectTransform::Of(*piece.object)
-            .Place({0.5f, 1}, wide ? piece.wideSize : piece.tallSize, wide ? piece.wideTop : piece.tallTop);
+        others += piece.object == figure ? 0 : piece.size.y;
+    }
+    others += gap * static_cast<float>(pieces.size());
+    const float width = room.x - 2 * margin;
+    float y = gap;
+    for (const Piece& piece : pieces) {
+        Vector2 size{std::min(piece.size.x, width), piece.size.y};
+        if (piece.object == figure) {
+            const float fits = std::max(room.y - bottomReserve, minFigure + others) - others;
+            size.x = size.y = std::clamp(fits, minFigure, std::min(piece.size.y, width));
+        }
+        PlaceAt(*piece.object, size, 0, y);
+        y += size.y + gap;
+    }
+}
+
+void CalibrationLayout::SideBySide(Vector2 room) {
+    const float side = std::clamp(room.y - 2 * gap, minFigure, room.x / 2 - margin);
+    float figureSide = side;
+    float columnWidth = 0, columnHeight = 0;
+    for (const Piece& piece : pieces) {
+        if (piece.object == figure) {
+            figureSide = std::min(side, piece.size.y);
+        } else {
+            columnWidth = std::max(columnWidth, piece.size.x);
+            columnHeight += piece.size.y + gap;
+        }
+    }
+    columnWidth = std::min(columnWidth, room.x - figureSide - 2 * margin - gap);
+    // Both columns centred together, each centred down the room.
+    const float left = -(figureSide + gap + columnWidth) / 2;
+    float y = std::max(gap, (room.y - columnHeight + gap) / 2);
+    for (const Piece& piece : pieces) {
+        if (piece.object == figure) {
+            PlaceAt(*piece.object, {figureSide, figureSide}, left + figureSide / 2, (room.y - figureSide) / 2);
+            continue;
+        }
+        const Vector2 size{std::min(piece.size.x, columnWidth), piece.size.y};
+        PlaceAt(*piece.object, size, left + figureSide + gap + columnWidth / 2, y);
+        y += size.y + gap;
     }
 }
 

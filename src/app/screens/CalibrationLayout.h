@@ -7,27 +7,32 @@
 
 namespace App {
 
-// Lays out the calibration screen's body in one column on tall screens and in two side by side
-// on wide ones, and scales it down to fit what is left of its parent.
+// Lays out the calibration screen's body at its size in dp, never scaled: one column on tall
+// screens, the figure beside the rest on wide ones. The figure alone gives way where the
+// screen is short, down to minFigure, and pieces narrow to the screen less its margins.
 class CalibrationLayout : public Platform::Component {
 public:
     struct Piece {
         Platform::GameObject* object = nullptr;
-        // The top middle from the body's top middle (y up), and size, in dp.
-        Platform::Vector2 tallTop, tallSize;
-        Platform::Vector2 wideTop, wideSize;
+        Platform::Vector2 size; // dp
     };
 
-    // Scene configuration.
+    // Scene configuration: the pieces from the top down, the figure among them.
     std::vector<Piece> pieces;
-    Platform::Vector2 tallBody{440, 578};
-    Platform::Vector2 wideBody{440, 212};
-    float bottomReserve = 138; // kept clear below a column, dp
+    Platform::GameObject* figure = nullptr;
+    float minFigure = 96;
+    float gap = 12;
+    float margin = 16;
+    // Kept clear below a column where the figure can give way, for the messages that pop up.
+    float bottomReserve = 184;
 
 protected:
     void Update() override;
 
 private:
+    void Column(Platform::Vector2 room);
+    void SideBySide(Platform::Vector2 room);
+
     Platform::Vector2 laidOutFor{-1, -1};
 };
 

@@ -68,6 +68,8 @@ void AddHeader(GameObject& safe, UIScreen& screen, CalibrationTutorial& tutorial
     reset.OnClick.Add(&reset, [&tutorial] { tutorial.reset(); });
     Text& title = AddLocalizedLabel(header, "Title", {"Calibration", "Title"}, 24, Palette::Readout);
     title.Weight = FontWeight::Bold;
+    title.Wrap = false;
+    title.MinFontSize = 17; // then "…"
     const float side = EdgeInset * 2 + IconButtonSize;
     RectTransform::Of(title.GetGameObject()).Stretch({0, 0}, {1, 1}, {side, 0}, {side, 0});
 }
@@ -95,6 +97,7 @@ GameObject& AddSteps(GameObject& body, CalibrationTutorial& tutorial) {
 GameObject& AddInstruction(GameObject& body, CalibrationTutorial& tutorial) {
     Text& text = DefaultControls::CreateText(body, "Instruction", "");
     text.FontSize = 20;
+    text.MinFontSize = 14;
     text.HorizontalAlign = HorizontalAlignment::Center;
     text.SetColor(Palette::Readout);
     text.RaycastTarget = false;
@@ -256,13 +259,14 @@ void AddBody(GameObject& safe, CalibrationTutorial& tutorial) {
     RectTransform::Of(room).Stretch({0, 0}, {1, 1}, {0, 0}, {0, TopBarHeight});
     GameObject& body = room.AddChild("Body");
     auto& layout = body.AddComponent<CalibrationLayout>();
-    // Tall: one column. Wide: the figure on the left, the rest on the right.
+    GameObject& figure = AddFigure(body, tutorial);
+    layout.figure = &figure;
     layout.pieces = {
-        {&AddSteps(body, tutorial), {0, 0}, {170, 24}, {80, -4}, {170, 20}},
-        {&AddInstruction(body, tutorial), {0, -32}, {390, 94}, {80, -28}, {252, 70}},
-        {&AddFigure(body, tutorial), {0, -130}, {kFigure, kFigure}, {-122, -8}, {196, 196}},
-        {&AddCorrections(body, tutorial), {0, -406}, {366, 52}, {80, -102}, {252, 44}},
-        {&AddMeasure(body, tutorial), {0, -488}, {kMeasureWidth, kMeasureHeight}, {80, -152}, {244, 53}},
+        {&AddSteps(body, tutorial), {170, 24}},
+        {&AddInstruction(body, tutorial), {390, 94}},
+        {&figure, {kFigure, kFigure}},
+        {&AddCorrections(body, tutorial), {366, 52}},
+        {&AddMeasure(body, tutorial), {kMeasureWidth, kMeasureHeight}},
     };
 }
 

@@ -81,7 +81,7 @@ void AddCalcTimeRow(GameObject& list) {
     value.HorizontalAlign = HorizontalAlignment::Right;
     RectTransform::Of(value.GetGameObject()).Stretch({1, 1}, {1, 1}, {-EdgeInset - 80, -kIconWidth}, {EdgeInset, 0});
     GameObject& track = row.AddChild("calcTimeSlider");
-    RectTransform::Of(track).Stretch({0, 0}, {1, 0}, {EdgeInset, 5}, {EdgeInset, -37});
+    RectTransform::Of(track).Stretch({0, 0}, {1, 0}, {EdgeInset, 2}, {EdgeInset, -50});
     track.AddComponent<UI::Image>().SetColor({0, 0, 0, 0});
     auto& slider = track.AddComponent<MobileSlider>();
     Theme theme = DpTheme();

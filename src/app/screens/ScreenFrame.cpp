@@ -23,6 +23,7 @@ using namespace Platform::UI;
 namespace {
 
 constexpr float kTitleSize = 24;
+constexpr float kTitleMinSize = 17;
 
 } // namespace
 
@@ -48,6 +49,8 @@ GameObject& AddScreenHeader(GameObject& safe, UIScreen& screen, const char* clos
     back.OnClick.Add(&back, [&screen] { screen.Close(); });
     Text& label = AddLocalizedLabel(header, "Title", std::move(title), kTitleSize, Palette::Readout);
     label.Weight = FontWeight::Bold;
+    label.Wrap = false;
+    label.MinFontSize = kTitleMinSize; // then "…"
     const float left = EdgeInset * 2 + IconButtonSize;
     RectTransform::Of(label.GetGameObject()).Stretch({0, 0}, {1, 1}, {left, 0}, {EdgeInset, 0});
     return header;

@@ -11,6 +11,7 @@
 #include "app/screens/SettingsScreen.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/ContentColumn.h"
 #include "platform/ui/DefaultControls.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InterfaceCanvas.h"
@@ -47,13 +48,15 @@ Fader& AddCover(Engine& engine) {
     return fader;
 }
 
-// A pill above the bottom bar that lets every touch through.
+// A pill above the bottom bar and the hint, as wide as the screen allows, that lets every touch
+// through. The level keeps its readouts clear of it.
 void AddPopup(Engine& engine) {
     GameObject& safe = AddAppCanvas(engine, "Popup", kPopupOrder).GetGameObject().AddChild("SafeArea");
     RectTransform::Of(safe).Stretch();
     safe.AddComponent<Kalvimo::Scripts::UI::SafeArea>();
     GameObject& object = safe.AddChild("InfoPopup");
-    RectTransform::Of(object).Place({0.5f, 0}, {kPopupWidth, kPopupHeight}, {0, BottomBarHeight + 8});
+    RectTransform::Of(object).Place({0.5f, 0}, {kPopupWidth, kPopupHeight}, {0, BottomBarHeight + HintHeight});
+    object.AddComponent<ContentColumn>().MaxWidth = kPopupWidth;
     auto& face = object.AddComponent<UI::Image>();
     face.SetColor(Palette::PopupFace);
     face.CornerRadius = kPopupHeight / 2;
@@ -72,6 +75,7 @@ void AddPopup(Engine& engine) {
     Text& message = DefaultControls::CreateText(object, "Message", "");
     RectTransform::Of(message.GetGameObject()).Stretch({0, 0}, {1, 1}, {kPopupIcon + 20, 0}, {20, 0});
     message.FontSize = 18;
+    message.MinFontSize = 12;
     message.HorizontalAlign = HorizontalAlignment::Center;
     message.SetColor(Palette::Readout);
     message.RaycastTarget = false;

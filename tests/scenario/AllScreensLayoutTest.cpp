@@ -1,0 +1,199 @@
+#include "LayoutCheck.h"
+#include "LevelApp.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/MemorySettingsStore.h"
+#include "platform/i18n/LocalizationService.h"
+#include "platform/sensors/SimulatedPhone.h"
+#include "platform/ui/ScrollRect.h"
+#include "ui/InfoPopup.h"
+#include "ui/MenuController.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+// Every screen of the app laid out on the phones, tablets and monitors people have, in a
+// language with short words and one with long ones.
+namespace {
+
+using Platform::GameObject;
+using Platform::Vector3;
+
+struct Shape {
+    const char* name;
+    int width, height;
+    float dpi;
+};
+
+struct ShapeAndLanguage {
+    Shape shape;
+    const char* language;
+};
+
+void PrintTo(const ShapeAndLanguage& c, std::ostream* out) { *out << c.shape.name << c.language; }
+
+Vector3 Pose(int edge, bool turned = false) {
+    Platform::SimulatedPhone phone;
+    phone.StandOn(edge);
+    if (turned) {
+        phone.TurnRound();
+    }
+    return phone.Gravity();
+}
+
+void Back(LevelApp& app) {
+    app.engine.GetInput().PushKeyDown(Platform::Key::Back);
+    app.Step();
+}
+
+// Holds the pose the procedure asks for, then measures in it and waits for the next state.
+void MeasureIn(LevelApp& app, Vector3 pose) {
+    app.SetPose(pose);
+    app.Run(0.6);
+    app.Tap("measureButton");
+    app.Run(5.4);
+}
+
+void ScrollSettings(LevelApp& app, float position) {
+    app.engine.Find("settings")
+        ->Find("List")
+        ->GetComponent<Platform::UI::ScrollRect>()
+        ->SetVerticalNormalizedPosition(position);
+    app.Step();
+}
+
+void Toast(LevelApp& app, const char* table, const char* entry, bool icon) {
+    InfoPopup::Instance->show(Platform::LocalizedString{table, entry}, icon);
+    app.Run(0.5);
+}
+
+// One step of a walk through the app: what it does, the objects whose interface is checked
+// then, and how many back presses lead to the level again (0: the next step goes on from here).
+struct Step {
+    std::string name;
+    std::function<void(LevelApp&)> act;
+    std::vector<const char*> roots;
+    int backs = 0;
+    bool overLevel = false; // the level shows around it: nothing may cover its readouts
+};
+
+std::vector<Step> Walk() {
+    const int faceUp = Platform::SimulatedPhone::FaceUp;
+    std::vector<Step> steps{
+        {"level with three vials", [](LevelApp&) {}, {"Interface"}, 0, true},
+        {"level with the surface vial", [](LevelApp& app) { app.Tap("layoutButton"); }, {"Interface"}, 0, true},
+        {"settings",
+         [](LevelApp& app) {
+             app.Tap("menuButton");
+             app.Run(0.6);
+         },
+         {"settings"}},
+        {"settings at their end", [](LevelApp& app) { ScrollSettings(app, 0); }, {"settings"}, 1},
+    };
+    // Each row where even a short list shows it.
+    const std::pair<const char*, float> rows[] = {
+        {"unitButton", 1.0f}, {"formatButton", 1.0f}, {"languageButton", 1.0f}, {"feedbackRow", 0.5f}};
+    for (const auto& [row, scroll] : rows) {
+        steps.push_back({std::string("picker of ") + row,
+                         [row, scroll](LevelApp& app) {
+                             app.Tap("menuButton");
+                             app.Run(0.6);
+                             ScrollSettings(app, scroll);
+                             app.Tap(row);
+                             app.Run(0.6);
+                         },
+                         {"unit", "format", "language", "feedback"},
+                         2});
+    }
+    steps.push_back({"calibration before the first measurement",
+                     [](LevelApp& app) {
+                         MenuController::Instance->calibration();
+                         app.Run(1.0);
+                     },
+                     {"calibration"}});
+    steps.push_back({"calibration measuring",
+                     [](LevelApp& app) {
+                         app.Tap("measureButton");
+                         app.Run(1.0);
+                     },
+                     {"calibration"}});
+    steps.push_back({"calibration, face up turned round", [](LevelApp& app) { app.Run(4.4); }, {"calibration"}});
+    steps.push_back(
+        {"calibration, standing", [faceUp](LevelApp& app) { MeasureIn(app, Pose(faceUp, true)); }, {"calibration"}});
+    steps.push_back(
+        {"calibration, standing turned round", [](LevelApp& app) { MeasureIn(app, Pose(1)); }, {"calibration"}});
+    steps.push_back({"calibration done", [](LevelApp& app) { MeasureIn(app, Pose(1, true)); }, {"calibration"}, 1});
+    const std::pair<const char*, const char*> toasts[] = {
+        {"Menu", "TapTwiceToExit"},         {"Calibration", "ReferenceSet"}, {"Calibration", "ReferenceReset"},
+        {"Calibration", "TapTwiceToClose"}, {"Calibration", "ResetDone"},    {"Records", "TapTwiceToRemove"}};
+    for (const auto& [table, entry] : toasts) {
+        steps.push_back({std::string("toast ") + entry,
+                         [table, entry](LevelApp& app) {
+                             app.SetPose(Pose(faceUp));
+                             Toast(app, table, entry, true);
+                         },
+                         {"Popup", "Interface"},
+                         0,
+                         true});
+    }
+    return steps;
+}
+
+class AllScreens : public ::testing::TestWithParam<ShapeAndLanguage> {};
+
+} // namespace
+
+TEST_P(AllScreens, EveryScreenFitsItsSafeAreaWithReadableTextAndTargetsToTouch) {
+    const auto& [shape, language] = GetParam();
+    auto store = std::make_unique<Platform::MemorySettingsStore>();
+    store->SetString(Platform::LocalizationService::SelectedLocaleKey, language);
+    LevelApp app(Pose(Platform::SimulatedPhone::FaceUp), std::move(store));
+    app.Measure();
+    app.SetScreen(shape.width, shape.height);
+    app.engine.GetScreen().dpi = shape.dpi;
+    app.Start(0.3);
+    for (const Step& step : Walk()) {
+        step.act(app);
+        app.Step();
+        std::vector<const GameObject*> roots;
+        for (const char* name : step.roots) {
+            if (const GameObject* root = app.engine.Find(name); root && root->ActiveInHierarchy()) {
+                roots.push_back(root);
+            }
+        }
+        EXPECT_FALSE(roots.empty()) << step.name << ": nothing to check";
+        const auto keepClear = step.overLevel ? ReadoutRects(app) : std::vector<Platform::Rect>{};
+        std::string faults;
+        for (const std::string& problem : LayoutProblems(app, roots, keepClear)) {
+            faults += "\n  " + problem;
+        }
+        EXPECT_TRUE(faults.empty()) << step.name << ":" << faults;
+        for (int i = 0; i < step.backs; ++i) {
+            Back(app);
+            app.Run(0.6);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screen, AllScreens, ::testing::ValuesIn([] {
+                             const Shape shapes[] = {
+                                 {"Small320x480", 320, 480, 160},      {"Small320x568", 320, 568, 160},
+                                 {"Phone720x1280", 720, 1280, 320},    {"Phone1080x2400", 1080, 2400, 420},
+                                 {"Tablet1600x2560", 1600, 2560, 320}, {"Landscape2400x1080", 2400, 1080, 420},
+                                 {"Monitor3840x2160", 3840, 2160, 160}};
+                             std::vector<ShapeAndLanguage> cases;
+                             for (const Shape& shape : shapes) {
+                                 for (const char* language : {"en", "de"}) {
+                                     cases.push_back({shape, language});
+                                 }
+                             }
+                             return cases;
+                         }()),
+                         [](const ::testing::TestParamInfo<ShapeAndLanguage>& param) {
+                             return std::string(param.param.shape.name) + "_" + param.param.language;
+                         });

@@ -1,0 +1,231 @@
+#include "LayoutCheck.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Canvas.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/TextRenderer.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectMask.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/TextBase.h"
+#include "ui/SafeAreaManager.h"
+
+#include <algorithm>
+#include <sstream>
+
+using namespace Platform;
+
+namespace {
+
+constexpr float kSlack = 0.5f; // pixels of rounding
+constexpr float kMinimumTextSp = 12;
+constexpr float kMinimumTargetDp = 48;
+
+enum class Kind { Text, Target, Icon, Surface };
+
+struct Element {
+    std::string path;
+    const GameObject* object;
+    Kind kind;
+    Rect box;   // the object's rectangle on screen
+    Rect shown; // the part of it, or of its text, that shows
+};
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.XMin() < b.XMax() - kSlack && b.XMin() < a.XMax() - kSlack && a.YMin() < b.YMax() - kSlack &&
+           b.YMin() < a.YMax() - kSlack;
+}
+
+bool Inside(const Rect& inner, const Rect& outer) {
+    return inner.XMin() >= outer.XMin() - kSlack && inner.XMax() <= outer.XMax() + kSlack &&
+           inner.YMin() >= outer.YMin() - kSlack && inner.YMax() <= outer.YMax() + kSlack;
+}
+
+Rect Intersection(const Rect& a, const Rect& b) {
+    const float x = std::max(a.XMin(), b.XMin()), y = std::max(a.YMin(), b.YMin());
+    return {x, y, std::max(0.0f, std::min(a.XMax(), b.XMax()) - x), std::max(0.0f, std::min(a.YMax(), b.YMax()) - y)};
+}
+
+bool IsAncestor(const GameObject* ancestor, const GameObject* object) {
+    for (const GameObject* o = object; o; o = o->Parent()) {
+        if (o == ancestor) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string Describe(const Rect& r) {
+    std::ostringstream out;
+    out << "[" << r.x << ", " << r.y << " " << r.width << "x" << r.height << "]";
+    return out.str();
+}
+
+float Aligned(float free, int alignment) { return alignment == 0 ? 0.0f : (alignment == 1 ? free * 0.5f : free); }
+
+class Checker {
+public:
+    Checker(const LevelApp& app_) : app(app_), measure(*app.engine.GetModule<Renderer>()->MeasuringCanvas()) {
+        const Screen& screen = app.engine.GetScreen();
+        dp = screen.dpi / 160.0f;
+        safe = Intersection(Kalvimo::Scripts::UI::SafeAreaManager::Instance->SafeArea,
+                            {0, 0, static_cast<float>(screen.width), static_cast<float>(screen.height)});
+    }
+
+    void Collect(const GameObject& object, const std::string& path, float alpha, Rect clip) {
+        if (!object.ActiveInHierarchy()) {
+            return;
+        }
+        if (const auto* group = object.GetComponent<UI::CanvasGroup>(); group && group->Enabled()) {
+            alpha *= group->Alpha;
+        }
+        if (alpha < 0.01f) {
+            return;
+        }
+        const auto* rect = object.GetComponent<UI::RectTransform>();
+        if (rect) {
+            Add(object, path, *rect, alpha, clip);
+            if (object.GetComponent<UI::RectMask>()) {
+                clip = Intersection(clip, rect->ScreenRect());
+            }
+        }
+        for (int i = 0; i < object.ChildCount(); ++i) {
+            const GameObject& child = object.Child(i);
+            Collect(child, path + "/" + child.Name(), alpha, clip);
+        }
+    }
+
+    std::vector<std::string> Check(const std::vector<Rect>& keepClear) {
+        for (const Element& e : elements) {
+            if (!Inside(e.shown, safe)) {
+                Fault(e, "leaves the safe area " + Describe(safe));
+            }
+            for (const Rect& clear : keepClear) {
+                if (Overlap(e.shown, clear)) {
+                    Fault(e, "covers " + Describe(clear));
+                }
+            }
+            if (e.kind == Kind::Target && std::min(e.box.width, e.box.height) < kMinimumTargetDp * dp - kSlack) {
+                Fault(e, "is a touch target under 48 dp");
+            }
+            if (e.kind != Kind::Text) {
+                continue;
+            }
+            for (const Element& other : elements) {
+                const bool related = IsAncestor(other.object, e.object) || IsAncestor(e.object, other.object);
+                if (&other != &e && other.kind != Kind::Surface && !related && Overlap(e.shown, other.shown) &&
+                    (other.kind != Kind::Text || &other > &e)) {
+                    Fault(e, "runs over " + other.path);
+                }
+            }
+        }
+        return std::move(problems);
+    }
+
+private:
+    void Add(const GameObject& object, const std::string& path, const UI::RectTransform& rect, float alpha,
+             const Rect& clip) {
+        const Rect box = rect.ScreenRect();
+        const Rect shown = Intersection(box, clip);
+        if (shown.width <= 0 || shown.height <= 0) {
+            return; // scrolled out of view
+        }
+        if (const auto* text = object.GetComponent<UI::TextBase>()) {
+            if (text->Enabled() && !text->GetText().empty() && text->GetColor().a * alpha > 0.01f) {
+                AddText(*text, path, rect, box, clip);
+            }
+        }
+        if (const auto* target = object.GetComponent<UI::Selectable>(); target && target->IsInteractable()) {
+            elements.push_back({path, &object, Kind::Target, box, shown});
+        }
+        if (const auto* image = object.GetComponent<UI::Image>(); image && image->Enabled()) {
+            const bool full = box.width >= static_cast<float>(app.engine.GetScreen().width) - kSlack &&
+                              box.height >= static_cast<float>(app.engine.GetScreen().height) - kSlack;
+            if (!full && image->GetColor().a * alpha > 0.01f) {
+                elements.push_back({path, &object, image->Draw ? Kind::Icon : Kind::Surface, box, shown});
+            }
+        }
+    }
+
+    void AddText(const UI::TextBase& text, const std::string& path, const UI::RectTransform& rect, const Rect& box,
+                 const Rect& clip) {
+        const Vector2 size = rect.Size();
+        const float scale = size.x > 0 ? box.width / size.x : 1.0f;
+        const auto fitted = text.FitInto(
+            [this](std::string_view s, float fontSize, FontWeight weight) {
+                measure.SetFont(fontSize, weight);
+                return measure.MeasureText(s);
+            },
+            size);
+        const UI::TextLayout& layout = fitted.layout;
+        Element e{path, &text.GetGameObject(), Kind::Text, box, {}};
+        float smallest = text.FontSize;
+        for (const auto& line : layout.lines) {
+            smallest = std::min(smallest, line.fontSize);
+        }
+        // The lines' extent, without the leading above the first and below the last.
+        const float leading = (text.LineSpacing - 1.0f) * smallest * 0.5f;
+        const float left = Aligned(size.x - layout.width, static_cast<int>(text.HorizontalAlign));
+        const float top = Aligned(size.y - layout.height, static_cast<int>(text.VerticalAlign)) + leading;
+        const Rect drawn{box.x + left * scale, box.YMax() - (top + layout.height - 2 * leading) * scale,
+                         layout.width * scale, (layout.height - 2 * leading) * scale};
+        e.shown = Intersection(drawn, clip);
+        if (e.shown.width <= 0 || e.shown.height <= 0) {
+            return;
+        }
+        elements.push_back(e);
+        if (layout.width > size.x + 0.5f || layout.height > size.y + 0.5f) {
+            Fault(e, "\"" + text.GetText().substr(0, 40) + "\" needs " + std::to_string(layout.width) + "x" +
+                         std::to_string(layout.height) + " in a box of " + std::to_string(size.x) + "x" +
+                         std::to_string(size.y));
+        }
+        if (smallest * scale < kMinimumTextSp * dp - 0.05f) {
+            Fault(e, "is drawn at " + std::to_string(smallest * scale / dp) + " sp");
+        }
+    }
+
+    void Fault(const Element& e, const std::string& what) { problems.push_back(e.path + " " + what); }
+
+    const LevelApp& app;
+    Canvas& measure;
+    float dp = 1;
+    Rect safe;
+    std::vector<Element> elements;
+    std::vector<std::string> problems;
+};
+
+} // namespace
+
+std::vector<std::string> LayoutProblems(const LevelApp& app, const std::vector<const GameObject*>& roots,
+                                        const std::vector<Rect>& keepClear) {
+    Checker checker(app);
+    const Screen& screen = app.engine.GetScreen();
+    const Rect everything{-1e6f, -1e6f, 2e6f + static_cast<float>(screen.width),
+                          2e6f + static_cast<float>(screen.height)};
+    for (const GameObject* root : roots) {
+        checker.Collect(*root, root->Name(), 1.0f, everything);
+    }
+    return checker.Check(keepClear);
+}
+
+std::vector<Rect> ReadoutRects(const LevelApp& app) {
+    const Camera& camera = *Camera::Main(app.engine);
+    std::vector<Rect> rects;
+    for (const char* group : {"HorizontalVial", "RoundVial", "VerticalVial", "LargeRoundVial", "ReadoutRow"}) {
+        const GameObject& object = *app.engine.Find(group);
+        for (const char* readout : {"HorizontalReadout", "VerticalReadout", "CenterReadout"}) {
+            const GameObject* found = object.Find(readout);
+            if (!object.ActiveInHierarchy() || !found) {
+                continue;
+            }
+            const Rect world = found->GetComponent<TextRenderer>()->Bounds();
+            const Vector3 lo = camera.WorldToScreenPoint({world.XMin(), world.YMin(), 0});
+            const Vector3 hi = camera.WorldToScreenPoint({world.XMax(), world.YMax(), 0});
+            rects.push_back({std::min(lo.x, hi.x), std::min(lo.y, hi.y), std::abs(hi.x - lo.x), std::abs(hi.y - lo.y)});
+        }
+    }
+    return rects;
+}
