@@ -7,6 +7,7 @@
 #include "platform/render/TextRenderer.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
@@ -138,12 +139,13 @@ private:
                 AddText(*text, path, rect, box, clip);
             }
         }
-        if (const auto* target = object.GetComponent<UI::Selectable>(); target && target->IsInteractable()) {
+        // A backdrop that closes a popup when tapped lies under everything; it is no target to avoid.
+        const bool full = box.width >= static_cast<float>(app.engine.GetScreen().width) - kSlack &&
+                          box.height >= static_cast<float>(app.engine.GetScreen().height) - kSlack;
+        if (const auto* target = object.GetComponent<UI::Selectable>(); target && target->IsInteractable() && !full) {
             elements.push_back({path, &object, Kind::Target, box, shown});
         }
         if (const auto* image = object.GetComponent<UI::Image>(); image && image->Enabled()) {
-            const bool full = box.width >= static_cast<float>(app.engine.GetScreen().width) - kSlack &&
-                              box.height >= static_cast<float>(app.engine.GetScreen().height) - kSlack;
             if (!full && image->GetColor().a * alpha > 0.01f) {
                 elements.push_back({path, &object, image->Draw ? Kind::Icon : Kind::Surface, box, shown});
             }
@@ -177,7 +179,7 @@ private:
             return;
         }
         elements.push_back(e);
-        if (layout.width > size.x + 0.5f || layout.height > size.y + 0.5f) {
+        if (!ScrolledByField(text) && (layout.width > size.x + 0.5f || layout.height > size.y + 0.5f)) {
             Fault(e, "\"" + text.GetText().substr(0, 40) + "\" needs " + std::to_string(layout.width) + "x" +
                          std::to_string(layout.height) + " in a box of " + std::to_string(size.x) + "x" +
                          std::to_string(size.y));
@@ -185,6 +187,16 @@ private:
         if (smallest * scale < kMinimumTextSp * dp - 0.05f) {
             Fault(e, "is drawn at " + std::to_string(smallest * scale / dp) + " sp");
         }
+    }
+
+    // A text field's own text may be longer than the field: it scrolls to the caret.
+    static bool ScrolledByField(const UI::TextBase& text) {
+        for (const GameObject* up = text.GetGameObject().Parent(); up; up = up->Parent()) {
+            if (const auto* field = up->GetComponent<UI::InputField>()) {
+                return field->TextComponent.Get() == &text;
+            }
+        }
+        return false;
     }
 
     void Fault(const Element& e, const std::string& what) { problems.push_back(e.path + " " + what); }

@@ -116,7 +116,6 @@ void AddGauges(GameObject& middle, PiecePaper& card) {
     auto& row = gauges.AddComponent<HorizontalLayoutGroup>();
     row.Spacing = 24;
     row.ShrinkSpacing = true;
-    row.AlongAlignment = CrossAlignment::Center;
     row.StretchChildren = false;
 
     GameObject& round = AddColumn(gauges, "RoundLevel", card.var3);
