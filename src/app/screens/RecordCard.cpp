@@ -12,6 +12,7 @@
 #include "platform/ui/DefaultControls.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/InputFieldCaret.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextBase.h"
@@ -204,6 +205,7 @@ void AddNoteField(GameObject& card, PiecePaper& paper) {
     field.CharacterLimit = SaveManager::MaxNoteLength;
     field.MultiLine = true;
     field.TextComponent->LineSpacing = kLineSpacing;
+    field.TextComponent->GetGameObject().GetComponent<InputFieldCaret>()->Width = 2;
     if (GameObject* area = field.GetGameObject().Find("Text Area")) {
         const float inset = kFieldSize * 0.75f;
         RectTransform::Of(*area).Stretch({0, 0}, {1, 1}, {inset, kFieldInset}, {inset, kFieldInset});
