@@ -87,7 +87,7 @@ std::string LongNote() {
 }
 
 // Readings as they come, the newest first: held or live, in a unit with a suffix or in
-// degrees, at the widest date, with the longest note, a short one or none.
+// degrees, at the widest date, with a link wider than a card, the longest note or none.
 void SaveReadings(int count) {
     for (int k = count - 1; k >= 0; --k) {
         auto record = std::make_shared<MeasureRecord>();
@@ -99,7 +99,8 @@ void SaveReadings(int count) {
         record->format = "F2";
         record->held = k % 2 == 0;
         record->layoutIndex = k % 2;
-        SaveManager::Instance->save(record, k % 4 == 0 ? LongNote() : (k % 4 == 1 ? "Door frame" : ""));
+        const char* link = "https://example.org/plans/kitchen-shelf-left-end-after-the-new-brackets";
+        SaveManager::Instance->save(record, k % 4 == 0 ? link : (k % 4 == 1 ? LongNote() : ""));
     }
 }
 

@@ -205,6 +205,7 @@ void AddNoteField(GameObject& card, PiecePaper& paper) {
     field.CharacterLimit = SaveManager::MaxNoteLength;
     field.MultiLine = true;
     field.TextComponent->LineSpacing = kLineSpacing;
+    field.TextComponent->BreakWords = true;
     field.TextComponent->GetGameObject().GetComponent<InputFieldCaret>()->Width = 2;
     if (GameObject* area = field.GetGameObject().Find("Text Area")) {
         const float inset = kFieldSize * 0.75f;
@@ -254,6 +255,7 @@ PiecePaper& AddRecordCard(GameObject& parent) {
     AddControls(middle, card);
     Text& note = AddPlainText(object, "Note", kNoteSize, Palette::Readout);
     note.LineSpacing = kLineSpacing;
+    note.BreakWords = true;
     note.VerticalAlign = VerticalAlignment::Top;
     note.GetGameObject().AddComponent<TextHeightFitter>().Text = &note;
     card.text = &note;
@@ -272,7 +274,7 @@ float RecordCardHeight(std::string_view note, float cardWidth, Canvas* canvas) {
             return canvas->MeasureText(s);
         };
         const std::vector<TextRun> runs{{std::string(note), kNoteSize, FontWeight::Regular, std::nullopt, 0}};
-        height = TextLayout::Build(runs, measure, cardWidth - 2 * kPad, true, kNoteSize, kLineSpacing).height;
+        height = TextLayout::Build(runs, measure, cardWidth - 2 * kPad, true, kNoteSize, kLineSpacing, true).height;
     }
     return RecordCardBaseHeight + kGap + height;
 }

@@ -61,7 +61,7 @@ TextBase::TextBase() { RaycastTarget = false; }
 
 TextLayout TextBase::Lay(const std::vector<TextRun>& runs, const MeasureFunction& measure, float width) const {
     const float base = runs.empty() ? FontSize : runs.front().size;
-    return TextLayout::Build(runs, measure, width, Wrap, base, LineSpacing);
+    return TextLayout::Build(runs, measure, width, Wrap, base, LineSpacing, BreakWords);
 }
 
 TextBase::Fitted TextBase::FitInto(const MeasureFunction& measure, Vector2 size) const {

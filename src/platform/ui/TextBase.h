@@ -35,6 +35,8 @@ public:
     VerticalAlignment VerticalAlign = VerticalAlignment::Middle;
     // Breaks lines at spaces to fit the width; otherwise only line feeds break.
     bool Wrap = true;
+    // While wrapping, a word wider than the box is split between characters (user text).
+    bool BreakWords = false;
     float LineSpacing = 1.25f;
     // Shift the text to the left and up, for a field whose text is wider or taller than itself.
     float ScrollX = 0.0f;
