@@ -26,6 +26,21 @@ float PixelsPerUnit(const Arrangement& arrangement, const Rect& area) {
     return std::min(area.width / arrangement.size.x, area.height / arrangement.size.y);
 }
 
+// What is left of free without the band of a bar across its upper or lower half.
+Rect Without(const Rect& free, const UI::RectTransform* bar) {
+    if (!bar || !bar->GetGameObject().ActiveInHierarchy()) {
+        return free;
+    }
+    const Rect r = bar->ScreenRect();
+    float top = free.YMax(), bottom = free.YMin();
+    if (r.Center().y >= free.Center().y) {
+        top = std::min(top, r.YMin());
+    } else {
+        bottom = std::max(bottom, r.YMax());
+    }
+    return {free.x, bottom, free.width, std::max(0.0f, top - bottom)};
+}
+
 } // namespace
 
 // Until the first fit, each layout stands in its first arrangement around the object, so that no
@@ -60,19 +75,15 @@ void VialArranger::OnDestroy() {
 Rect VialArranger::FreeArea() const {
     const Screen& screen = GetEngine().GetScreen();
     const Rect full{0, 0, static_cast<float>(screen.width), static_cast<float>(screen.height)};
-    Rect free = Intersection(SafeAreaManager::Instance ? SafeAreaManager::Instance->SafeArea : full, full);
+    const Rect safe = Intersection(SafeAreaManager::Instance ? SafeAreaManager::Instance->SafeArea : full, full);
+    Rect free = safe;
     for (const UI::RectTransform* bar : keepClear) {
-        if (!bar || !bar->GetGameObject().ActiveInHierarchy()) {
-            continue;
+        free = Without(free, bar);
+    }
+    for (const UI::RectTransform* band : preferClear) {
+        if (const Rect less = Without(free, band); less.height >= safe.height / 2) {
+            free = less;
         }
-        const Rect r = bar->ScreenRect();
-        float top = free.YMax(), bottom = free.YMin();
-        if (r.Center().y >= free.Center().y) {
-            top = std::min(top, r.YMin());
-        } else {
-            bottom = std::max(bottom, r.YMax());
-        }
-        free = {free.x, bottom, free.width, std::max(0.0f, top - bottom)};
     }
     return free;
 }

@@ -39,6 +39,9 @@ public:
     Platform::SpriteRenderer* background = nullptr;
     // Bars across the top or the bottom of the safe area that nothing may sit under.
     std::vector<Platform::UI::RectTransform*> keepClear;
+    // Bands kept clear as well where that leaves the vials half the safe area's height or more:
+    // where messages pop up.
+    std::vector<Platform::UI::RectTransform*> preferClear;
 
     // The safe area within the screen, less the bars, in screen pixels.
     Platform::Rect FreeArea() const;

@@ -24,6 +24,7 @@ namespace {
 constexpr float kSlack = 0.5f; // pixels of rounding
 constexpr float kMinimumTextSp = 12;
 constexpr float kMinimumTargetDp = 48;
+constexpr float kWidestColumnDp = 600;
 
 enum class Kind { Text, Target, Icon, Surface };
 
@@ -31,8 +32,9 @@ struct Element {
     std::string path;
     const GameObject* object;
     Kind kind;
-    Rect box;   // the object's rectangle on screen
-    Rect shown; // the part of it, or of its text, that shows
+    Rect box;                 // the object's rectangle on screen
+    Rect shown;               // the part of it, or of its text, that shows
+    bool spansScreen = false; // a backdrop
 };
 
 bool Overlap(const Rect& a, const Rect& b) {
@@ -112,13 +114,18 @@ public:
             if (e.kind == Kind::Target && std::min(e.box.width, e.box.height) < kMinimumTargetDp * dp - kSlack) {
                 Fault(e, "is a touch target under 48 dp");
             }
+            const float width = e.kind == Kind::Text ? e.shown.width : (e.kind == Kind::Target ? e.box.width : 0);
+            if (!e.spansScreen && width > kWidestColumnDp * dp + kSlack) {
+                Fault(e, "is wider than a column of 600 dp");
+            }
             if (e.kind != Kind::Text) {
                 continue;
             }
             for (const Element& other : elements) {
                 const bool related = IsAncestor(other.object, e.object) || IsAncestor(e.object, other.object);
-                if (&other != &e && other.kind != Kind::Surface && !related && Overlap(e.shown, other.shown) &&
-                    (other.kind != Kind::Text || &other > &e)) {
+                // A backdrop that closes a popup when tapped lies under everything: no target to avoid.
+                if (&other != &e && other.kind != Kind::Surface && !other.spansScreen && !related &&
+                    Overlap(e.shown, other.shown) && (other.kind != Kind::Text || &other > &e)) {
                     Fault(e, "runs over " + other.path);
                 }
             }
@@ -139,11 +146,10 @@ private:
                 AddText(*text, path, rect, box, clip);
             }
         }
-        // A backdrop that closes a popup when tapped lies under everything; it is no target to avoid.
         const bool full = box.width >= static_cast<float>(app.engine.GetScreen().width) - kSlack &&
                           box.height >= static_cast<float>(app.engine.GetScreen().height) - kSlack;
-        if (const auto* target = object.GetComponent<UI::Selectable>(); target && target->IsInteractable() && !full) {
-            elements.push_back({path, &object, Kind::Target, box, shown});
+        if (const auto* target = object.GetComponent<UI::Selectable>(); target && target->IsInteractable()) {
+            elements.push_back({path, &object, Kind::Target, box, shown, full});
         }
         if (const auto* image = object.GetComponent<UI::Image>(); image && image->Enabled()) {
             if (!full && image->GetColor().a * alpha > 0.01f) {

@@ -15,7 +15,8 @@ class GameObject;
 // rectangles: every visible element under the roots (not hidden by a group, not scrolled out of
 // its viewport, not transparent) lies inside the safe area; no text runs past its box or over
 // another text, touch target or icon; text is drawn at 12 sp or more; touch targets measure
-// 48 dp or more each way; and nothing covers the rectangles in keepClear. Returns one line per
+// 48 dp or more each way; no text or target but a backdrop is wider than a column of 600 dp;
+// and nothing covers the rectangles in keepClear. Returns one line per
 // fault, naming the element by its path from its root. Needs LevelApp::Measure().
 std::vector<std::string> LayoutProblems(const LevelApp& app, const std::vector<const Platform::GameObject*>& roots,
                                         const std::vector<Platform::Rect>& keepClear = {});

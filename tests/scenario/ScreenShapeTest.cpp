@@ -205,19 +205,30 @@ TEST(ScreenShapes, AResizedWindowIsFittedAtOnce) {
     }
 }
 
-// A wide screen gets the vials side by side rather than a shrunken column; a tall one the column.
+// A wide screen gets the vials side by side, their readouts on one line and the bottom bar's
+// buttons centred, rather than a shrunken column; a tall one the column, each readout under its
+// vial.
 TEST(ScreenShapes, LandscapePutsTheVialsSideBySide) {
     LevelApp app;
     app.SetScreen(2400, 1080);
     app.Start(0.2);
     const float y = app.Vial("RoundVial").Position().y;
-    for (const char* group : {"HorizontalVial", "VerticalVial"}) {
+    const float line = app.Object("RoundVial", "CenterReadout").Position().y;
+    for (const auto& [group, readout] :
+         {std::pair{"HorizontalVial", "HorizontalReadout"}, std::pair{"VerticalVial", "VerticalReadout"}}) {
         EXPECT_NEAR(app.Vial(group).Position().y, y, 0.01f) << group;
+        EXPECT_NEAR(app.Object(group, readout).Position().y, line, 0.01f) << readout;
     }
     EXPECT_LT(app.Vial("HorizontalVial").Position().x, app.Vial("RoundVial").Position().x);
     EXPECT_LT(app.Vial("RoundVial").Position().x, app.Vial("VerticalVial").Position().x);
+    // The bottom bar's buttons centred under them.
+    const auto rectOf = [&app](const char* name) { return UI::RectTransform::Of(*app.engine.Find(name)).ScreenRect(); };
+    const Rect bar = rectOf("BottomBar");
+    EXPECT_NEAR(rectOf("calibrationSwitch").x - bar.x, bar.XMax() - rectOf("holdButton").XMax(), 1.0f);
 
     app.SetScreen(1080, 2400);
     app.Step();
     EXPECT_GT(app.Vial("HorizontalVial").Position().y, app.Vial("RoundVial").Position().y + 3);
+    const float tube = app.Object("HorizontalVial", "Tube").Position().y;
+    EXPECT_NEAR(app.Object("HorizontalVial", "HorizontalReadout").Position().y, tube - 1.55f, 0.05f);
 }

@@ -14,8 +14,8 @@ namespace App {
 // menu button and the layout switch, the bottom one the level's actions.
 inline constexpr float TopBarHeight = 64;
 inline constexpr float BottomBarHeight = 72;
-// dp of the band above the bottom bar that the hint of a simulated sensor takes when it shows;
-// messages pop up above it.
+// dp of the band above the bottom bar where the hint of a simulated sensor shows and messages
+// pop up.
 inline constexpr float HintHeight = 56;
 
 // The interface over the level: the bars, and the hint that the sensor is simulated. The menu

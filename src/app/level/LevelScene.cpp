@@ -91,12 +91,27 @@ struct Vials {
 // Offsets from the box's centre in world units. The readouts hang under their vials; a
 // column suits tall screens, a row wide ones.
 std::vector<Arrangement> AllVials(const Vials& v) {
+    GameObject& horizontalReadout = v.Part(v.horizontal, "HorizontalReadout");
+    GameObject& verticalReadout = v.Part(v.vertical, "VerticalReadout");
+    // Where the vial builder hung a readout under its vial.
+    const auto under = [](GameObject& readout, Vector2 vial) { return vial + readout.LocalPosition().XY(); };
     // Horizontal tube over the round vial and the upright tube.
+    const Vector2 top{0, 4.9f}, left{-1.1f, -0.95f}, right{3.55f, -0.95f};
     Arrangement column{{9.4f, 12.1f},
-                       {{&v.horizontal, {0, 4.9f}}, {&v.round, {-1.1f, -0.95f}}, {&v.vertical, {3.55f, -0.95f}}}};
-    // All three side by side.
+                       {{&v.horizontal, top},
+                        {&v.round, left},
+                        {&v.vertical, right},
+                        {&horizontalReadout, under(horizontalReadout, top)},
+                        {&verticalReadout, under(verticalReadout, right)}}};
+    // All three side by side, their readouts on the line of the round vial's.
+    const Vector2 first{-4.75f, 0.65f}, middle{3.55f, 0.65f}, last{8.3f, 0.65f};
+    const float line = under(v.Part(v.round, "CenterReadout"), middle).y;
     Arrangement row{{18.9f, 8.5f},
-                    {{&v.horizontal, {-4.75f, 0.65f}}, {&v.round, {3.55f, 0.65f}}, {&v.vertical, {8.3f, 0.65f}}}};
+                    {{&v.horizontal, first},
+                     {&v.round, middle},
+                     {&v.vertical, last},
+                     {&horizontalReadout, {under(horizontalReadout, first).x, line}},
+                     {&verticalReadout, {under(verticalReadout, last).x, line}}}};
     return {column, row};
 }
 
@@ -128,10 +143,13 @@ void AddArranger(Engine& engine, CameraSizeFitter& fitter, const Board& board, c
     arranger.fitter = &fitter;
     arranger.background = &board.background;
     arranger.layouts = {SurfaceVial(vials), AllVials(vials)};
-    for (const char* bar : {"TopBar", "BottomBar", "SimulatedSensorHint", "InfoPopup"}) {
+    for (const char* bar : {"TopBar", "BottomBar", "SimulatedSensorHint"}) {
         if (GameObject* object = engine.Find(bar)) {
             arranger.keepClear.push_back(&UI::RectTransform::Of(*object));
         }
+    }
+    if (GameObject* messages = engine.Find("InfoPopup")) {
+        arranger.preferClear.push_back(&UI::RectTransform::Of(*messages));
     }
 }
 

@@ -34,19 +34,21 @@ void CalibrationLayout::Update() {
 }
 
 void CalibrationLayout::Column(Vector2 room) {
-    float others = 0;
+    float others = gap * static_cast<float>(pieces.size());
+    float designFigure = 0;
     for (const Piece& piece : pieces) {
-        others += piece.object == figure ? 0 : piece.size.y;
+        (piece.object == figure ? designFigure : others) += piece.size.y;
     }
-    others += gap * static_cast<float>(pieces.size());
     const float width = room.x - 2 * margin;
-    float y = gap;
+    const float fits = std::max(room.y - bottomReserve, minFigure + others) - others;
+    const float figureSide = std::clamp(fits, minFigure, std::min(designFigure, width));
+    // A little below the top where the screen is taller than the column, so that the button
+    // stays within the thumb's reach without the screen looking top-heavy.
+    float y = gap + std::max(0.0f, fits - figureSide) * 0.3f;
     for (const Piece& piece : pieces) {
-        Vector2 size{std::min(piece.size.x, width), piece.size.y};
-        if (piece.object == figure) {
-            const float fits = std::max(room.y - bottomReserve, minFigure + others) - others;
-            size.x = size.y = std::clamp(fits, minFigure, std::min(piece.size.y, width));
-        }
+        const bool isFigure = piece.object == figure;
+        const Vector2 size =
+            isFigure ? Vector2{figureSide, figureSide} : Vector2{std::min(piece.size.x, width), piece.size.y};
         PlaceAt(*piece.object, size, 0, y);
         y += size.y + gap;
     }

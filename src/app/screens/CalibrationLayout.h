@@ -24,7 +24,7 @@ public:
     float gap = 12;
     float margin = 16;
     // Kept clear below a column where the figure can give way, for the messages that pop up.
-    float bottomReserve = 184;
+    float bottomReserve = 128;
 
 protected:
     void Update() override;

@@ -8,6 +8,7 @@
 #include "app/screens/SettingsScreen.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ContentColumn.h"
 #include "platform/ui/DefaultControls.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -68,7 +69,8 @@ void MakeEntry(GameObject& entry) {
 
 void AddConfirm(GameObject& safe, SelectOptionListPanel& list) {
     GameObject& object = safe.AddChild("pickerConfirm");
-    RectTransform::Of(object).Stretch({0, 0}, {1, 0}, {EdgeInset, EdgeInset}, {EdgeInset, -EdgeInset - kConfirmHeight});
+    RectTransform::Of(object).Stretch({0, 0}, {1, 0}, {0, EdgeInset}, {0, -EdgeInset - kConfirmHeight});
+    object.AddComponent<ContentColumn>().Margin = EdgeInset; // as wide as the list
     auto& face = object.AddComponent<UI::Image>();
     face.SetColor(Palette::Accent);
     face.CornerRadius = kConfirmHeight / 2;

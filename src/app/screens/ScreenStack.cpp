@@ -35,7 +35,7 @@ constexpr int kPopupOrder = 20;
 constexpr int kCoverOrder = 30;
 
 constexpr float kPopupWidth = 400;
-constexpr float kPopupHeight = 56;
+constexpr float kPopupHeight = HintHeight;
 constexpr float kPopupIcon = 40;
 
 Fader& AddCover(Engine& engine) {
@@ -48,14 +48,14 @@ Fader& AddCover(Engine& engine) {
     return fader;
 }
 
-// A pill above the bottom bar and the hint, as wide as the screen allows, that lets every touch
-// through. The level keeps its readouts clear of it.
+// A pill above the bottom bar, as wide as the screen allows, that lets every touch through. The
+// level keeps its readouts clear of it; it covers the hint of a simulated sensor for a while.
 void AddPopup(Engine& engine) {
     GameObject& safe = AddAppCanvas(engine, "Popup", kPopupOrder).GetGameObject().AddChild("SafeArea");
     RectTransform::Of(safe).Stretch();
     safe.AddComponent<Kalvimo::Scripts::UI::SafeArea>();
     GameObject& object = safe.AddChild("InfoPopup");
-    RectTransform::Of(object).Place({0.5f, 0}, {kPopupWidth, kPopupHeight}, {0, BottomBarHeight + HintHeight});
+    RectTransform::Of(object).Place({0.5f, 0}, {kPopupWidth, kPopupHeight}, {0, BottomBarHeight});
     object.AddComponent<ContentColumn>().MaxWidth = kPopupWidth;
     auto& face = object.AddComponent<UI::Image>();
     face.SetColor(Palette::PopupFace);

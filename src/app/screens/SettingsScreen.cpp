@@ -12,6 +12,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ContentColumn.h"
 #include "platform/ui/DefaultControls.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutGroup.h"
@@ -97,13 +98,14 @@ void AddVersionLine(GameObject& list) {
 GameObject& AddList(GameObject& safe) {
     ScrollRect& scroll = DefaultControls::CreateScrollView(safe, "List");
     RectTransform::Of(scroll.GetGameObject()).Stretch({0, 0}, {1, 1}, {0, 0}, {0, TopBarHeight});
+    scroll.GetGameObject().AddComponent<ContentColumn>().Margin = EdgeInset;
     UI::Image& surface = *scroll.GetGameObject().GetComponent<UI::Image>();
     surface.SetColor(Color{0, 0, 0, 0});
     surface.OutlineWidth = 0;
     scroll.GetGameObject().AddComponent<ScrollAutoDisable>();
     GameObject& content = scroll.Content->GetGameObject();
     auto* column = content.GetComponent<VerticalLayoutGroup>();
-    column->Padding = {EdgeInset, EdgeInset, EdgeInset / 2, EdgeInset};
+    column->Padding = {0, 0, EdgeInset / 2, EdgeInset};
     column->Spacing = 10;
     return content;
 }

@@ -178,6 +178,56 @@ TEST_F(DrawingTest, AWordWiderThanTheBoxIsSplitBetweenCharactersWhenAsked) {
     }
 }
 
+// Half the size per character, as the recording canvas measures.
+TEST_F(DrawingTest, TextShrinksToItsBoxAndAOneLineTextThenEndsInAnEllipsis) {
+    struct Case {
+        const char* text;
+        Vector2 box;
+        bool wrap;
+        float minSize;
+        std::vector<std::string> lines;
+        float size;
+    };
+    const std::vector<Case> cases{
+        {"Settings", {200, 60}, false, 20, {"Settings"}, 40},              // fits as it is
+        {"Settings", {120, 60}, false, 20, {"Settings"}, 30},              // 15 pixels a character
+        {"Settings", {60, 60}, false, 20, {"Setti\u2026"}, 20},            // at the least size, cut
+        {"Settings", {60, 60}, false, 0, {"Settings"}, 40},                // no least size: as it is
+        {"Set tings", {50, 60}, false, 20, {"Set\u2026"}, 20},             // no space before the ellipsis
+        {"one two three", {200, 50}, true, 10, {"one two three"}, 30.77f}, // one line is the tallest fit
+        {"one two three", {80, 120}, true, 10, {"one", "two", "three"}, 32},
+    };
+    Text* label = nullptr;
+    engine.Build([&] { label = &DefaultControls::CreateText(*root, "label", ""); });
+    RecordingCanvas surface;
+    const MeasureFunction measure = [&surface](std::string_view text, float size, FontWeight weight) {
+        surface.SetFont(size, weight);
+        return surface.MeasureText(text);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " in " + std::to_string(c.box.x) + "x" + std::to_string(c.box.y));
+        label->SetText(c.text);
+        label->FontSize = 40;
+        label->Wrap = c.wrap;
+        label->MinFontSize = c.minSize;
+        const TextBase::Fitted fitted = label->FitInto(measure, c.box);
+        std::vector<std::string> lines;
+        for (const TextLayout::Line& line : fitted.layout.lines) {
+            std::string text;
+            for (const TextLayout::Piece& piece : line.pieces) {
+                text += piece.text;
+            }
+            lines.push_back(text.substr(0, text.find_last_not_of(' ') + 1));
+            EXPECT_NEAR(line.fontSize, c.size, c.size * 0.02f);
+        }
+        EXPECT_EQ(lines, c.lines);
+        if (c.minSize > 0) {
+            EXPECT_LE(fitted.layout.width, c.box.x + 0.01f);
+            EXPECT_LE(fitted.layout.height, c.box.y + 0.01f);
+        }
+    }
+}
+
 TEST_F(DrawingTest, RichTextDrawsEachStyledRunInTurn) {
     struct Case {
         const char* markup;

@@ -1,5 +1,6 @@
 #include "UiTestSupport.h"
 
+#include "platform/ui/ContentColumn.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/UIBehaviour.h"
@@ -183,6 +184,54 @@ TEST_F(RectTransformTest, ARowThatShrinksItsSpacingFitsItsChildrenAndNoMore) {
         bar.SetSizeDelta({width, 100});
         Frame();
         EXPECT_FLOAT_EQ(b.ScreenRect().x, bAt) << width;
+    }
+}
+
+TEST_F(RectTransformTest, ARowCanCentreItsChildrenAlongItself) {
+    RectTransform& bar = Child(*root, "bar");
+    HorizontalLayoutGroup* row = nullptr;
+    engine.Build([&] { row = &bar.GetGameObject().AddComponent<HorizontalLayoutGroup>(); });
+    row->Spacing = 100;
+    row->ShrinkSpacing = true;
+    row->StretchChildren = false;
+    row->AlongAlignment = CrossAlignment::Center;
+    RectTransform& a = Child(bar.GetGameObject(), "a");
+    a.SetSizeDelta({100, 100});
+    RectTransform& b = Child(bar.GetGameObject(), "b");
+    b.SetSizeDelta({150, 100});
+    // The bar is centred at 540; the children take 350 with their spacing, 250 when tight.
+    for (const auto& [width, aAt] : {std::pair{500.0f, 290 + 75.0f}, std::pair{350.0f, 365.0f},
+                                     std::pair{300.0f, 390.0f}, std::pair{200.0f, 440.0f}}) {
+        bar.SetSizeDelta({width, 100});
+        Frame();
+        EXPECT_FLOAT_EQ(a.ScreenRect().x, aAt) << width;
+    }
+}
+
+// The column follows its parent's width: the parent less the margins on a narrow one, centred at
+// its widest on a wide one.
+TEST_F(RectTransformTest, AContentColumnIsCentredAndNoWiderThanItsMostOrItsParentLessMargins) {
+    RectTransform& parent = Child(*root, "parent");
+    RectTransform& column = Child(parent.GetGameObject(), "column");
+    column.Stretch({0, 0}, {1, 1}, {0, 10}, {0, 20});
+    ContentColumn* fitter = nullptr;
+    engine.Build([&] { fitter = &column.GetGameObject().AddComponent<ContentColumn>(); });
+    struct Case {
+        float parentWidth, maxWidth, margin;
+        float width;
+    };
+    const std::vector<Case> cases{
+        {1000, 600, 16, 600}, {632, 600, 16, 600}, {400, 600, 16, 368}, {300, 250, 16, 250},
+        {20, 600, 16, 0},     {1000, 600, 0, 600}, {500, 600, 0, 500},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.parentWidth) + " max " + std::to_string(c.maxWidth));
+        fitter->MaxWidth = c.maxWidth;
+        fitter->Margin = c.margin;
+        parent.SetSizeDelta({c.parentWidth, 300});
+        fitter->Fit();
+        Frame();
+        ExpectRect(column.ScreenRect(), {540 - c.width / 2, 960 - 150 + 10, c.width, 270});
     }
 }
 
