@@ -46,7 +46,7 @@ GameObject& AddDialogBox(GameObject& parent, float designWidth) {
 Text& AddDialogText(GameObject& box, const char* name, LocalizedString text, float fontSize, Color color) {
     Text& label = AddLocalizedLabel(box, name, std::move(text), fontSize, color);
     label.HorizontalAlign = HorizontalAlignment::Center;
-    label.GetGameObject().AddComponent<TextHeightFitter>().Text = &label;
+    label.GetGameObject().AddComponent<TextHeightFitter>().Label = &label;
     return label;
 }
 

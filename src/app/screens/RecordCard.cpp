@@ -212,7 +212,7 @@ void AddNoteField(GameObject& card, PiecePaper& paper) {
         RectTransform::Of(*area).Stretch({0, 0}, {1, 1}, {inset, kFieldInset}, {inset, kFieldInset});
     }
     auto& grow = field.GetGameObject().AddComponent<TextHeightFitter>();
-    grow.Text = field.TextComponent.Get();
+    grow.Label = field.TextComponent.Get();
     grow.MaxLines = kFieldLines;
     grow.Padding = 2 * kFieldInset;
     auto& hint = field.Placeholder->GetGameObject().AddComponent<LocalizeText>();
@@ -257,7 +257,7 @@ PiecePaper& AddRecordCard(GameObject& parent) {
     note.LineSpacing = kLineSpacing;
     note.BreakWords = true;
     note.VerticalAlign = VerticalAlignment::Top;
-    note.GetGameObject().AddComponent<TextHeightFitter>().Text = &note;
+    note.GetGameObject().AddComponent<TextHeightFitter>().Label = &note;
     card.text = &note;
     AddNoteField(object, card);
     return card;

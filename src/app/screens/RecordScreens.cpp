@@ -74,7 +74,7 @@ void AddEmptyHint(GameObject& safe, ClearSavePanel& panel) {
     RectTransform::Of(hint.GetGameObject()).Place({0.5f, 1}, {0, 0}, {0, -TopBarHeight - 3 * EdgeInset});
     hint.HorizontalAlign = HorizontalAlignment::Center;
     hint.VerticalAlign = VerticalAlignment::Top;
-    hint.GetGameObject().AddComponent<TextHeightFitter>().Text = &hint;
+    hint.GetGameObject().AddComponent<TextHeightFitter>().Label = &hint;
     auto& width = hint.GetGameObject().AddComponent<ContentColumn>();
     width.MaxWidth = kDialogWidth;
     width.Margin = 2 * EdgeInset;

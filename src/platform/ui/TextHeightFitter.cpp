@@ -12,7 +12,7 @@
 namespace Platform::UI {
 
 float TextHeightFitter::PreferredHeight(float width) const {
-    const float line = Text->FontSize * Text->LineSpacing;
+    const float line = Label->FontSize * Label->LineSpacing;
     float height = line;
     const auto* renderer = GetEngine().GetModule<Renderer>();
     if (Canvas* canvas = renderer ? renderer->MeasuringCanvas() : nullptr) {
@@ -20,7 +20,7 @@ float TextHeightFitter::PreferredHeight(float width) const {
             canvas->SetFont(size, weight);
             return canvas->MeasureText(s);
         };
-        height = Text->FitInto(measure, {width, std::numeric_limits<float>::max()}).layout.height;
+        height = Label->FitInto(measure, {width, std::numeric_limits<float>::max()}).layout.height;
     }
     const float least = line * static_cast<float>(std::max(MinLines, 0));
     const float most = MaxLines > 0 ? line * static_cast<float>(MaxLines) : std::numeric_limits<float>::max();
@@ -29,14 +29,14 @@ float TextHeightFitter::PreferredHeight(float width) const {
 
 // Measures again only when the text or the width changed.
 void TextHeightFitter::LateUpdate() {
-    if (!Text) {
+    if (!Label) {
         return;
     }
-    const float width = Text->GetRectTransform().GetRect().width;
-    if (Text->GetText() == fittedText && width == fittedWidth) {
+    const float width = Label->GetRectTransform().GetRect().width;
+    if (Label->GetText() == fittedText && width == fittedWidth) {
         return;
     }
-    fittedText = Text->GetText();
+    fittedText = Label->GetText();
     fittedWidth = width;
     GetRectTransform().SetSizeWithCurrentAnchors(Axis::Vertical, PreferredHeight(width));
 }

@@ -8,17 +8,17 @@ namespace Platform::UI {
 
 class TextBase;
 
-// Keeps its rectangle as tall as Text's lines wrapped at Text's width, between MinLines and
-// MaxLines (0: no most) of Text's line height, plus Padding: a label or a field that grows with
+// Keeps its rectangle as tall as Label's lines wrapped at Label's width, between MinLines and
+// MaxLines (0: no most) of Label's line height, plus Padding: a label or a field that grows with
 // what it holds. Measured through the renderer's measuring canvas; without one, one line.
 class TextHeightFitter final : public UIBehaviour {
 public:
-    TextBase* Text = nullptr;
+    TextBase* Label = nullptr;
     int MinLines = 1;
     int MaxLines = 0;
     float Padding = 0.0f;
 
-    // The height for Text's present text at a width of Text's rectangle.
+    // The height for Label's present text at a width of Label's rectangle.
     float PreferredHeight(float width) const;
 
 protected:

@@ -122,11 +122,11 @@ std::vector<Token> SplitWord(const Token& word, const TextRun& run, const Measur
 TextLayout TextLayout::Build(const std::vector<TextRun>& runs, const MeasureFunction& measure, float maxWidth,
                              bool wrap, float baseSize, float lineSpacing, bool breakWords) {
     LineBuilder builder(runs, baseSize, lineSpacing);
-    const auto place = [&](const Token& token, float width) {
-        if (wrap && token.kind == TokenKind::Word && !builder.LineEmpty() && builder.WidthWith(width) > maxWidth) {
+    const auto place = [&](const Token& token, float advance) {
+        if (wrap && token.kind == TokenKind::Word && !builder.LineEmpty() && builder.WidthWith(advance) > maxWidth) {
             builder.Break();
         }
-        builder.Append(token, width);
+        builder.Append(token, advance);
     };
     for (const Token& token : Tokenize(runs)) {
         if (token.kind == TokenKind::LineFeed) {
