@@ -37,8 +37,8 @@ constexpr float kPad = 16;
 constexpr float kPadTop = 12;
 constexpr float kGap = 8;
 constexpr float kTopRow = 32;
-constexpr float kDateWidth = 116; // "31/12/2026 23:59", shrinking where a font runs wider
-constexpr float kHeldTag = 64;
+constexpr float kDateWidth = 112; // "31/12/2026 23:59", a little shrunk where it needs
+constexpr float kHeldTag = 80;    // "Zatrzymany" at 12 sp
 constexpr float kChip = 24;
 constexpr float kUnitChip = 48;
 constexpr float kColumn = 64; // a vial and its value
@@ -159,7 +159,7 @@ void AddTopRow(GameObject& card, PiecePaper& paper) {
     label.HorizontalAlign = HorizontalAlignment::Center;
     label.Weight = FontWeight::Bold;
     label.Wrap = false;
-    label.MinFontSize = 9;
+    label.MinFontSize = 12;
     paper.heldTag = &tag;
 
     // The unit stands at the middle of a slot at the right; the card keeps it there.
