@@ -59,26 +59,52 @@ void Clipboard::SetContentSize() {
     viewportHeight = scrollRect->ViewRect().Size().y;
     contentSize = content.Size();
     xPosition = contentSize.x * 0.5f;
-    panelHeight = panelTemplateHeight + spacing;
-    if (panelHeight <= 0.0f) {
+    if (panelTemplateHeight + spacing <= 0.0f) {
         Platform::Log::Warning("Clipboard: the cards have no height; no card is shown");
-        visiblePanelsAmount = 0;
+        panelTops.clear();
         return;
     }
-    contentSize.y = panelHeight * static_cast<float>(SaveManager::Records().size()) + topPadding + bottomPadding;
+    MeasurePanels();
+    contentSize.y = panelTops.back() + bottomPadding;
     content.SetSizeWithCurrentAnchors(UI::Axis::Vertical, contentSize.y);
-    visiblePanelsAmount = panelHeight > 0 ? static_cast<int>(std::ceil(viewportHeight / panelHeight)) + 2 : 0;
     UpdateScroll(scrollRect->NormalizedPosition());
 }
 
-void Clipboard::UpdateScroll(Vector2 position) {
-    int top = 0;
-    if (contentSize.y > viewportHeight && panelHeight > 0.0f) {
-        topDistance = (1.0f - position.y) * (contentSize.y - viewportHeight) - panelHeight;
-        top = static_cast<int>(std::floor(topDistance / panelHeight));
+void Clipboard::MeasurePanels() {
+    if (contentSize.x != measuredWidth) {
+        measuredHeights.clear();
+        measuredWidth = contentSize.x;
     }
-    topVisiblePanelIndex = top;
-    const int end = top + visiblePanelsAmount;
+    // Only the present records' heights are kept, so a removed record's card is forgotten.
+    std::unordered_map<MeasureRecordRef, float> kept;
+    panelTops.assign(1, topPadding);
+    for (const MeasureRecordRef& record : SaveManager::Records()) {
+        const auto known = measuredHeights.find(record);
+        const float height = known != measuredHeights.end() ? known->second : PanelHeight(*record);
+        kept.emplace(record, height);
+        panelTops.push_back(panelTops.back() + height + spacing);
+    }
+    measuredHeights = std::move(kept);
+}
+
+float Clipboard::PanelHeight(const MeasureRecord& record) const {
+    return panelHeightOf ? panelHeightOf(record, contentSize.x) : panelTemplateHeight;
+}
+
+int Clipboard::PanelAt(float distance) const {
+    const auto end = std::upper_bound(panelTops.begin() + 1, panelTops.end(), distance);
+    return static_cast<int>(end - panelTops.begin()) - 1;
+}
+
+// Cards for the records in view and for about a card's height above and below it.
+void Clipboard::UpdateScroll(Vector2 position) {
+    if (panelTops.empty()) {
+        return;
+    }
+    const float margin = panelTemplateHeight + spacing;
+    topDistance = contentSize.y > viewportHeight ? (1.0f - position.y) * (contentSize.y - viewportHeight) : 0.0f;
+    const int top = PanelAt(topDistance - margin);
+    const int end = PanelAt(topDistance + viewportHeight + margin) + 1;
     for (size_t k = displayedMeasures.size(); k-- > 0;) {
         const MeasureRecordRef record = displayedMeasures[k];
         const int i = IndexOf(*record);
@@ -96,6 +122,10 @@ void Clipboard::UpdateScroll(Vector2 position) {
 
 void Clipboard::ShowPanel(const MeasureRecordRef& record) {
     PiecePaper& card = GetPanel();
+    if (panelHeightOf) {
+        UI::RectTransform::Of(card.GetGameObject())
+            .SetSizeWithCurrentAnchors(UI::Axis::Vertical, measuredHeights.at(record));
+    }
     card.GetGameObject().SetLocalPosition(PanelPosition(*record));
     card.setPaper(record);
     card.setText();
@@ -131,6 +161,7 @@ void Clipboard::HideAll() {
 
 void Clipboard::ResetPanels() {
     HideAll();
+    measuredHeights.clear();
     SetContentSize();
 }
 
@@ -170,9 +201,14 @@ int Clipboard::IndexOf(const MeasureRecord& record) const {
     return index;
 }
 
+// The card's centre, with half the spacing above it.
 Vector3 Clipboard::PanelPosition(const MeasureRecord& record) const {
-    const auto i = static_cast<float>(IndexOf(record));
-    return {xPosition, -panelHeight * 0.5f - topPadding - panelHeight * i, 0};
+    const int i = IndexOf(record);
+    if (i < 0 || i + 1 >= static_cast<int>(panelTops.size())) {
+        return {xPosition, 0, 0};
+    }
+    const auto at = static_cast<size_t>(i);
+    return {xPosition, -(panelTops[at] + panelTops[at + 1]) * 0.5f, 0};
 }
 
 PiecePaper* Clipboard::CardOf(const MeasureRecord& record) const {
@@ -211,7 +247,10 @@ void Clipboard::RemovePanelAnimated(const MeasureRecordRef& record) {
     } else {
         sequence.Append(tweens.LocalMoveX(card->GetGameObject(), -100.0f, d));
     }
-    sequence.AppendCallback([this] { MoveDisplayedCards(true); });
+    sequence.AppendCallback([this] {
+        MeasurePanels();
+        MoveDisplayedCards(true);
+    });
     sequence.AppendInterval(d);
     sequence.AppendCallback([this] {
         SetContentSize();

@@ -107,11 +107,11 @@ void PiecePaper::PlaceLayout(const MeasureRecord& m) {
     switch (m.layoutIndex) {
     case 0:
         roundLevel->SetSiblingIndex(roundLevel->Parent()->ChildCount() - 1);
-        p.x = 50;
+        p.x = unitPanelShift;
         break;
     case 1:
         roundLevel->SetSiblingIndex(0);
-        p.x = -50;
+        p.x = -unitPanelShift;
         break;
     default:
         Platform::Log::Message("Layout not supported:" + std::to_string(m.layoutIndex));

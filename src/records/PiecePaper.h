@@ -40,6 +40,8 @@ public:
     float bubbleMoveRangeCenter = 30.0f;
     Platform::GameObject* roundLevel = nullptr;
     Platform::GameObject* unitPanel = nullptr;
+    // How far the unit moves to the side of the readouts with the record's layout.
+    float unitPanelShift = 50.0f;
     Platform::UI::TextBase* unitText = nullptr;
     Platform::GameObject* heldTag = nullptr; // shown for a held reading
 

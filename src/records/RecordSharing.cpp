@@ -1,6 +1,7 @@
 #include "records/RecordSharing.h"
 
 #include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/i18n/LocalizationService.h"
 #include "records/RecordExport.h"
@@ -19,6 +20,13 @@ std::string Readable(const std::string& path) {
 }
 
 } // namespace
+
+void RecordSharing::LateUpdate() {
+    const bool shown = !SaveManager::Records().empty();
+    if (exportButton && exportButton->ActiveSelf() != shown) {
+        exportButton->SetActive(shown);
+    }
+}
 
 void RecordSharing::ExportAll() {
     const auto& records = SaveManager::Records();

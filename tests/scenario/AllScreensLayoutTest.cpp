@@ -6,8 +6,10 @@
 #include "platform/i18n/LocalizationService.h"
 #include "platform/sensors/SimulatedPhone.h"
 #include "platform/ui/ScrollRect.h"
+#include "records/SaveManager.h"
 #include "ui/InfoPopup.h"
 #include "ui/MenuController.h"
+#include "ui/ReviewPrompt.h"
 
 #include <gtest/gtest.h>
 
@@ -70,6 +72,41 @@ void ScrollSettings(LevelApp& app, float position) {
 void Toast(LevelApp& app, const char* table, const char* entry, bool icon) {
     InfoPopup::Instance->show(Platform::LocalizedString{table, entry}, icon);
     app.Run(0.5);
+}
+
+// 280 characters of ordinary words, the longest note there is.
+std::string LongNote() {
+    const std::string words = "Shelf by the kitchen window, left end, after the new brackets went in; a 2 mm shim "
+                              "under the back foot, laid on the glass top which is not quite flat near the wall. ";
+    std::string note;
+    while (note.size() < SaveManager::MaxNoteLength) {
+        note += words;
+    }
+    note.resize(SaveManager::MaxNoteLength);
+    return note;
+}
+
+// Readings as they come, the newest first: held or live, in a unit with a suffix or in
+// degrees, at the widest date, with a link wider than a card, the longest note or none.
+void SaveReadings(int count) {
+    for (int k = count - 1; k >= 0; --k) {
+        auto record = std::make_shared<MeasureRecord>();
+        record->var1 = -12.5f * static_cast<float>(k % 7);
+        record->var2 = 45.0f - static_cast<float>(k);
+        record->var3 = 0.05f * static_cast<float>(k);
+        record->day = 31, record->month = 12, record->year = 2026, record->hour = 23, record->minute = 59;
+        record->unit = k % 3 == 0 ? SlopeUnit::MillimeterPerMeter : SlopeUnit::Degree;
+        record->format = "F2";
+        record->held = k % 2 == 0;
+        record->layoutIndex = k % 2;
+        const char* link = "https://example.org/plans/kitchen-shelf-left-end-after-the-new-brackets";
+        SaveManager::Instance->save(record, k % 4 == 0 ? link : (k % 4 == 1 ? LongNote() : ""));
+    }
+}
+
+void OpenClipboard(LevelApp& app) {
+    app.Tap("clipboardButton");
+    app.Run(0.8);
 }
 
 // One step of a walk through the app: what it does, the objects whose interface is checked
@@ -147,6 +184,46 @@ std::vector<Step> Walk() {
                          0,
                          true});
     }
+    steps.push_back({"clipboard with nothing saved", OpenClipboard, {"clipboard"}, 1});
+    steps.push_back({"save popup with a long note",
+                     [](LevelApp& app) {
+                         app.SetPose(Pose(faceUp));
+                         app.Tap("saveButton");
+                         app.Run(0.6);
+                         app.engine.GetInput().PushText(LongNote());
+                         app.Run(0.3);
+                     },
+                     {"save"}});
+    steps.push_back({"clipboard with one reading",
+                     [](LevelApp& app) {
+                         app.Tap("saveConfirm");
+                         app.Run(0.6);
+                         OpenClipboard(app);
+                     },
+                     {"clipboard"},
+                     1});
+    steps.push_back({"clipboard with 30 readings",
+                     [](LevelApp& app) {
+                         SaveReadings(29);
+                         OpenClipboard(app);
+                     },
+                     {"clipboard"}});
+    steps.push_back({"clear dialog",
+                     [](LevelApp& app) {
+                         app.Tap("clearButton");
+                         app.Run(0.3);
+                     },
+                     {"ClearQuestion"}});
+    steps.push_back({"rating prompt",
+                     [](LevelApp& app) {
+                         app.Tap("clearCancel");
+                         Back(app);
+                         app.Run(0.6);
+                         ReviewPrompt::Instance->Show();
+                         app.Run(0.6);
+                     },
+                     {"review"},
+                     1});
     return steps;
 }
 

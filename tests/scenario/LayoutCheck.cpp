@@ -7,6 +7,7 @@
 #include "platform/render/TextRenderer.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
@@ -128,8 +129,9 @@ public:
             }
             for (const Element& other : elements) {
                 const bool related = IsAncestor(other.object, e.object) || IsAncestor(e.object, other.object);
-                if (&other != &e && other.kind != Kind::Surface && !related && Overlap(e.shown, other.shown) &&
-                    (other.kind != Kind::Text || &other > &e)) {
+                // A backdrop that closes a popup when tapped lies under everything: no target to avoid.
+                if (&other != &e && other.kind != Kind::Surface && !other.spansScreen && !related &&
+                    Overlap(e.shown, other.shown) && (other.kind != Kind::Text || &other > &e)) {
                     Fault(e, "runs over " + other.path);
                 }
             }
@@ -189,7 +191,7 @@ private:
             return;
         }
         elements.push_back(e);
-        if (layout.width > size.x + 0.5f || layout.height > size.y + 0.5f) {
+        if (!ScrolledByField(text) && (layout.width > size.x + 0.5f || layout.height > size.y + 0.5f)) {
             Fault(e, "\"" + text.GetText().substr(0, 40) + "\" needs " + std::to_string(layout.width) + "x" +
                          std::to_string(layout.height) + " in a box of " + std::to_string(size.x) + "x" +
                          std::to_string(size.y));
@@ -197,6 +199,16 @@ private:
         if (smallest * scale < kMinimumTextSp * dp - 0.05f) {
             Fault(e, "is drawn at " + std::to_string(smallest * scale / dp) + " sp");
         }
+    }
+
+    // A text field's own text may be longer than the field: it scrolls to the caret.
+    static bool ScrolledByField(const UI::TextBase& text) {
+        for (const GameObject* up = text.GetGameObject().Parent(); up; up = up->Parent()) {
+            if (const auto* field = up->GetComponent<UI::InputField>()) {
+                return field->TextComponent.Get() == &text;
+            }
+        }
+        return false;
     }
 
     void Fault(const Element& e, const std::string& what) { problems.push_back(e.path + " " + what); }

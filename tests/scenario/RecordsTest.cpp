@@ -2,7 +2,11 @@
 #include "LevelApp.h"
 #include "ScratchDir.h"
 #include "platform/backends/native/SqliteSettingsStore.h"
+#include "platform/core/GameObject.h"
 #include "platform/ui/RectTransform.h"
+#include "records/Clipboard.h"
+#include "records/PiecePaper.h"
+#include "records/SaveManager.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -166,5 +170,49 @@ TEST(Records, TheSaveAndClipboardButtonsSitInTheBottomBarOnScreen) {
         EXPECT_GE(rect.y, 0.0f) << name;
         EXPECT_LE(rect.y + rect.height, 400.0f) << name << ": near the bottom edge";
         EXPECT_GE(rect.x, 0.0f) << name;
+    }
+}
+
+// The list reserves for each card the height the card then takes: on a narrow and a wide
+// phone, with no note, a short one, one of two lines and the longest, the cards stand one
+// spacing apart, none over the next.
+TEST(Records, TheClipboardsCardsStandOneSpacingApartWhateverTheirNotes) {
+    struct Shape {
+        int width, height;
+        float dpi;
+    };
+    std::string longest;
+    while (longest.size() < SaveManager::MaxNoteLength) {
+        longest += "a shim under the back foot, ";
+    }
+    longest.resize(SaveManager::MaxNoteLength);
+    for (const Shape shape : {Shape{320, 568, 160}, Shape{1080, 2400, 420}}) {
+        SCOPED_TRACE(shape.width);
+        LevelApp app;
+        app.Measure();
+        app.SetScreen(shape.width, shape.height);
+        app.engine.GetScreen().dpi = shape.dpi;
+        app.Start();
+        // Newest first: the longest note on top.
+        for (const std::string& note : {std::string(), std::string("Door frame"), std::string("two\nlines"), longest}) {
+            SaveManager::Instance->save(std::make_shared<MeasureRecord>(), note);
+        }
+        app.Tap("clipboardButton");
+        app.Run(0.8);
+        const Clipboard& list = *app.engine.Find("clipboard")->GetComponentInChildren<Clipboard>();
+        const auto& records = SaveManager::Records();
+        ASSERT_NE(list.CardOf(*records[0]), nullptr);
+        ASSERT_NE(list.CardOf(*records[1]), nullptr);
+        const float spacing = list.spacing * shape.dpi / 160;
+        for (size_t i = 0; i + 1 < records.size(); ++i) {
+            const PiecePaper* card = list.CardOf(*records[i]);
+            const PiecePaper* next = list.CardOf(*records[i + 1]);
+            if (!card || !next) {
+                break; // below the screen
+            }
+            const Platform::Rect above = Platform::UI::RectTransform::Of(card->GetGameObject()).ScreenRect();
+            const Platform::Rect below = Platform::UI::RectTransform::Of(next->GetGameObject()).ScreenRect();
+            EXPECT_NEAR(above.YMin() - below.YMax(), spacing, 1.0f) << "between cards " << i << " and " << i + 1;
+        }
     }
 }

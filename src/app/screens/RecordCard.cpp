@@ -2,22 +2,28 @@
 
 #include "app/art/Icons.h"
 #include "app/art/Palette.h"
-#include "app/screens/AppCanvas.h"
 #include "app/screens/IconButton.h"
 #include "app/screens/Label.h"
 #include "platform/core/GameObject.h"
 #include "platform/i18n/LocalizeText.h"
+#include "platform/render/Canvas.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/DefaultControls.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/InputFieldCaret.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextBase.h"
+#include "platform/ui/TextHeightFitter.h"
+#include "platform/ui/TextLayout.h"
 #include "records/DoubleTapButton.h"
+#include "records/NoteCounter.h"
 #include "records/PiecePaper.h"
 #include "records/SaveManager.h"
+
+#include <algorithm>
 
 namespace App {
 
@@ -26,17 +32,30 @@ using namespace Platform::UI;
 
 namespace {
 
-constexpr float kPad = 13;
-constexpr float kTopRow = 26;
-constexpr float kBottomRow = 52;
-constexpr float kDial = 85;
-constexpr float kTube = 26;
-constexpr float kBubble = 16;
-constexpr float kReadoutSize = 24;
-constexpr float kUnitSlot = 45; // from the top row's right edge to the unit's centre
-constexpr float kUnitPanel = 61;
-constexpr float kDateWidth = 142; // the longest date, "31/12/2024 23:59"
-constexpr float kHeldTag = 94;
+// dp; text in sp.
+constexpr float kPad = 16;
+constexpr float kPadTop = 12;
+constexpr float kGap = 8;
+constexpr float kTopRow = 32;
+constexpr float kDateWidth = 112; // "31/12/2026 23:59", a little shrunk where it needs
+constexpr float kHeldTag = 80;    // "Zatrzymany" at 12 sp
+constexpr float kChip = 24;
+constexpr float kUnitChip = 48;
+constexpr float kColumn = 64; // a vial and its value
+constexpr float kVial = 64;
+constexpr float kTube = 20;
+constexpr float kBubble = 12;
+constexpr float kValueHeight = 28;
+constexpr float kMiddle = kVial + 12 + kValueHeight;
+constexpr float kValueSize = 17;
+constexpr float kNoteSize = 15;
+constexpr float kFieldSize = 16;
+constexpr float kFieldInset = 14; // above and below the field's text
+constexpr int kFieldLines = 4;    // then it scrolls
+constexpr float kCounterHeight = 16;
+constexpr float kLineSpacing = 1.25f;
+
+static_assert(RecordCardBaseHeight == kPadTop + kTopRow + kGap + kMiddle + kPad);
 
 UI::Image& AddShape(GameObject& object, Color color, float radius) {
     auto& image = object.AddComponent<UI::Image>();
@@ -44,28 +63,6 @@ UI::Image& AddShape(GameObject& object, Color color, float radius) {
     image.CornerRadius = radius;
     image.RaycastTarget = false;
     return image;
-}
-
-GameObject& AddBubble(GameObject& parent) {
-    GameObject& bubble = parent.AddChild("Bubble");
-    RectTransform::Of(bubble).Place({0.5f, 0.5f}, {kBubble, kBubble});
-    AddShape(bubble, Palette::BubbleCore, kBubble / 2).OutlineColor = Palette::BubbleRim;
-    bubble.GetComponent<UI::Image>()->OutlineWidth = 1.5f;
-    return bubble;
-}
-
-// A tube whose bubble moves along the returned track's local y; horizontal tubes turn it.
-GameObject& AddTube(GameObject& gauges, const char* name, bool horizontal) {
-    GameObject& tube = gauges.AddChild(name);
-    RectTransform::Of(tube).SetSizeDelta(horizontal ? Vector2{kDial, kTube} : Vector2{kTube, kDial});
-    AddShape(tube, Palette::LiquidMid, kTube / 2).OutlineColor = Palette::BezelLight;
-    tube.GetComponent<UI::Image>()->OutlineWidth = 1.2f;
-    GameObject& track = tube.AddChild("Track");
-    RectTransform::Of(track).Place({0.5f, 0.5f}, {kTube, kDial});
-    if (horizontal) {
-        track.SetLocalEulerAngles({0, 0, -90}); // local y runs to the right
-    }
-    return AddBubble(track);
 }
 
 Text& AddPlainText(GameObject& parent, const char* name, float size, Color color) {
@@ -76,109 +73,161 @@ Text& AddPlainText(GameObject& parent, const char* name, float size, Color color
     return text;
 }
 
+GameObject& AddBubble(GameObject& parent) {
+    GameObject& bubble = parent.AddChild("Bubble");
+    RectTransform::Of(bubble).Place({0.5f, 0.5f}, {kBubble, kBubble});
+    AddShape(bubble, Palette::BubbleCore, kBubble / 2).OutlineColor = Palette::BubbleRim;
+    bubble.GetComponent<UI::Image>()->OutlineWidth = 1.5f;
+    return bubble;
+}
+
+// A vial's column: the vial on top, its value under it, so the values keep the vials' order.
+GameObject& AddColumn(GameObject& gauges, const char* name, TextBase*& value) {
+    GameObject& column = gauges.AddChild(name);
+    RectTransform::Of(column).SetSizeDelta({kColumn, kMiddle});
+    Text& text = AddPlainText(column, "Value", kValueSize, Palette::Readout);
+    RectTransform::Of(text.GetGameObject()).Stretch({0, 0}, {1, 0}, {-kGap / 2, 0}, {-kGap / 2, -kValueHeight});
+    text.HorizontalAlign = HorizontalAlignment::Center;
+    text.Weight = FontWeight::Bold;
+    text.Wrap = false;
+    text.MinFontSize = 12;
+    value = &text;
+    return column;
+}
+
+// A tube in its column whose bubble moves along the returned track's local y; horizontal tubes
+// turn it.
+GameObject& AddTube(GameObject& column, bool horizontal) {
+    GameObject& tube = column.AddChild("Tube");
+    const Vector2 size = horizontal ? Vector2{kVial, kTube} : Vector2{kTube, kVial};
+    RectTransform::Of(tube).Place({0.5f, 1}, size, {0, -(kVial - size.y) / 2});
+    AddShape(tube, Palette::LiquidMid, kTube / 2).OutlineColor = Palette::BezelLight;
+    tube.GetComponent<UI::Image>()->OutlineWidth = 1;
+    GameObject& track = tube.AddChild("Track");
+    RectTransform::Of(track).Place({0.5f, 0.5f}, {kTube, kVial});
+    if (horizontal) {
+        track.SetLocalEulerAngles({0, 0, -90}); // local y runs to the right
+    }
+    return AddBubble(track);
+}
+
 void AddGauges(GameObject& middle, PiecePaper& card) {
     GameObject& gauges = middle.AddChild("Gauges");
-    RectTransform::Of(gauges).Stretch({0, 0}, {0, 1}, {0, 0}, {-(kDial * 2 + kTube + 2 * kPad), 0});
+    RectTransform::Of(gauges).Stretch({0, 0}, {1, 1}, {0, 0}, {IconButtonSize + kGap, 0});
     auto& row = gauges.AddComponent<HorizontalLayoutGroup>();
-    row.Spacing = kPad / 2;
-    row.ChildAlignment = CrossAlignment::Center;
+    row.Spacing = 24;
+    row.ShrinkSpacing = true;
     row.StretchChildren = false;
 
-    GameObject& round = gauges.AddChild("RoundLevel");
-    RectTransform::Of(round).SetSizeDelta({kDial, kDial});
-    AddShape(round, Palette::LiquidMid, kDial / 2).OutlineColor = Palette::BezelLight;
-    round.GetComponent<UI::Image>()->OutlineWidth = 1.2f;
-    GameObject& circle = round.AddChild("Circle");
-    RectTransform::Of(circle).Place({0.5f, 0.5f}, {kDial, kDial});
+    GameObject& round = AddColumn(gauges, "RoundLevel", card.var3);
+    GameObject& dial = round.AddChild("Dial");
+    RectTransform::Of(dial).Place({0.5f, 1}, {kVial, kVial});
+    AddShape(dial, Palette::LiquidMid, kVial / 2).OutlineColor = Palette::BezelLight;
+    dial.GetComponent<UI::Image>()->OutlineWidth = 1;
+    GameObject& circle = dial.AddChild("Circle");
+    RectTransform::Of(circle).Place({0.5f, 0.5f}, {kVial, kVial});
     // A notch at the dial's bottom shows which way the arrow points.
     GameObject& notch = circle.AddChild("Notch");
-    RectTransform::Of(notch).Place({0.5f, 0}, {5, 11}, {0, 8});
-    AddShape(notch, Palette::Marking, 2.5f);
+    RectTransform::Of(notch).Place({0.5f, 0}, {4, 10}, {0, 7});
+    AddShape(notch, Palette::Marking, 2);
     card.roundLevel = &round;
     card.circle = &circle;
     card.bubble3 = &AddBubble(circle);
-    card.bubble1 = &AddTube(gauges, "VerticalTube", false);
-    card.bubble2 = &AddTube(gauges, "HorizontalTube", true);
+    card.bubble1 = &AddTube(AddColumn(gauges, "VerticalTube", card.var1), false);
+    card.bubble2 = &AddTube(AddColumn(gauges, "HorizontalTube", card.var2), true);
+    // Room for the bubble inside each vial, less the few dp it stands off the middle.
+    card.bubbleMoveRange = (kVial - kBubble) / 2 - 4;
+    card.bubbleMoveRangeCenter = 9;
 }
 
-void AddReadouts(GameObject& middle, PiecePaper& card) {
-    GameObject& column = middle.AddChild("Readouts");
-    RectTransform::Of(column).Stretch({0, 0}, {1, 1}, {kDial * 2 + kTube + 2 * kPad, 0}, {0, 0});
-    auto& stack = column.AddComponent<VerticalLayoutGroup>();
-    stack.ChildAlignment = CrossAlignment::End;
-    TextBase** labels[] = {&card.var1, &card.var2, &card.var3};
-    const char* names[] = {"Vertical", "Horizontal", "Center"};
-    for (int i = 0; i < 3; ++i) {
-        Text& text = AddPlainText(column, names[i], kReadoutSize, Palette::Readout);
-        RectTransform::Of(text.GetGameObject()).SetSizeDelta({0, kReadoutSize * 1.3f});
-        text.HorizontalAlign = HorizontalAlignment::Right;
-        text.Weight = FontWeight::Bold;
-        *labels[i] = &text;
-    }
-}
-
-void AddTopRow(GameObject& face, PiecePaper& card) {
-    GameObject& row = face.AddChild("TopRow");
-    RectTransform::Of(row).Stretch({0, 1}, {1, 1}, {kPad, -kTopRow - kPad / 2}, {kPad, kPad / 2});
-    Text& date = AddPlainText(row, "Date", 15.5f, Palette::Hint);
-    RectTransform::Of(date.GetGameObject()).Stretch();
-    card.date = &date;
-    GameObject& slot = row.AddChild("UnitSlot");
-    RectTransform::Of(slot).Place({1, 0.5f}, {0, kTopRow}, {-kUnitSlot, 0});
-    GameObject& panel = slot.AddChild("UnitPanel");
-    RectTransform::Of(panel).Place({0.5f, 0.5f}, {kUnitPanel, kTopRow});
-    AddShape(panel, Palette::ControlFace, kTopRow / 2);
-    Text& unit = AddPlainText(panel, "Unit", 15.5f, Palette::Accent);
-    RectTransform::Of(unit.GetGameObject()).Stretch();
-    unit.HorizontalAlign = HorizontalAlignment::Center;
-    card.unitPanel = &panel;
-    card.unitText = &unit;
+void AddTopRow(GameObject& card, PiecePaper& paper) {
+    GameObject& row = card.AddChild("TopRow");
+    RectTransform::Of(row).SetSizeDelta({0, kTopRow});
+    Text& date = AddPlainText(row, "Date", 14, Palette::Hint);
+    RectTransform::Of(date.GetGameObject()).Place({0, 0.5f}, {kDateWidth, kTopRow});
+    date.Wrap = false;
+    date.MinFontSize = 12;
+    paper.date = &date;
 
     // After the date: a held reading says so.
     GameObject& tag = row.AddChild("HeldTag");
-    RectTransform::Of(tag).Place({0, 0.5f}, {kHeldTag, kTopRow}, {kDateWidth + kHeldTag / 2, 0});
-    AddShape(tag, Palette::Accent.WithAlpha(0.16f), kTopRow / 2).OutlineColor = Palette::Accent;
-    tag.GetComponent<UI::Image>()->OutlineWidth = 1.2f;
-    Text& label = AddLocalizedLabel(tag, "Label", {"Level", "Held"}, 14, Palette::Accent);
-    RectTransform::Of(label.GetGameObject()).Stretch();
+    RectTransform::Of(tag).Place({0, 0.5f}, {kHeldTag, kChip}, {kDateWidth + kGap, 0});
+    AddShape(tag, Palette::Accent.WithAlpha(0.16f), kChip / 2).OutlineColor = Palette::Accent;
+    tag.GetComponent<UI::Image>()->OutlineWidth = 1;
+    Text& label = AddLocalizedLabel(tag, "Label", {"Level", "Held"}, 12, Palette::Accent);
+    RectTransform::Of(label.GetGameObject()).Stretch({0, 0}, {1, 1}, {4, 0}, {4, 0});
     label.HorizontalAlign = HorizontalAlignment::Center;
     label.Weight = FontWeight::Bold;
-    card.heldTag = &tag;
+    label.Wrap = false;
+    label.MinFontSize = 12;
+    paper.heldTag = &tag;
+
+    // The unit stands at the middle of a slot at the right; the card keeps it there.
+    GameObject& slot = row.AddChild("UnitSlot");
+    RectTransform::Of(slot).Place({1, 0.5f}, {0, kChip}, {-kUnitChip / 2, 0});
+    GameObject& panel = slot.AddChild("UnitPanel");
+    RectTransform::Of(panel).Place({0.5f, 0.5f}, {kUnitChip, kChip});
+    AddShape(panel, Palette::ControlFace, kChip / 2);
+    Text& unit = AddPlainText(panel, "Unit", 13, Palette::Accent);
+    RectTransform::Of(unit.GetGameObject()).Stretch({0, 0}, {1, 1}, {4, 0}, {4, 0});
+    unit.HorizontalAlign = HorizontalAlignment::Center;
+    unit.Wrap = false;
+    unit.MinFontSize = 10;
+    paper.unitPanel = &panel;
+    paper.unitText = &unit;
+    paper.unitPanelShift = 0;
 }
 
-void AddNoteField(GameObject& row, PiecePaper& card) {
-    Theme theme = DpTheme();
+// The card's controls at the right of the vials: the tick or the bin level with the values, the
+// copy control over the bin.
+void AddControls(GameObject& middle, PiecePaper& card) {
+    GameObject& controls = middle.AddChild("Controls");
+    RectTransform::Of(controls).Stretch({1, 0}, {1, 1}, {-IconButtonSize, 0}, {0, 0});
+    card.confirmButton = &AddIconButton(controls, "saveConfirm", {0.5f, 0}, {}, Icons::Check).GetGameObject();
+    Button& remove = AddIconButton(controls, "recordRemove", {0.5f, 0}, {}, Icons::Trash);
+    auto& doubleTap = remove.GetGameObject().AddComponent<DoubleTapButton>();
+    doubleTap.popupMessage = {"Records", "TapTwiceToRemove"};
+    card.removeButton = &doubleTap;
+    card.shareButton = &AddIconButton(controls, "recordShare", {0.5f, 0}, {0, IconButtonSize + kGap}, Icons::Copy);
+}
+
+void AddNoteField(GameObject& card, PiecePaper& paper) {
+    Theme theme;
     theme.Surface = Palette::ScreenBackground;
     theme.Border = Palette::RowOutline;
     theme.Text = Palette::Readout;
     theme.MutedText = Palette::Hint;
     theme.Accent = Palette::Accent;
-    theme.FontSize = 17;
-    InputField& field = DefaultControls::CreateInputField(row, "noteField", "", theme);
-    RectTransform::Of(field.GetGameObject()).Stretch({0, 0}, {1, 1}, {0, 1.5f}, {IconButtonSize + kPad / 2, 1.5f});
+    theme.FontSize = kFieldSize;
+    theme.CornerRadius = 10;
+    theme.BorderWidth = 1;
+    theme.FocusRingWidth = 2;
+    theme.ControlHeight = IconButtonSize;
+    InputField& field = DefaultControls::CreateInputField(card, "noteField", "", theme);
     field.CharacterLimit = SaveManager::MaxNoteLength;
     field.MultiLine = true;
+    field.TextComponent->LineSpacing = kLineSpacing;
+    field.TextComponent->BreakWords = true;
+    field.TextComponent->GetGameObject().GetComponent<InputFieldCaret>()->Width = 2;
+    if (GameObject* area = field.GetGameObject().Find("Text Area")) {
+        const float inset = kFieldSize * 0.75f;
+        RectTransform::Of(*area).Stretch({0, 0}, {1, 1}, {inset, kFieldInset}, {inset, kFieldInset});
+    }
+    auto& grow = field.GetGameObject().AddComponent<TextHeightFitter>();
+    grow.Label = field.TextComponent.Get();
+    grow.MaxLines = kFieldLines;
+    grow.Padding = 2 * kFieldInset;
     auto& hint = field.Placeholder->GetGameObject().AddComponent<LocalizeText>();
     hint.target = dynamic_cast<TextBase*>(field.Placeholder.Get());
     hint.text = {"Records", "NotePlaceholder"};
-    card.inputField = &field;
-}
+    paper.inputField = &field;
 
-void AddBottomRow(GameObject& face, PiecePaper& card) {
-    GameObject& row = face.AddChild("BottomRow");
-    RectTransform::Of(row).Stretch({0, 0}, {1, 0}, {kPad, kPad / 2}, {kPad, -kBottomRow - kPad / 2});
-    Text& note = AddPlainText(row, "Note", 16, Palette::Readout);
-    // Clear of the share control and the bin.
-    RectTransform::Of(note.GetGameObject()).Stretch({0, 0}, {1, 1}, {0, 0}, {IconButtonSize * 2 + kPad / 2, 0});
-    card.text = &note;
-    AddNoteField(row, card);
-    card.confirmButton =
-        &AddIconButton(row, "saveConfirm", {1, 0.5f}, {-IconButtonSize / 2, 0}, Icons::Check).GetGameObject();
-    Button& remove = AddIconButton(row, "recordRemove", {1, 0.5f}, {-IconButtonSize / 2, 0}, Icons::Trash);
-    auto& doubleTap = remove.GetGameObject().AddComponent<DoubleTapButton>();
-    doubleTap.popupMessage = {"Records", "TapTwiceToRemove"};
-    card.removeButton = &doubleTap;
-    card.shareButton = &AddIconButton(row, "recordShare", {1, 0.5f}, {-IconButtonSize * 1.5f, 0}, Icons::Copy);
+    Text& left = AddPlainText(card, "CharactersLeft", 12, Palette::Hint);
+    RectTransform::Of(left.GetGameObject()).SetSizeDelta({0, kCounterHeight});
+    left.HorizontalAlign = HorizontalAlignment::Right;
+    auto& counter = card.AddComponent<NoteCounter>();
+    counter.field = &field;
+    counter.label = &left;
 }
 
 } // namespace
@@ -188,22 +237,48 @@ PiecePaper& AddRecordCard(GameObject& parent) {
     RectTransform& rect = RectTransform::Of(object);
     rect.SetAnchors({0.5f, 1}, {0.5f, 1});
     rect.SetPivot({0.5f, 0.5f});
-    rect.SetSizeDelta({RecordCardWidth, RecordCardHeight});
+    rect.SetSizeDelta({RecordCardMaxWidth, RecordCardBaseHeight});
     auto& face = object.AddComponent<UI::Image>();
     face.SetColor(Palette::Row);
-    face.CornerRadius = 15;
+    face.CornerRadius = 16;
     face.OutlineColor = Palette::RowOutline;
     face.OutlineWidth = 1;
+    auto& column = object.AddComponent<VerticalLayoutGroup>();
+    column.Padding = {kPad, kPad, kPadTop, kPad};
+    column.Spacing = kGap;
+    column.FitContent = true;
     auto& card = object.AddComponent<PiecePaper>();
     card.canvasGroup = &object.AddComponent<CanvasGroup>();
 
     AddTopRow(object, card);
     GameObject& middle = object.AddChild("Middle");
-    RectTransform::Of(middle).Stretch({0, 0}, {1, 1}, {kPad, kBottomRow + kPad}, {kPad, kTopRow + kPad});
+    RectTransform::Of(middle).SetSizeDelta({0, kMiddle});
     AddGauges(middle, card);
-    AddReadouts(middle, card);
-    AddBottomRow(object, card);
+    AddControls(middle, card);
+    Text& note = AddPlainText(object, "Note", kNoteSize, Palette::Readout);
+    note.LineSpacing = kLineSpacing;
+    note.BreakWords = true;
+    note.VerticalAlign = VerticalAlignment::Top;
+    note.GetGameObject().AddComponent<TextHeightFitter>().Label = &note;
+    card.text = &note;
+    AddNoteField(object, card);
     return card;
+}
+
+float RecordCardHeight(std::string_view note, float cardWidth, Canvas* canvas) {
+    if (note.empty()) {
+        return RecordCardBaseHeight;
+    }
+    float height = kNoteSize * kLineSpacing;
+    if (canvas) {
+        const MeasureFunction measure = [canvas](std::string_view s, float size, FontWeight weight) {
+            canvas->SetFont(size, weight);
+            return canvas->MeasureText(s);
+        };
+        const std::vector<TextRun> runs{{std::string(note), kNoteSize, FontWeight::Regular, std::nullopt, 0}};
+        height = TextLayout::Build(runs, measure, cardWidth - 2 * kPad, true, kNoteSize, kLineSpacing, true).height;
+    }
+    return RecordCardBaseHeight + kGap + height;
 }
 
 } // namespace App

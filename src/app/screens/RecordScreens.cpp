@@ -3,18 +3,23 @@
 #include "app/art/Icons.h"
 #include "app/art/Palette.h"
 #include "app/screens/BarHeights.h"
+#include "app/screens/DialogBox.h"
 #include "app/screens/IconButton.h"
 #include "app/screens/Label.h"
 #include "app/screens/RecordCard.h"
 #include "app/screens/ScreenFrame.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/render/Renderer.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ContentColumn.h"
 #include "platform/ui/DefaultControls.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/TextBase.h"
+#include "platform/ui/TextHeightFitter.h"
 #include "records/ClearSavePanel.h"
 #include "records/Clipboard.h"
 #include "records/PiecePaper.h"
@@ -31,8 +36,11 @@ using namespace Platform::UI;
 
 namespace {
 
-constexpr float kTitleHeight = 45;
-constexpr float kAnswerHeight = 53;
+// dp; text in sp.
+constexpr float kTitleHeight = 40;
+constexpr float kPopupTop = 16; // from the safe area's top: high, clear of the on-screen keyboard
+constexpr float kDialogWidth = 360;
+constexpr float kCardSpacing = 12;
 
 GameObject& AddDim(GameObject& parent, const char* name) {
     GameObject& dim = parent.AddChild(name);
@@ -41,23 +49,7 @@ GameObject& AddDim(GameObject& parent, const char* name) {
     return dim;
 }
 
-// A wide button with a localized label.
-Button& AddTextButton(GameObject& parent, const char* name, LocalizedString label, Color face) {
-    GameObject& object = parent.AddChild(name);
-    RectTransform::Of(object).SetSizeDelta({0, kAnswerHeight});
-    auto& image = object.AddComponent<UI::Image>();
-    image.SetColor(face);
-    image.CornerRadius = kAnswerHeight / 2;
-    Text& text = AddLocalizedLabel(object, "Label", std::move(label), 18.5f, Palette::Readout);
-    RectTransform::Of(text.GetGameObject()).Stretch();
-    text.HorizontalAlign = HorizontalAlignment::Center;
-    auto& button = object.AddComponent<Button>();
-    button.TargetGraphic = &image;
-    return button;
-}
-
-void AddClearQuestion(GameObject& object, GameObject& header) {
-    auto& panel = object.AddComponent<ClearSavePanel>();
+void AddClearQuestion(GameObject& object, GameObject& header, ClearSavePanel& panel) {
     Button& clear = AddIconButton(header, "clearButton", {1, 0.5f}, {-EdgeInset, 0}, Icons::Trash);
     // The title stops short of it and of the export control beside it.
     if (GameObject* title = header.Find("Title")) {
@@ -65,26 +57,29 @@ void AddClearQuestion(GameObject& object, GameObject& header) {
         RectTransform::Of(*title).Stretch({0, 0}, {1, 1}, {left, 0}, {left, 0});
     }
     clear.OnClick.Add(&panel, [&panel] { panel.TryClear(); });
+    panel.clearButton = &clear.GetGameObject();
 
     GameObject& question = AddDim(object, "ClearQuestion");
-    GameObject& box = question.AddChild("Box");
-    RectTransform::Of(box).Place({0.5f, 0.5f}, {366, 212});
-    auto& face = box.AddComponent<UI::Image>();
-    face.SetColor(Palette::PopupFace);
-    face.CornerRadius = 16;
-    auto& column = box.AddComponent<VerticalLayoutGroup>();
-    column.Padding = {20, 20, 20, 20};
-    column.Spacing = 11;
-    Text& text = AddLocalizedLabel(box, "Question", {"Records", "ClearQuestion"}, 19.5f, Palette::Readout);
-    RectTransform::Of(text.GetGameObject()).SetSizeDelta({0, 61});
-    text.HorizontalAlign = HorizontalAlignment::Center;
-    AddTextButton(box, "clearConfirm", {"Records", "ClearConfirm"}, Palette::Danger).OnClick.Add(&panel, [&panel] {
-        panel.ConfirmClear();
-    });
-    AddTextButton(box, "clearCancel", {"Records", "ClearCancel"}, Palette::ControlFace).OnClick.Add(&panel, [&panel] {
-        panel.CancelClear();
-    });
+    GameObject& box = AddDialogBox(question, kDialogWidth);
+    AddDialogText(box, "Question", {"Records", "ClearQuestion"}, 19, Palette::Readout);
+    AddDialogButton(box, "clearConfirm", {"Records", "ClearConfirm"}, Palette::Danger, Palette::Readout)
+        .OnClick.Add(&panel, [&panel] { panel.ConfirmClear(); });
+    AddDialogButton(box, "clearCancel", {"Records", "ClearCancel"}, Palette::ControlFace, Palette::Readout)
+        .OnClick.Add(&panel, [&panel] { panel.CancelClear(); });
     panel.confirmClearPanel = &question;
+}
+
+// With nothing saved: how to save a reading, where the cards would be.
+void AddEmptyHint(GameObject& safe, ClearSavePanel& panel) {
+    Text& hint = AddLocalizedLabel(safe, "EmptyHint", {"Records", "Empty"}, 16, Palette::Hint);
+    RectTransform::Of(hint.GetGameObject()).Place({0.5f, 1}, {0, 0}, {0, -TopBarHeight - 3 * EdgeInset});
+    hint.HorizontalAlign = HorizontalAlignment::Center;
+    hint.VerticalAlign = VerticalAlignment::Top;
+    hint.GetGameObject().AddComponent<TextHeightFitter>().Label = &hint;
+    auto& width = hint.GetGameObject().AddComponent<ContentColumn>();
+    width.MaxWidth = kDialogWidth;
+    width.Margin = 2 * EdgeInset;
+    panel.emptyHint = &hint.GetGameObject();
 }
 
 void AddList(GameObject& safe) {
@@ -100,10 +95,21 @@ void AddList(GameObject& safe) {
     content.SetPivot({0, 1});
     auto& list = scroll.GetGameObject().AddComponent<Clipboard>();
     list.scrollRect = &scroll;
-    list.panelTemplate = [](GameObject& parent) -> PiecePaper& { return AddRecordCard(parent); };
-    list.panelTemplateHeight = RecordCardHeight;
-    list.spacing = 11;
-    list.topPadding = 5;
+    list.panelTemplate = [](GameObject& parent) -> PiecePaper& {
+        PiecePaper& card = AddRecordCard(parent);
+        auto& width = card.GetGameObject().AddComponent<ContentColumn>();
+        width.MaxWidth = RecordCardMaxWidth;
+        width.Margin = EdgeInset;
+        return card;
+    };
+    list.panelTemplateHeight = RecordCardBaseHeight;
+    list.panelHeightOf = [&list](const MeasureRecord& record, float contentWidth) {
+        const auto* renderer = list.GetEngine().GetModule<Renderer>();
+        const float width = std::min(RecordCardMaxWidth, contentWidth - 2 * EdgeInset);
+        return RecordCardHeight(record.text, width, renderer ? renderer->MeasuringCanvas() : nullptr);
+    };
+    list.spacing = kCardSpacing;
+    list.topPadding = EdgeInset / 2;
     list.bottomPadding = EdgeInset;
 }
 
@@ -121,14 +127,21 @@ UIScreen& AddSavePopupScreen(GameObject& parent) {
     GameObject& safe = object.AddChild("SafeArea");
     RectTransform::Of(safe).Stretch();
     safe.AddComponent<Kalvimo::Scripts::UI::SafeArea>();
-    // High on the screen, clear of the on-screen keyboard.
     GameObject& panel = safe.AddChild("SavePanel");
-    RectTransform::Of(panel).Place({0.5f, 1}, {RecordCardWidth, kTitleHeight + RecordCardHeight}, {0, -TopBarHeight});
-    Text& title = AddLocalizedLabel(panel, "Title", {"Records", "SaveTitle"}, 23, Palette::Readout);
-    RectTransform::Of(title.GetGameObject()).Stretch({0, 1}, {1, 1}, {0, -kTitleHeight}, {0, 0});
+    RectTransform& rect = RectTransform::Of(panel);
+    rect.Place({0.5f, 1}, {RecordCardMaxWidth, 0}, {0, -kPopupTop});
+    auto& column = panel.AddComponent<VerticalLayoutGroup>();
+    column.FitContent = true;
+    auto& width = panel.AddComponent<ContentColumn>();
+    width.MaxWidth = RecordCardMaxWidth;
+    width.Margin = EdgeInset;
+    Text& title = AddLocalizedLabel(panel, "Title", {"Records", "SaveTitle"}, 22, Palette::Readout);
+    RectTransform::Of(title.GetGameObject()).SetSizeDelta({0, kTitleHeight});
     title.Weight = FontWeight::Bold;
+    title.Wrap = false;
+    title.MinFontSize = 14;
     PiecePaper& card = AddRecordCard(panel);
-    RectTransform::Of(card.GetGameObject()).SetAnchoredPosition({0, -kTitleHeight - RecordCardHeight / 2});
+    RectTransform::Of(card.GetGameObject()).SetPivot({0.5f, 1});
     card.confirmButton->GetComponent<Button>()->OnClick.Add(&popup, [&popup] { popup.AcceptSave(); });
     popup.paper = &card;
     popup.background = &backdrop;
@@ -140,10 +153,14 @@ UIScreen& AddClipboardScreen(GameObject& parent) {
     const auto frame = AddSlidingScreen(parent, "clipboard");
     GameObject& header = AddScreenHeader(frame.safe, frame.screen, "clipboardClose", {"Records", "ClipboardTitle"});
     AddList(frame.safe);
-    AddClearQuestion(frame.screen.GetGameObject(), header);
+    auto& panel = frame.screen.GetGameObject().AddComponent<ClearSavePanel>();
+    AddEmptyHint(frame.safe, panel);
+    AddClearQuestion(frame.screen.GetGameObject(), header, panel);
     auto& sharing = frame.screen.GetGameObject().AddComponent<RecordSharing>();
-    AddIconButton(header, "exportButton", {1, 0.5f}, {-EdgeInset - IconButtonSize, 0}, Icons::Export)
-        .OnClick.Add(&sharing, [&sharing] { sharing.ExportAll(); });
+    Button& exportButton =
+        AddIconButton(header, "exportButton", {1, 0.5f}, {-EdgeInset - IconButtonSize, 0}, Icons::Export);
+    exportButton.OnClick.Add(&sharing, [&sharing] { sharing.ExportAll(); });
+    sharing.exportButton = &exportButton.GetGameObject();
     return frame.screen;
 }
 

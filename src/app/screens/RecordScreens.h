@@ -13,7 +13,8 @@ namespace App {
 UIScreen& AddSavePopupScreen(Platform::GameObject& parent);
 
 // The clipboard ("clipboard"): every record as a card, newest first, with the clear control
-// ("clearButton") and its question ("clearConfirm", "clearCancel"). Slides in from the right.
+// ("clearButton") and its question ("clearConfirm", "clearCancel"), or with no record a hint
+// on how to save one. Slides in from the right.
 UIScreen& AddClipboardScreen(Platform::GameObject& parent);
 
 } // namespace App

@@ -3,8 +3,7 @@
 #include "app/art/Icons.h"
 #include "app/art/Palette.h"
 #include "app/screens/AppCanvas.h"
-#include "app/screens/Label.h"
-#include "app/screens/SettingsScreen.h"
+#include "app/screens/DialogBox.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -22,26 +21,9 @@ using namespace Platform::UI;
 namespace {
 
 constexpr int kReviewOrder = 25; // over the popup, under the fading cover
-constexpr float kCardWidth = 390;
-constexpr float kCardHeight = 252;
-constexpr float kInset = 20;
-constexpr float kButtonHeight = 54;
-
-Button& AddAnswer(GameObject& card, const char* name, LocalizedString label, float anchorX, Color face, Color text) {
-    GameObject& object = card.AddChild(name);
-    const float width = (kCardWidth - 3 * kInset) / 2;
-    RectTransform::Of(object).Place({anchorX, 0}, {width, kButtonHeight}, {anchorX == 0 ? kInset : -kInset, kInset});
-    auto& image = object.AddComponent<UI::Image>();
-    image.SetColor(face);
-    image.CornerRadius = kButtonHeight / 2;
-    auto& button = object.AddComponent<Button>();
-    button.TargetGraphic = &image;
-    Text& caption = AddLocalizedLabel(object, "Label", std::move(label), 18.5f, text);
-    caption.Weight = FontWeight::Bold;
-    caption.HorizontalAlign = HorizontalAlignment::Center;
-    RectTransform::Of(caption.GetGameObject()).Stretch();
-    return button;
-}
+// dp.
+constexpr float kDialogWidth = 360;
+constexpr float kStar = 56;
 
 } // namespace
 
@@ -56,30 +38,22 @@ void AddReviewPrompt(Engine& engine) {
     dialog.AddComponent<UIScreen>();
     prompt.dialog = &dialog;
 
-    GameObject& card = dialog.AddChild("Card");
-    RectTransform::Of(card).Place({0.5f, 0.5f}, {kCardWidth, kCardHeight});
-    AddRowFace(card).CornerRadius = 16;
-
-    GameObject& star = card.AddChild("Star");
-    RectTransform::Of(star).Place({0.5f, 1}, {61, 61}, {0, -8});
+    GameObject& box = AddDialogBox(dialog, kDialogWidth);
+    GameObject& top = box.AddChild("StarRow");
+    RectTransform::Of(top).SetSizeDelta({0, kStar});
+    GameObject& star = top.AddChild("Star");
+    RectTransform::Of(star).Place({0.5f, 0.5f}, {kStar, kStar});
     auto& glyph = star.AddComponent<UI::Image>();
     glyph.SetColor(Palette::Accent);
     glyph.Draw = Icons::Star;
     glyph.RaycastTarget = false;
 
-    Text& title = AddLocalizedLabel(card, "Title", {"Review", "Title"}, 22, Palette::Readout);
-    title.Weight = FontWeight::Bold;
-    title.HorizontalAlign = HorizontalAlignment::Center;
-    RectTransform::Of(title.GetGameObject()).Stretch({0, 1}, {1, 1}, {kInset, -102}, {kInset, 65});
-    Text& message = AddLocalizedLabel(card, "Message", {"Review", "Message"}, 16, Palette::Hint);
-    message.HorizontalAlign = HorizontalAlignment::Center;
-    RectTransform::Of(message.GetGameObject())
-        .Stretch({0, 0}, {1, 1}, {kInset, kButtonHeight + 2 * kInset}, {kInset, 102});
-
-    AddAnswer(card, "reviewLater", {"Review", "Later"}, 0, Palette::ControlFace, Palette::Readout)
-        .OnClick.Add(&prompt, [&prompt] { prompt.Later(); });
-    AddAnswer(card, "reviewRate", {"Review", "Rate"}, 1, Palette::Accent, Palette::BoardBottom)
+    AddDialogText(box, "Title", {"Review", "Title"}, 21, Palette::Readout).Weight = FontWeight::Bold;
+    AddDialogText(box, "Message", {"Review", "Message"}, 16, Palette::Hint);
+    AddDialogButton(box, "reviewRate", {"Review", "Rate"}, Palette::Accent, Palette::BoardBottom)
         .OnClick.Add(&prompt, [&prompt] { prompt.Rate(); });
+    AddDialogButton(box, "reviewLater", {"Review", "Later"}, Palette::ControlFace, Palette::Readout)
+        .OnClick.Add(&prompt, [&prompt] { prompt.Later(); });
     dialog.SetActive(false);
 }
 

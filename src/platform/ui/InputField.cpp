@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace Platform::UI {
 
@@ -222,11 +223,15 @@ void InputField::PlaceCaretAt(Vector2 screen) {
     if (!label || label->CaretStops().empty()) {
         return;
     }
-    const float x = label->GetRectTransform().ScreenToLocal(screen).x;
+    const Vector2 at = label->GetRectTransform().ScreenToLocal(screen);
+    // The nearest stop on the line tapped (or the nearest line), then across it.
+    const auto distance = [at](const TextBase::CaretStop& s) {
+        const float dy = at.y > s.top ? at.y - s.top : (at.y < s.bottom ? s.bottom - at.y : 0.0f);
+        return std::pair{dy, std::abs(s.x - at.x)};
+    };
     const auto& stops = label->CaretStops();
-    const auto nearest = std::min_element(stops.begin(), stops.end(), [x](const auto& a, const auto& b) {
-        return std::abs(a.x - x) < std::abs(b.x - x);
-    });
+    const auto nearest = std::min_element(stops.begin(), stops.end(),
+                                          [&](const auto& a, const auto& b) { return distance(a) < distance(b); });
     caret = std::min(nearest->offset, text.size());
     RestartBlink();
 }
@@ -241,7 +246,9 @@ void InputField::LateUpdate() {
     if (TextBase* label = TextComponent.Get()) {
         label->SetText(composition.empty() ? text : std::string(text).insert(caret, composition));
         label->RecordCaretStops = true;
-        label->Wrap = false;
+        // A multi-line field wraps and scrolls from its top; one line scrolls sideways.
+        label->Wrap = MultiLine;
+        label->VerticalAlign = MultiLine ? VerticalAlignment::Top : VerticalAlignment::Middle;
         KeepCaretInView();
     }
     if (Graphic* placeholder = Placeholder.Get()) {
@@ -249,11 +256,13 @@ void InputField::LateUpdate() {
     }
 }
 
-// Scrolls the label by what the last draw showed of the caret's place.
+// Scrolls the label by what the last draw showed of the caret's place: a single line across, a
+// wrapped text up and down, so the caret's line stays in view.
 void InputField::KeepCaretInView() {
     TextBase& label = *TextComponent;
     if (!focused) {
         label.ScrollX = 0.0f;
+        label.ScrollY = 0.0f;
         return;
     }
     const auto& stops = label.CaretStops();
@@ -263,6 +272,15 @@ void InputField::KeepCaretInView() {
         return;
     }
     const Rect area = label.GetRectTransform().GetRect();
+    if (MultiLine) {
+        if (stop->top > area.YMax()) {
+            label.ScrollY -= stop->top - area.YMax();
+        } else if (stop->bottom < area.YMin()) {
+            label.ScrollY += area.YMin() - stop->bottom;
+        }
+        label.ScrollY = std::clamp(label.ScrollY, 0.0f, std::max(0.0f, label.TextHeight() - area.height));
+        return;
+    }
     if (stop->x > area.XMax()) {
         label.ScrollX += stop->x - area.XMax();
     } else if (stop->x < area.XMin()) {

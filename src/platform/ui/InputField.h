@@ -11,14 +11,14 @@ namespace Platform::UI {
 
 class Text;
 
-// A one-line text entry. Selecting it (a tap, or ActivateInputField) gives it the focus: the
+// A text entry. Selecting it (a tap, or ActivateInputField) gives it the focus: the
 // backend's typed text goes in at the caret, the editing keys work, and the on-screen keyboard
 // is asked for. Enter, a tap elsewhere, or the user closing the on-screen keyboard ends the
 // editing. The text is always valid UTF-8 without control characters; a multi-line field keeps
-// line feeds, and Enter starts a new line instead of ending the editing.
+// line feeds, wraps its text, and Enter starts a new line instead of ending the editing.
 class InputField : public Selectable, public IUpdateSelectedHandler {
 public:
-    // Shows the text; the field keeps it on one line and scrolls it to keep the caret in view.
+    // Shows the text, scrolled to keep the caret in view: on one line, or wrapped when MultiLine.
     Ref<Text> TextComponent;
     // Shown while the text is empty.
     Ref<Graphic> Placeholder;

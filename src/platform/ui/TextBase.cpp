@@ -61,7 +61,7 @@ TextBase::TextBase() { RaycastTarget = false; }
 
 TextLayout TextBase::Lay(const std::vector<TextRun>& runs, const MeasureFunction& measure, float width) const {
     const float base = runs.empty() ? FontSize : runs.front().size;
-    return TextLayout::Build(runs, measure, width, Wrap, base, LineSpacing);
+    return TextLayout::Build(runs, measure, width, Wrap, base, LineSpacing, BreakWords);
 }
 
 TextBase::Fitted TextBase::FitInto(const MeasureFunction& measure, Vector2 size) const {
@@ -94,11 +94,12 @@ void TextBase::OnDraw(Canvas& canvas, const Rect& area) {
     };
     const auto [runs, layout] = FitInto(measure, area.Size());
     textWidth = layout.width;
+    textHeight = layout.height;
     caretStops.clear();
 
     canvas.SetTextAlign(TextAlign::Left);
     canvas.SetTextBaseline(TextBaseline::Alphabetic);
-    float top = area.y + AlignedOffset(area.height - layout.height, VerticalAlign);
+    float top = area.y + AlignedOffset(area.height - layout.height, VerticalAlign) - ScrollY;
     for (const TextLayout::Line& line : layout.lines) {
         const float left = area.x + AlignedOffset(area.width - line.width, HorizontalAlign) - ScrollX;
         const float baseline = top + (line.height - line.fontSize) * 0.5f + line.fontSize * kAscent;

@@ -35,9 +35,12 @@ public:
     VerticalAlignment VerticalAlign = VerticalAlignment::Middle;
     // Breaks lines at spaces to fit the width; otherwise only line feeds break.
     bool Wrap = true;
+    // While wrapping, a word wider than the box is split between characters (user text).
+    bool BreakWords = false;
     float LineSpacing = 1.25f;
-    // Shifts the text to the left, for a field whose text is wider than itself.
+    // Shift the text to the left and up, for a field whose text is wider or taller than itself.
     float ScrollX = 0.0f;
+    float ScrollY = 0.0f;
     // Keeps the caret stops of each draw, for a text field.
     bool RecordCaretStops = false;
     // Above 0, the text shrinks as far as this size to fit its box; a text on one line that is
@@ -55,6 +58,8 @@ public:
     const std::vector<CaretStop>& CaretStops() const { return caretStops; }
     // The widest line at the last draw.
     float TextWidth() const { return textWidth; }
+    // All lines together at the last draw.
+    float TextHeight() const { return textHeight; }
 
     void OnDraw(Canvas& canvas, const Rect& area) override;
 
@@ -69,6 +74,7 @@ private:
     std::string text;
     std::vector<CaretStop> caretStops;
     float textWidth = 0.0f;
+    float textHeight = 0.0f;
 };
 
 // A label in one style.

@@ -1,5 +1,7 @@
 #include "platform/ui/TextLayout.h"
 
+#include "platform/core/Utf8.h"
+
 #include <algorithm>
 
 namespace Platform::UI {
@@ -96,23 +98,53 @@ private:
     TextLayout layout;
 };
 
+// A word wider than maxWidth in pieces that each fit on a line, split between characters; a
+// character wider than the line stays a piece of its own.
+std::vector<Token> SplitWord(const Token& word, const TextRun& run, const MeasureFunction& measure, float maxWidth) {
+    std::vector<Token> pieces;
+    size_t start = word.begin;
+    size_t fits = word.begin;
+    for (size_t end = word.begin; end < word.end;) {
+        end = Utf8::Next(run.text, end);
+        const std::string_view piece = std::string_view(run.text).substr(start, end - start);
+        if (fits > start && measure(piece, run.size, run.weight) > maxWidth) {
+            pieces.push_back({TokenKind::Word, word.run, start, fits});
+            start = fits;
+        }
+        fits = end;
+    }
+    pieces.push_back({TokenKind::Word, word.run, start, word.end});
+    return pieces;
+}
+
 } // namespace
 
 TextLayout TextLayout::Build(const std::vector<TextRun>& runs, const MeasureFunction& measure, float maxWidth,
-                             bool wrap, float baseSize, float lineSpacing) {
+                             bool wrap, float baseSize, float lineSpacing, bool breakWords) {
     LineBuilder builder(runs, baseSize, lineSpacing);
+    const auto place = [&](const Token& token, float advance) {
+        if (wrap && token.kind == TokenKind::Word && !builder.LineEmpty() && builder.WidthWith(advance) > maxWidth) {
+            builder.Break();
+        }
+        builder.Append(token, advance);
+    };
     for (const Token& token : Tokenize(runs)) {
         if (token.kind == TokenKind::LineFeed) {
             builder.Break();
             continue;
         }
         const TextRun& run = runs[static_cast<size_t>(token.run)];
-        const std::string_view text = std::string_view(run.text).substr(token.begin, token.end - token.begin);
-        const float width = measure(text, run.size, run.weight);
-        if (wrap && token.kind == TokenKind::Word && !builder.LineEmpty() && builder.WidthWith(width) > maxWidth) {
-            builder.Break();
+        const auto widthOf = [&](const Token& t) {
+            return measure(std::string_view(run.text).substr(t.begin, t.end - t.begin), run.size, run.weight);
+        };
+        const float width = widthOf(token);
+        if (!wrap || !breakWords || token.kind != TokenKind::Word || width <= maxWidth) {
+            place(token, width);
+            continue;
         }
-        builder.Append(token, width);
+        for (const Token& piece : SplitWord(token, run, measure, maxWidth)) {
+            place(piece, widthOf(piece));
+        }
     }
     return builder.Finish();
 }

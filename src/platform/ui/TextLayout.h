@@ -24,7 +24,9 @@ struct TextRun {
 using MeasureFunction = std::function<float(std::string_view text, float size, FontWeight weight)>;
 
 // Runs broken into lines: at line feeds, and at spaces where a line would pass maxWidth when
-// wrapping. A word longer than a line stays whole. Positions are from the line's left edge.
+// wrapping. A word longer than a line stays whole, unless breakWords splits it between
+// characters over as many lines as it needs (a link, or a script written without spaces).
+// Positions are from the line's left edge.
 struct TextLayout {
     struct Piece {
         int run = 0;
@@ -45,7 +47,7 @@ struct TextLayout {
     float height = 0.0f;
 
     static TextLayout Build(const std::vector<TextRun>& runs, const MeasureFunction& measure, float maxWidth, bool wrap,
-                            float baseSize, float lineSpacing);
+                            float baseSize, float lineSpacing, bool breakWords = false);
 };
 
 } // namespace Platform::UI

@@ -4,10 +4,12 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/DefaultControls.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/InterfaceCanvas.h"
 #include "platform/ui/TextBase.h"
 #include "records/ClearSavePanel.h"
 #include "records/DoubleTapButton.h"
+#include "records/NoteCounter.h"
 #include "records/PiecePaper.h"
 #include "records/SaveManager.h"
 #include "sensing/LevelManager.h"
@@ -57,6 +59,8 @@ protected:
             GameObject& question = canvas.AddChild("Question");
             clear = &canvas.AddComponent<ClearSavePanel>();
             clear->confirmClearPanel = &question;
+            clear->clearButton = &canvas.AddChild("Clear");
+            clear->emptyHint = &canvas.AddChild("Hint");
         });
         Run(0.1f);
     }
@@ -96,7 +100,7 @@ TEST_F(CardTest, ShowsTheRecordInItsOwnUnitAndFormat) {
     EXPECT_TRUE(card->unitPanel->ActiveSelf());
     EXPECT_EQ(card->unitText->GetText(), "%");
     EXPECT_EQ(card->date->GetText(), "5/3/2024 9:07");
-    EXPECT_FLOAT_EQ(card->bubble2->LocalPosition().y, -(3 + std::sqrt(0.5f) * 70));
+    EXPECT_FLOAT_EQ(card->bubble2->LocalPosition().y, -(3 + std::sqrt(0.5f) * card->bubbleMoveRange));
     EXPECT_EQ(card->bubble3->LocalPosition(), (Vector3{0, 0, 0}));
     EXPECT_NEAR(card->circle->EulerAngles().z, 30.0f, 1e-3f);
 
@@ -154,4 +158,44 @@ TEST_F(CardTest, ClearingAsksFirst) {
     clear->ConfirmClear();
     EXPECT_TRUE(SaveManager::Records().empty());
     EXPECT_FALSE(clear->confirmClearPanel->ActiveSelf());
+}
+
+TEST_F(CardTest, WithNothingStoredTheClearControlGivesWayToTheHint) {
+    const auto shown = [&] { return std::pair{clear->clearButton->ActiveSelf(), clear->emptyHint->ActiveSelf()}; };
+    EXPECT_EQ(shown(), std::pair(false, true));
+    store->save(Record(SlopeUnit::Degree, "F1"), "");
+    Run(0.02f);
+    EXPECT_EQ(shown(), std::pair(true, false));
+    store->Clear();
+    Run(0.02f);
+    EXPECT_EQ(shown(), std::pair(false, true));
+}
+
+TEST_F(CardTest, NearItsLimitTheNoteFieldSaysHowManyCharactersAreLeft) {
+    struct Case {
+        std::string note;
+        bool shown;
+        const char* text;
+    };
+    std::string accented;
+    for (int i = 0; i < 250; ++i) {
+        accented += "\u00e9";
+    }
+    const Case cases[] = {
+        {"", false, ""},
+        {std::string(239, 'a'), false, ""},
+        {std::string(240, 'a'), true, "40"},
+        {std::string(280, 'a'), true, "0"},
+        {accented, true, "30"}, // characters, not bytes
+    };
+    const NoteCounter& counter = *card->GetGameObject().GetComponent<NoteCounter>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.note.size());
+        card->inputField->SetText(c.note);
+        Run(0.02f);
+        EXPECT_EQ(counter.label->GetGameObject().ActiveSelf(), c.shown);
+        if (c.shown) {
+            EXPECT_EQ(counter.label->GetText(), c.text);
+        }
+    }
 }

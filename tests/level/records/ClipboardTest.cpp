@@ -195,3 +195,34 @@ TEST_F(ClipboardTest, CardsWithoutHeightShowNothingAndSaySo) {
     list->UpdateScroll({0, 0.5f});
     EXPECT_TRUE(Cards().empty());
 }
+
+TEST_F(ClipboardTest, EachCardIsAsTallAsItsRecordNeeds) {
+    Build(20);
+    // A record with an odd reading takes 480 units, the others 280: pitches of 500 and 300.
+    list->panelHeightOf = [](const MeasureRecord& record, float contentWidth) {
+        EXPECT_EQ(contentWidth, 800.0f);
+        return static_cast<int>(record.var1) % 2 == 1 ? 480.0f : 280.0f;
+    };
+    list->ResetPanels();
+    EXPECT_EQ(ContentHeight(), 10 * 300.0f + 10 * 500.0f + 40);
+    EXPECT_EQ(Cards(), Range(0, 3)) << "down to 1300 units";
+    EXPECT_EQ(CardObject(3).LocalPosition(), (Vector3{400, -(1110 + 1610) / 2.0f, 0}));
+    EXPECT_EQ(UI::RectTransform::Of(CardObject(3)).Size().y, 480.0f);
+    EXPECT_EQ(UI::RectTransform::Of(CardObject(2)).Size().y, 280.0f);
+
+    scroll->SetVerticalNormalizedPosition(0);
+    Run(2 * kFrame);
+    EXPECT_EQ(Cards(), Range(17, 19)) << "card 16 ends at 6710, above 7040 less a card's 300";
+
+    scroll->SetVerticalNormalizedPosition(1);
+    Run(2 * kFrame);
+    const MeasureRecordRef below = SaveManager::Records()[2];
+    list->CardOf(*SaveManager::Records()[1])->removePaper();
+    Run(0.39f);
+    EXPECT_NEAR(list->CardOf(*below)->GetGameObject().LocalPosition().y, -(310 + 610) / 2.0f, 30.0f)
+        << "sliding to its new place";
+    Run(0.06f);
+    EXPECT_EQ(ContentHeight(), 10 * 300.0f + 9 * 500.0f + 40);
+    EXPECT_EQ(list->CardOf(*below)->GetGameObject().LocalPosition(), (Vector3{400, -(310 + 610) / 2.0f, 0}))
+        << "up by the removed card's pitch";
+}

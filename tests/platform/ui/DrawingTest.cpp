@@ -144,6 +144,40 @@ TEST_F(DrawingTest, TextWrapsAtSpacesAndAlignsEachLine) {
     EXPECT_TRUE(texts[2].starts_with("FillText four at 60,")) << texts[2];
 }
 
+TEST_F(DrawingTest, AWordWiderThanTheBoxIsSplitBetweenCharactersWhenAsked) {
+    struct Case {
+        const char* text;
+        bool breakWords;
+        std::vector<std::string> lines;
+    };
+    const std::string accents = "\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9";
+    const std::vector<Case> cases{
+        {"abcdefghijklmnopqrstuvwxy", true, {"abcdefghij", "klmnopqrst", "uvwxy"}},
+        {"hi abcdefghijklmn", true, {"hi ", "abcdefghij", "klmn"}},
+        {"abcdefghij", true, {"abcdefghij"}},
+        {"abcdefghijklmnopqrstuvwxy", false, {"abcdefghijklmnopqrstuvwxy"}},
+        {accents.c_str(), true, {accents.substr(0, 20), accents.substr(20)}}, // characters, not bytes
+    };
+    Text* label = nullptr;
+    engine.Build([&] {
+        label = &DefaultControls::CreateText(*root, "label", "");
+        RectTransform::Of(label->GetGameObject()).Place({0, 1}, {200, 400});
+    });
+    label->FontSize = 40; // 20 pixels a character: 10 characters a line
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        label->SetText(c.text);
+        label->BreakWords = c.breakWords;
+        RecordingCanvas surface;
+        canvas->Draw(surface);
+        std::vector<std::string> lines;
+        for (const std::string& call : surface.Only("FillText")) {
+            lines.push_back(call.substr(9, call.find(" at ") - 9));
+        }
+        EXPECT_EQ(lines, c.lines);
+    }
+}
+
 // Half the size per character, as the recording canvas measures.
 TEST_F(DrawingTest, TextShrinksToItsBoxAndAOneLineTextThenEndsInAnEllipsis) {
     struct Case {

@@ -217,3 +217,33 @@ TEST_F(InputFieldTest, ALongTextScrollsToKeepTheCaretInView) {
     Frame();
     EXPECT_EQ(label.ScrollX, 0.0f);
 }
+
+TEST_F(InputFieldTest, AMultiLineFieldWrapsAndScrollsToKeepTheCaretsLineInView) {
+    field->MultiLine = true;
+    Tap(Center(*field));
+    std::string words;
+    for (int i = 0; i < 20; ++i) {
+        words += "wwww "; // five 22-pixel characters: five words to a 547-pixel line
+    }
+    Type(words);
+    Draw();
+    Frame();
+    Draw();
+    const TextBase& label = *field->TextComponent;
+    const Rect area = RectTransform::Of(label.GetGameObject()).GetRect();
+    constexpr float line = 44 * 1.25f;
+    EXPECT_FLOAT_EQ(label.TextHeight(), 4 * line);
+    EXPECT_NEAR(label.ScrollY, 4 * line - area.height, 1e-3f) << "the last line at the bottom";
+    EXPECT_GE(label.CaretStops().back().bottom, area.YMin() - 1e-3f);
+
+    // The top of the field shows the third line: a tap at its left puts the caret at its start.
+    const Rect shown = RectTransform::Of(label.GetGameObject()).ScreenRect();
+    Tap({shown.XMin() + 2, shown.YMax() - (2 * line - label.ScrollY) - line / 2});
+    EXPECT_EQ(field->CaretPosition(), 2 * 25);
+
+    Keys({Key::Home});
+    Draw();
+    Frame();
+    EXPECT_EQ(label.ScrollY, 0.0f) << "back to the first line";
+    EXPECT_EQ(field->GetText(), words);
+}
