@@ -38,6 +38,7 @@ namespace {
 
 // dp; text in sp.
 constexpr float kTitleHeight = 40;
+constexpr float kHeaderGap = 8; // dp between the header's two controls
 constexpr float kPopupTop = 16; // from the safe area's top: high, clear of the on-screen keyboard
 constexpr float kDialogWidth = 360;
 constexpr float kCardSpacing = 12;
@@ -53,8 +54,9 @@ void AddClearQuestion(GameObject& object, GameObject& header, ClearSavePanel& pa
     Button& clear = AddIconButton(header, "clearButton", {1, 0.5f}, {-EdgeInset, 0}, Icons::Trash);
     // The title stops short of it and of the export control beside it.
     if (GameObject* title = header.Find("Title")) {
-        const float left = EdgeInset * 2 + IconButtonSize * 2;
-        RectTransform::Of(*title).Stretch({0, 0}, {1, 1}, {left, 0}, {left, 0});
+        const float left = EdgeInset * 2 + IconButtonSize;
+        const float right = EdgeInset * 2 + IconButtonSize * 2 + kHeaderGap;
+        RectTransform::Of(*title).Stretch({0, 0}, {1, 1}, {left, 0}, {right, 0});
     }
     clear.OnClick.Add(&panel, [&panel] { panel.TryClear(); });
     panel.clearButton = &clear.GetGameObject();
@@ -158,7 +160,7 @@ UIScreen& AddClipboardScreen(GameObject& parent) {
     AddClearQuestion(frame.screen.GetGameObject(), header, panel);
     auto& sharing = frame.screen.GetGameObject().AddComponent<RecordSharing>();
     Button& exportButton =
-        AddIconButton(header, "exportButton", {1, 0.5f}, {-EdgeInset - IconButtonSize, 0}, Icons::Export);
+        AddIconButton(header, "exportButton", {1, 0.5f}, {-EdgeInset - IconButtonSize - kHeaderGap, 0}, Icons::Export);
     exportButton.OnClick.Add(&sharing, [&sharing] { sharing.ExportAll(); });
     sharing.exportButton = &exportButton.GetGameObject();
     return frame.screen;
