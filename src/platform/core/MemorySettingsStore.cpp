@@ -41,6 +41,14 @@ bool MemorySettingsStore::DeleteKey(std::string_view key) {
     return true;
 }
 
+std::vector<std::string> MemorySettingsStore::Keys(std::string_view prefix) const {
+    std::vector<std::string> keys;
+    for (auto it = values.lower_bound(prefix); it != values.end() && it->first.starts_with(prefix); ++it) {
+        keys.push_back(it->first);
+    }
+    return keys;
+}
+
 void MemorySettingsStore::Put(std::string_view key, Value value) {
     auto it = values.find(key);
     if (it == values.end()) {

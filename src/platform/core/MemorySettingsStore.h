@@ -21,6 +21,7 @@ public:
     bool SetString(std::string_view key, std::string_view value) override;
     bool HasKey(std::string_view key) const override;
     bool DeleteKey(std::string_view key) override;
+    std::vector<std::string> Keys(std::string_view prefix) const override;
 
     const std::map<std::string, Value, std::less<>>& Values() const { return values; }
 

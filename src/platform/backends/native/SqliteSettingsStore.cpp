@@ -2,6 +2,7 @@
 
 #include "platform/backends/native/AsideFile.h"
 #include "platform/core/Log.h"
+#include "platform/core/SettingsChangeSet.h"
 
 #include <sqlite3.h>
 
@@ -30,11 +31,18 @@ private:
 
 bool Exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
 
-std::string Text(const unsigned char* s) { return s ? reinterpret_cast<const char*>(s) : ""; }
+// The column's text with its length: stored text may hold NUL bytes.
+std::string Text(sqlite3_stmt* stmt, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
+    return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(stmt, column))) : std::string();
+}
 
 bool IsLock(int code) { return code == SQLITE_BUSY || code == SQLITE_LOCKED; }
 
 bool IsCorruption(int code) { return code == SQLITE_NOTADB || code == SQLITE_CORRUPT; }
+
+// The failure of the last call on db, read before any later statement replaces it.
+std::string Reason(sqlite3* db) { return sqlite3_errmsg(db); }
 
 // access() also answers for root, where permissions do not hold but a read-only mount does.
 bool IsWritable(const fs::path& file, bool exists) {
@@ -107,8 +115,9 @@ void SqliteSettingsStore::Settle(const Attempt& attempt) {
         return;
     case Outcome::ReadOnly:
         mode = Mode::ReadOnly;
-        Log::Warning("Settings database " + file.string() +
-                     " is read-only; its settings are used and changes are kept in memory for this run");
+        Log::Warning("Settings database " + file.string() + " is read-only" +
+                     (attempt.reason.empty() ? "" : " (" + attempt.reason + ")") +
+                     "; its settings are used and changes are kept in memory for this run");
         return;
     case Outcome::Damaged:
     case Outcome::Failed:
@@ -158,10 +167,12 @@ SqliteSettingsStore::Attempt SqliteSettingsStore::Open() {
     if (!Exec(handle.get(), "PRAGMA journal_mode=WAL") || !Exec(handle.get(), "PRAGMA synchronous=FULL") ||
         !Exec(handle.get(), "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, "
                             "type TEXT NOT NULL CHECK (type IN ('int', 'float', 'string')), value)")) {
+        // The values are read; a file that cannot take a write now (a full disk) still serves them.
         const int code = sqlite3_errcode(handle.get());
-        return {IsLock(code) ? Outcome::Locked : Outcome::Failed, sqlite3_errmsg(handle.get())};
+        return {IsLock(code) ? Outcome::Locked : Outcome::ReadOnly, Reason(handle.get())};
     }
     db = std::move(handle);
+    dataVersion = DataVersion();
     return {Outcome::Open, {}};
 }
 
@@ -178,7 +189,7 @@ SqliteSettingsStore::Attempt SqliteSettingsStore::Load(sqlite3* handle) {
         if (!check || sqlite3_step(check.get()) != SQLITE_ROW) {
             return failure("");
         }
-        if (const std::string verdict = Text(sqlite3_column_text(check.get(), 0)); verdict != "ok") {
+        if (const std::string verdict = Text(check.get(), 0); verdict != "ok") {
             return {Outcome::Damaged, "integrity check: " + verdict};
         }
     }
@@ -194,13 +205,15 @@ SqliteSettingsStore::Attempt SqliteSettingsStore::Load(sqlite3* handle) {
         }
         return {Outcome::Damaged, std::string("not a settings database: ") + sqlite3_errmsg(handle)};
     }
+    std::set<std::string, std::less<>> read;
     int step = SQLITE_ROW;
     while ((step = sqlite3_step(rows.get())) == SQLITE_ROW) {
-        const std::string key = Text(sqlite3_column_text(rows.get(), 0));
+        const std::string key = Text(rows.get(), 0);
+        read.insert(key);
         if (unsaved.contains(key)) {
             continue;
         }
-        const std::string type = Text(sqlite3_column_text(rows.get(), 1));
+        const std::string type = Text(rows.get(), 1);
         const int stored = sqlite3_column_type(rows.get(), 2);
         const sqlite3_int64 whole = sqlite3_column_int64(rows.get(), 2);
         if (type == "int" && stored == SQLITE_INTEGER && whole >= std::numeric_limits<int>::min() &&
@@ -209,14 +222,28 @@ SqliteSettingsStore::Attempt SqliteSettingsStore::Load(sqlite3* handle) {
         } else if (type == "float" && (stored == SQLITE_FLOAT || stored == SQLITE_INTEGER)) {
             Put(key, static_cast<float>(sqlite3_column_double(rows.get(), 2)));
         } else if (type == "string" && stored == SQLITE_TEXT) {
-            Put(key, Text(sqlite3_column_text(rows.get(), 2)));
+            Put(key, Text(rows.get(), 2));
         } else {
+            MemorySettingsStore::DeleteKey(key);
             // Reading it as anything would invent a value; absent, it reads as the key's default.
             Log::Warning("Settings database " + file.string() + ": the value of \"" + key +
                          "\" does not fit its type \"" + type + "\"; it reads as the default");
         }
     }
-    return step == SQLITE_DONE ? Attempt{Outcome::Open, {}} : failure("");
+    if (step != SQLITE_DONE) {
+        return failure("");
+    }
+    // What another instance erased is gone here too, unless this run changed it since.
+    std::vector<std::string> gone;
+    for (const auto& entry : Values()) {
+        if (!read.contains(entry.first) && !unsaved.contains(entry.first)) {
+            gone.push_back(entry.first);
+        }
+    }
+    for (const std::string& key : gone) {
+        MemorySettingsStore::DeleteKey(key);
+    }
+    return {Outcome::Open, {}};
 }
 
 void SqliteSettingsStore::MoveAside(const std::string& reason) {
@@ -232,17 +259,21 @@ void SqliteSettingsStore::MoveAside(const std::string& reason) {
 }
 
 bool SqliteSettingsStore::Save(std::string_view key) {
-    if (mode == Mode::Memory || mode == Mode::ReadOnly) {
-        return false;
-    }
     unsaved.emplace(key);
-    // Locked at the start, nothing may have been read: read it now, then write.
-    if (!db && Open().outcome != Outcome::Open) {
-        return false;
-    }
     const size_t waiting = unsaved.size();
-    sqlite3_busy_timeout(db.get(), Patience());
-    const Attempt written = Flush();
+    return Written(Write([](SettingsChangeSet&) {}), waiting, "\"" + std::string(key) + "\"");
+}
+
+bool SqliteSettingsStore::Transact(const std::function<void(SettingsStore&)>& change) {
+    std::set<std::string, std::less<>> changed;
+    const Attempt written = Write([&](SettingsChangeSet& now) {
+        change(now);
+        changed = now.Changed();
+    });
+    return Written(written, unsaved.size() + changed.size(), "a change");
+}
+
+bool SqliteSettingsStore::Written(const Attempt& written, size_t waiting, const std::string& what) {
     if (written.outcome == Outcome::Locked) {
         if (mode != Mode::Locked) {
             WarnLocked(written.reason);
@@ -251,9 +282,14 @@ bool SqliteSettingsStore::Save(std::string_view key) {
         return false;
     }
     if (written.outcome != Outcome::Open) {
-        Log::Error("Settings write of \"" + std::string(key) + "\" failed: " + written.reason);
+        // A write retried while the cause lasts says so once.
+        if ((mode == Mode::Durable || mode == Mode::Locked) && written.reason != lastFailure) {
+            Log::Error("Settings write of " + what + " failed: " + written.reason);
+        }
+        lastFailure = written.reason;
         return false;
     }
+    lastFailure.clear();
     if (mode == Mode::Locked) {
         Log::Message("Settings database " + file.string() + " is free again; " + std::to_string(waiting) +
                      " kept change(s) written");
@@ -262,30 +298,90 @@ bool SqliteSettingsStore::Save(std::string_view key) {
     return true;
 }
 
-SqliteSettingsStore::Attempt SqliteSettingsStore::Flush() {
-    // Read the failure before the rollback replaces it.
-    const auto failed = [this] {
-        const Attempt failure{IsLock(sqlite3_errcode(db.get())) ? Outcome::Locked : Outcome::Failed,
-                              sqlite3_errmsg(db.get())};
-        Exec(db.get(), "ROLLBACK");
-        return failure;
+SqliteSettingsStore::Attempt SqliteSettingsStore::Write(const std::function<void(SettingsChangeSet&)>& change) {
+    if (mode == Mode::Memory || mode == Mode::ReadOnly) {
+        return {Outcome::Failed, "no writable file"};
+    }
+    // Locked at the start, nothing may have been read: read it now, then write.
+    if (!db) {
+        if (Attempt opened = Open(); opened.outcome != Outcome::Open) {
+            return opened;
+        }
+    }
+    sqlite3_busy_timeout(db.get(), Patience());
+    Attempt failure{Outcome::Open, {}};
+    // Keeps the first failure's cause, read before the rollback (or any later call) replaces it.
+    const auto fail = [&](const std::string& what) {
+        if (failure.outcome == Outcome::Open) {
+            failure = {IsLock(sqlite3_errcode(db.get())) ? Outcome::Locked : Outcome::Failed, what + Reason(db.get())};
+        }
+        return false;
     };
     if (!Exec(db.get(), "BEGIN IMMEDIATE")) {
-        return failed();
+        fail("");
+        return failure;
     }
+    // Under the write lock the file is read again, so that the change applies to what is stored now.
+    if (const Attempt loaded = Load(db.get()); loaded.outcome != Outcome::Open) {
+        Exec(db.get(), "ROLLBACK");
+        return loaded;
+    }
+    SettingsChangeSet now(*this);
+    change(now);
+    std::set<std::string, std::less<>> keys = unsaved;
+    keys.insert(now.Changed().begin(), now.Changed().end());
     Statement upsert(db.get(), "INSERT INTO settings (key, type, value) VALUES (?1, ?2, ?3) "
                                "ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value");
+    bool ok = upsert || fail("");
     Statement erase(db.get(), "DELETE FROM settings WHERE key = ?1");
-    bool ok = upsert && erase;
-    for (auto it = unsaved.begin(); ok && it != unsaved.end(); ++it) {
-        const auto found = Values().find(*it);
-        ok = found == Values().end() ? Step(erase.get(), *it, nullptr) : Step(upsert.get(), *it, &found->second);
+    ok = ok && (erase || fail(""));
+    for (auto it = keys.begin(); ok && it != keys.end(); ++it) {
+        const auto found = now.Values().find(*it);
+        ok = (found == now.Values().end() ? Step(erase.get(), *it, nullptr) : Step(upsert.get(), *it, &found->second)) ||
+             fail("\"" + *it + "\": ");
     }
-    if (!ok || !Exec(db.get(), "COMMIT")) {
-        return failed();
+    ok = ok && (Exec(db.get(), "COMMIT") || fail(""));
+    if (!ok) {
+        Exec(db.get(), "ROLLBACK");
+        return failure;
+    }
+    for (const std::string& key : now.Changed()) {
+        const auto found = now.Values().find(key);
+        if (found == now.Values().end()) {
+            MemorySettingsStore::DeleteKey(key);
+        } else {
+            Put(key, found->second);
+        }
     }
     unsaved.clear();
     return {Outcome::Open, {}};
+}
+
+bool SqliteSettingsStore::Refresh() {
+    if (!db) {
+        // Locked at the start: read the file as soon as it is free, trying once a second.
+        const auto now = std::chrono::steady_clock::now();
+        if (mode != Mode::Locked || now < nextOpen) {
+            return false;
+        }
+        nextOpen = now + std::chrono::seconds(1);
+        if (Open().outcome != Outcome::Open) {
+            return false;
+        }
+        Written(Write([](SettingsChangeSet&) {}), unsaved.size(), "the kept changes");
+        return true;
+    }
+    const long long version = DataVersion();
+    if (version == dataVersion) {
+        return false;
+    }
+    dataVersion = version;
+    return Load(db.get()).outcome == Outcome::Open;
+}
+
+long long SqliteSettingsStore::DataVersion() const {
+    Statement version(db.get(), "PRAGMA data_version");
+    return version && sqlite3_step(version.get()) == SQLITE_ROW ? sqlite3_column_int64(version.get(), 0) : -1;
 }
 
 bool SqliteSettingsStore::SetInt(std::string_view key, int value) {
