@@ -337,8 +337,9 @@ SqliteSettingsStore::Attempt SqliteSettingsStore::Write(const std::function<void
     ok = ok && (erase || fail(""));
     for (auto it = keys.begin(); ok && it != keys.end(); ++it) {
         const auto found = now.Values().find(*it);
-        ok = (found == now.Values().end() ? Step(erase.get(), *it, nullptr) : Step(upsert.get(), *it, &found->second)) ||
-             fail("\"" + *it + "\": ");
+        ok =
+            (found == now.Values().end() ? Step(erase.get(), *it, nullptr) : Step(upsert.get(), *it, &found->second)) ||
+            fail("\"" + *it + "\": ");
     }
     ok = ok && (Exec(db.get(), "COMMIT") || fail(""));
     if (!ok) {

@@ -4,8 +4,8 @@
 
 #include <chrono>
 #include <filesystem>
-#include <memory>
 #include <functional>
+#include <memory>
 #include <set>
 
 struct sqlite3;
