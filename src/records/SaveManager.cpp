@@ -20,7 +20,7 @@ void SaveManager::Awake() {
     saveData = SaveData::Load(store);
     LevelManager::Load(*this);
     if (store.GetInt(oldSaveKey, 0) > 0) {
-        SaveMigration();
+        Commit();
     }
 }
 
@@ -30,10 +30,10 @@ void SaveManager::Update() {
         Show(SaveData::Load(store));
         onReload.Fire();
         if (store.GetInt(oldSaveKey, 0) > 0) {
-            SaveMigration();
+            Commit();
         }
     }
-    if ((!waiting.empty() || migrate) && GetEngine().GetTime().UnscaledTime() >= nextTry) {
+    if (!waiting.empty() && GetEngine().GetTime().UnscaledTime() >= nextTry) {
         Commit();
     }
 }
@@ -135,7 +135,6 @@ void SaveManager::Commit() {
         Platform::Log::Message("The saved readings are written again");
     }
     waiting.clear();
-    migrate = false;
     Show(stored);
 }
 
@@ -168,13 +167,8 @@ std::string SaveManager::CleanNote(std::string_view note) {
     return std::move(clean.text);
 }
 
-void SaveManager::SaveMigration() {
-    migrate = true;
-    Commit();
-}
-
 void SaveManager::Migrate(SaveData& list, Platform::SettingsStore& now) {
-    const int count = migrate ? now.GetInt(oldSaveKey, 0) : 0;
+    const int count = now.GetInt(oldSaveKey, 0);
     if (count <= 0) {
         return;
     }

@@ -57,18 +57,17 @@ private:
 
     void Apply(const Change& change);
     static void ApplyTo(const Change& change, std::vector<MeasureRecordRef>& records);
-    // Writes every waiting change; the shown list follows what is stored.
+    // Writes every waiting change (and converts the older form where it is stored); the shown
+    // list follows what is stored.
     void Commit();
     // Shows the stored list with the waiting changes on it, keeping the records already shown.
     void Show(const SaveData& stored);
-    void SaveMigration();
     // Converts the older form into the front of the list and erases its count, in the
-    // transaction that writes the list; once asked.
+    // transaction that writes the list.
     void Migrate(SaveData& list, Platform::SettingsStore& now);
 
     SaveData saveData;
     std::vector<Change> waiting;
     double nextTry = 0.0;
     bool toldNotSaved = false;
-    bool migrate = false;
 };

@@ -6,7 +6,9 @@
 
 #include <sqlite3.h>
 
+#include <ctime>
 #include <limits>
+#include <utility>
 #include <system_error>
 #include <unistd.h>
 
@@ -67,13 +69,26 @@ std::string ImmutableUri(const fs::path& file) {
     return uri + "?immutable=1";
 }
 
-// Binds the key (and the value with its type, for an upsert) and runs the statement once.
+const char* TypeName(const MemorySettingsStore::Value& value) {
+    static const char* const types[] = {"int", "float", "string"};
+    return types[value.index()];
+}
+
+std::string UtcStamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm parts{};
+    gmtime_r(&now, &parts);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &parts);
+    return text;
+}
+
+// Binds the key (and the value with its type, for a write) and runs the statement once.
 bool Step(sqlite3_stmt* stmt, const std::string& key, const MemorySettingsStore::Value* value) {
     sqlite3_reset(stmt);
     sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
     if (value) {
-        static const char* const types[] = {"int", "float", "string"};
-        sqlite3_bind_text(stmt, 2, types[value->index()], -1, SQLITE_STATIC);
+        sqlite3_bind_text(stmt, 2, TypeName(*value), -1, SQLITE_STATIC);
         if (const int* i = std::get_if<int>(value)) {
             sqlite3_bind_int(stmt, 3, *i);
         } else if (const float* f = std::get_if<float>(value)) {
@@ -85,6 +100,70 @@ bool Step(sqlite3_stmt* stmt, const std::string& key, const MemorySettingsStore:
     }
     return sqlite3_step(stmt) == SQLITE_DONE;
 }
+
+// The statements of a write. A value is written by an update and, where no row has the key, an
+// insert: a table that lost its unique key still takes writes. A row that does not fit its
+// type, or holds another type than the value written, is first copied to a key of its own.
+class Statements {
+public:
+    explicit Statements(sqlite3* handle) : db(handle) {}
+    bool Prepared() const { return row && aside && update && insert && erase; }
+
+    bool Write(const std::string& key, const MemorySettingsStore::Value* value) {
+        if (!KeepMisfit(key, value)) {
+            return false;
+        }
+        if (!value) {
+            return Step(erase.get(), key, nullptr);
+        }
+        return Step(update.get(), key, value) && (sqlite3_changes(db) > 0 || Step(insert.get(), key, value));
+    }
+
+private:
+    bool KeepMisfit(const std::string& key, const MemorySettingsStore::Value* value) {
+        sqlite3_reset(row.get());
+        sqlite3_bind_text(row.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+        const int step = sqlite3_step(row.get());
+        if (step != SQLITE_ROW) {
+            return step == SQLITE_DONE;
+        }
+        const std::string type = Text(row.get(), 0);
+        const int stored = sqlite3_column_type(row.get(), 1);
+        const bool fits = (type == "int" && stored == SQLITE_INTEGER) ||
+                          (type == "float" && (stored == SQLITE_FLOAT || stored == SQLITE_INTEGER)) ||
+                          (type == "string" && stored == SQLITE_TEXT);
+        if (fits && (!value || type == TypeName(*value))) {
+            return true;
+        }
+        const std::string base = key + ".damaged-" + UtcStamp();
+        std::string name = base;
+        for (int n = 2; Taken(name); ++n) {
+            name = base + "-" + std::to_string(n);
+        }
+        sqlite3_reset(aside.get());
+        sqlite3_bind_text(aside.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(aside.get(), 2, name.data(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
+        if (sqlite3_step(aside.get()) != SQLITE_DONE) {
+            return false;
+        }
+        Log::Warning("Settings: the stored value of \"" + key + "\" (type \"" + type +
+                     "\") does not fit what is written over it; it is kept under \"" + name + "\"");
+        return true;
+    }
+
+    bool Taken(const std::string& name) {
+        Statement taken(db, "SELECT 1 FROM settings WHERE key = ?1");
+        sqlite3_bind_text(taken.get(), 1, name.data(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
+        return sqlite3_step(taken.get()) == SQLITE_ROW;
+    }
+
+    sqlite3* db;
+    Statement row{db, "SELECT type, value FROM settings WHERE key = ?1"};
+    Statement aside{db, "INSERT INTO settings (key, type, value) SELECT ?2, type, value FROM settings WHERE key = ?1"};
+    Statement update{db, "UPDATE settings SET type = ?2, value = ?3 WHERE key = ?1"};
+    Statement insert{db, "INSERT INTO settings (key, type, value) VALUES (?1, ?2, ?3)"};
+    Statement erase{db, "DELETE FROM settings WHERE key = ?1"};
+};
 
 } // namespace
 
@@ -151,11 +230,16 @@ SqliteSettingsStore::Attempt SqliteSettingsStore::Open() {
     }
     sqlite3_busy_timeout(handle.get(), Patience());
     Attempt loaded = Load(handle.get());
-    if (!writable && loaded.outcome == Outcome::Failed) {
+    // A file SQLite cannot read through its own companions (a read-only folder, a full disk
+    // that takes no -shm) is read as it is on disk, and only read.
+    const bool readAsItIs = loaded.outcome == Outcome::Failed;
+    if (readAsItIs) {
         raw = nullptr;
         sqlite3_open_v2(ImmutableUri(file).c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
         handle.reset(raw);
-        loaded = Load(handle.get());
+        if (Attempt again = Load(handle.get()); again.outcome == Outcome::Open) {
+            return {Outcome::ReadOnly, writable ? loaded.reason : std::string()};
+        }
     }
     if (loaded.outcome != Outcome::Open) {
         return loaded;
@@ -307,6 +391,7 @@ SqliteSettingsStore::Attempt SqliteSettingsStore::Write(const std::function<void
         if (Attempt opened = Open(); opened.outcome != Outcome::Open) {
             return opened;
         }
+        readLate = true;
     }
     sqlite3_busy_timeout(db.get(), Patience());
     Attempt failure{Outcome::Open, {}};
@@ -330,16 +415,12 @@ SqliteSettingsStore::Attempt SqliteSettingsStore::Write(const std::function<void
     change(now);
     std::set<std::string, std::less<>> keys = unsaved;
     keys.insert(now.Changed().begin(), now.Changed().end());
-    Statement upsert(db.get(), "INSERT INTO settings (key, type, value) VALUES (?1, ?2, ?3) "
-                               "ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value");
-    bool ok = upsert || fail("");
-    Statement erase(db.get(), "DELETE FROM settings WHERE key = ?1");
-    ok = ok && (erase || fail(""));
+    Statements statements(db.get());
+    bool ok = statements.Prepared() || fail("");
     for (auto it = keys.begin(); ok && it != keys.end(); ++it) {
         const auto found = now.Values().find(*it);
-        ok =
-            (found == now.Values().end() ? Step(erase.get(), *it, nullptr) : Step(upsert.get(), *it, &found->second)) ||
-            fail("\"" + *it + "\": ");
+        const MemorySettingsStore::Value* value = found == now.Values().end() ? nullptr : &found->second;
+        ok = statements.Write(*it, value) || fail("\"" + *it + "\": ");
     }
     ok = ok && (Exec(db.get(), "COMMIT") || fail(""));
     if (!ok) {
@@ -370,6 +451,9 @@ bool SqliteSettingsStore::Refresh() {
             return false;
         }
         Written(Write([](SettingsChangeSet&) {}), unsaved.size(), "the kept changes");
+        return true;
+    }
+    if (std::exchange(readLate, false)) {
         return true;
     }
     const long long version = DataVersion();

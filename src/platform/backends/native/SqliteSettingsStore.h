@@ -82,6 +82,8 @@ private:
     std::set<std::string, std::less<>> unsaved;
     long long dataVersion = -1;
     std::string lastFailure;
+    // The file was first read by a write, after a lock at the start: the next Refresh says so.
+    bool readLate = false;
     std::chrono::steady_clock::time_point nextOpen{};
 };
 
