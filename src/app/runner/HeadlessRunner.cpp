@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <set>
 
 namespace App {
 
@@ -75,9 +76,14 @@ std::vector<std::filesystem::path> Outputs(const Options& options, const std::op
     return outputs;
 }
 
-// What an output would overwrite of the run's own inputs, if anything.
+// What an output would overwrite of the run's own inputs or of another output, if anything.
 std::string OverwrittenInput(const Options& options, const std::optional<Script>& script) {
+    std::set<std::filesystem::path> written;
     for (const std::filesystem::path& output : Outputs(options, script)) {
+        std::error_code unresolved;
+        if (!written.insert(std::filesystem::weakly_canonical(std::filesystem::absolute(output), unresolved)).second) {
+            return output.string() + " is named for two outputs of the run; one would destroy the other";
+        }
         for (const auto& input : {options.replay, options.script}) {
             std::error_code ec;
             if (input && std::filesystem::equivalent(output, *input, ec)) {
