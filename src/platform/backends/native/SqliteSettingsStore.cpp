@@ -8,9 +8,9 @@
 
 #include <ctime>
 #include <limits>
-#include <utility>
 #include <system_error>
 #include <unistd.h>
+#include <utility>
 
 namespace Platform {
 
