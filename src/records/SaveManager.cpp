@@ -35,6 +35,9 @@ void SaveManager::Update() {
     }
     if (!waiting.empty() && GetEngine().GetTime().UnscaledTime() >= nextTry) {
         Commit();
+    } else if (waiting.empty()) {
+        // A browser refuses a write only after it was taken.
+        Tell(!store.Failing());
     }
 }
 
@@ -121,21 +124,26 @@ void SaveManager::Commit() {
         },
         stored);
     nextTry = GetEngine().GetTime().UnscaledTime() + 1.0;
-    if (!kept) {
-        if (!std::exchange(toldNotSaved, true)) {
-            Platform::Log::Error("The saved readings could not be written; they are shown, and tried again "
-                                 "every second");
-            if (InfoPopup::Instance) {
-                InfoPopup::Instance->show(Platform::LocalizedString{"Records", "NotSaved"}, false);
-            }
-        }
+    Tell(kept);
+    if (kept) {
+        waiting.clear();
+        Show(stored);
+    }
+}
+
+void SaveManager::Tell(bool saved) {
+    if (saved == !toldNotSaved) {
         return;
     }
-    if (std::exchange(toldNotSaved, false)) {
+    toldNotSaved = !saved;
+    if (saved) {
         Platform::Log::Message("The saved readings are written again");
+        return;
     }
-    waiting.clear();
-    Show(stored);
+    Platform::Log::Error("The saved readings could not be written; they are shown, and tried again every second");
+    if (InfoPopup::Instance) {
+        InfoPopup::Instance->show(Platform::LocalizedString{"Records", "NotSaved"}, false);
+    }
 }
 
 void SaveManager::Show(const SaveData& stored) {

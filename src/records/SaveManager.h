@@ -60,6 +60,8 @@ private:
     // Writes every waiting change (and converts the older form where it is stored); the shown
     // list follows what is stored.
     void Commit();
+    // Tells the user once that readings are not being saved, and logs when they are again.
+    void Tell(bool saved);
     // Shows the stored list with the waiting changes on it, keeping the records already shown.
     void Show(const SaveData& stored);
     // Converts the older form into the front of the list and erases its count, in the

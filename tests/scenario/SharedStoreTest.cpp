@@ -10,10 +10,15 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <fstream>
 #include <map>
+#include <random>
 #include <set>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 // Saved readings where the store is shared or odd: two instances at once, a lock at the start,
@@ -92,10 +97,11 @@ std::vector<std::string> StoredNotes(const ScratchDir& dir) {
     return notes;
 }
 
-// A script that saves a reading every 1.8 s from t, each with the note prefix + its number.
-std::string Saves(const std::string& prefix, int count, double t = 1.0) {
+// A script that saves a reading every 1.8 s from t, each with the note prefix + its number,
+// numbered from first.
+std::string Saves(const std::string& prefix, int count, double t = 1.0, int first = 1) {
     std::string script;
-    for (int i = 1; i <= count; ++i, t += 1.8) {
+    for (int i = first; i < first + count; ++i, t += 1.8) {
         script += std::to_string(t) + " tap saveButton\n" + std::to_string(t + 0.6) + " type " + prefix +
                   std::to_string(i) + "\n" + std::to_string(t + 0.8) + " tap saveConfirm\n";
     }
@@ -312,4 +318,104 @@ TEST(SharedStore, AHugeOlderCountConvertsTheRecordsThereAtOnce) {
     EXPECT_EQ(ReadTrace(dir / "t.jsonl").back()["records"], 3);
     EXPECT_EQ(StoredNotes(dir), (std::vector<std::string>{"", "", "zero"}));
     EXPECT_EQ(Rows(dir).count("last_save"), 0u);
+}
+
+namespace {
+
+// A runner started in the background, to be killed.
+pid_t Spawn(const ScratchDir& dir, const std::string& name, const std::string& script) {
+    WriteFile(dir / (name + ".txt"), script);
+    const std::string command = "exec " + std::string(SPIRIT_LEVEL_BINARY) + " --headless --data-dir " +
+                                (dir / "data").string() + kArguments + "--script " + (dir / (name + ".txt")).string() +
+                                " --trace " + (dir / (name + ".jsonl")).string() + " >/dev/null 2>&1";
+    const pid_t child = fork();
+    if (child == 0) {
+        execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    return child;
+}
+
+// The last simulated time a killed run's trace reached: every action due a few frames before
+// it was done, and acknowledged.
+double ReachedTime(const ScratchDir& dir, const std::string& name) {
+    std::ifstream in(dir / (name + ".jsonl"));
+    double reached = 0.0;
+    for (std::string line; std::getline(in, line);) {
+        if (const auto frame = nlohmann::json::parse(line, nullptr, false); frame.is_object()) {
+            reached = frame["t"].get<double>();
+        }
+    }
+    return reached;
+}
+
+} // namespace
+
+// Two instances on one store, each killed (SIGKILL) at a random moment while one saves, removes
+// and clears and the other saves: the store stays sound and holds every save that either
+// acknowledged, less those a removal may have taken. SPIRIT_KILL_RUNS sets how many runs (the
+// long check: 200).
+TEST(SharedStore, KilledInstancesLoseNoAcknowledgedSave) {
+    const char* wanted = std::getenv("SPIRIT_KILL_RUNS");
+    const int runs = wanted ? std::atoi(wanted) : 4;
+    std::mt19937 random(24);
+    std::uniform_int_distribution<int> delay(10, 700);
+    for (int run = 0; run < runs; ++run) {
+        ScratchDir dir;
+        const bool clears = run % 2 == 0;
+        // With a clear, it comes first, and the other instance starts once it is done: the clear
+        // can take none of the other's saves, and every save is checked.
+        const double first = clears ? 2.5 : 1.0;
+        std::string a = clears ? "0.5 tap clipboardButton\n1.0 tap clearButton\n1.5 tap clearConfirm\n"
+                                 "2.0 tap clipboardClose\n"
+                               : "";
+        a += Saves("a", 3, first);
+        const double removal = first + 3 * 1.8;
+        a += std::to_string(removal) + " tap clipboardButton\n" + std::to_string(removal + 0.8) +
+             " tap recordRemove.0\n" + std::to_string(removal + 1.0) + " tap recordRemove.0\n" +
+             std::to_string(removal + 1.6) + " tap clipboardClose\n" + Saves("a", 3, removal + 2.5, 4);
+        const pid_t first_instance = Spawn(dir, "a", a);
+        while (clears && ReachedTime(dir, "a") < 1.6) {
+            usleep(2000);
+        }
+        const pid_t second_instance = Spawn(dir, "b", Saves("b", 8));
+        usleep(static_cast<useconds_t>(delay(random)) * 1000);
+        kill(first_instance, SIGKILL);
+        usleep(static_cast<useconds_t>(delay(random)) * 1000);
+        kill(second_instance, SIGKILL);
+        waitpid(first_instance, nullptr, 0);
+        waitpid(second_instance, nullptr, 0);
+
+        // A save is acknowledged once the frames after its confirmation ran; a removal may have
+        // happened once its second tap was due.
+        std::set<std::string> acknowledged;
+        const auto note = [](const std::string& prefix, int i) { return prefix + std::to_string(i); };
+        for (const auto& [name, start] : {std::pair<std::string, double>{"a", first}, {"b", 1.0}}) {
+            const double reached = ReachedTime(dir, name);
+            for (int i = 1; i <= (name == "a" ? 6 : 8); ++i) {
+                const double saved = name == "a" && i > 3 ? removal + 2.5 + (i - 4) * 1.8 : start + (i - 1) * 1.8;
+                const double confirmed = saved + 0.8;
+                if (confirmed + 0.1 <= reached) {
+                    acknowledged.insert(note(name, i));
+                }
+            }
+        }
+        const bool removed = ReachedTime(dir, "a") + 0.1 >= removal + 1.0;
+        const auto rows = Rows(dir);
+        std::set<std::string> stored;
+        if (rows.count("local_save") > 0) {
+            const auto list = nlohmann::json::parse(rows.find("local_save")->second, nullptr, false);
+            ASSERT_TRUE(list.is_object()) << "run " << run << ": the list reads whole";
+            for (const auto& record : list["records"]) {
+                stored.insert(record["text"].get<std::string>());
+            }
+        }
+        int lost = 0;
+        for (const std::string& save : acknowledged) {
+            lost += stored.contains(save) ? 0 : 1;
+        }
+        EXPECT_LE(lost, removed ? 1 : 0) << "run " << run << ": " << acknowledged.size() << " acknowledged, "
+                                         << stored.size() << " stored";
+        EXPECT_TRUE(KeptAside(dir, "local_save").empty()) << "run " << run;
+    }
 }

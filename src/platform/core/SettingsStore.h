@@ -33,6 +33,9 @@ public:
     }
     // Takes in what other instances stored since the last call; true when anything came in.
     virtual bool Refresh() { return false; }
+    // Whether writes that returned true were refused since (a browser answers only later);
+    // they are tried again until stored.
+    virtual bool Failing() const { return false; }
 };
 
 } // namespace Platform
