@@ -235,8 +235,9 @@ TEST(SharedStore, TextTheReaderWouldNotGiveBackIsKeptAsideOnceBeforeAWrite) {
          R"({"version":1,"records":[)" + record + R"(,{"text":"a)" + std::string(1, '\0') + std::string(300, 'z') +
              "\"}]}",
          1},
-        {"a rejected value, a repeated and an unknown member",
-         R"({"version":1,"records":[{"var1":"n/a","text":"first","text":"second","site":"north wall"}]})", 1},
+        {"a rejected value", R"({"version":1,"records":[{"var1":"n/a","text":"first"}]})", 1},
+        {"a repeated member", R"({"version":1,"records":[{"text":"first","text":"second"}]})", 1},
+        {"an unknown member", R"({"version":1,"records":[{"text":"first","site":"north wall"}]})", 1},
         {"cut short", R"({"version":1,"records":[)" + record + "," + record + R"(,{"var1":3,"te)", 2},
     };
     for (const Case& c : cases) {
