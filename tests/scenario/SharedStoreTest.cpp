@@ -328,7 +328,8 @@ pid_t Spawn(const ScratchDir& dir, const std::string& name, const std::string& s
     WriteFile(dir / (name + ".txt"), script);
     const std::string command = "exec " + std::string(SPIRIT_LEVEL_BINARY) + " --headless --data-dir " +
                                 (dir / "data").string() + kArguments + "--script " + (dir / (name + ".txt")).string() +
-                                " --trace " + (dir / (name + ".jsonl")).string() + " >/dev/null 2>&1";
+                                " --trace " + (dir / (name + ".jsonl")).string() + " >/dev/null 2>" +
+                                (dir / (name + ".log")).string();
     const pid_t child = fork();
     if (child == 0) {
         execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
@@ -416,7 +417,8 @@ TEST(SharedStore, KilledInstancesLoseNoAcknowledgedSave) {
             lost += stored.contains(save) ? 0 : 1;
         }
         EXPECT_LE(lost, removed ? 1 : 0) << "run " << run << ": " << acknowledged.size() << " acknowledged, "
-                                         << stored.size() << " stored";
+                                         << stored.size() << " stored\n"
+                                         << ReadFile(dir / "a.log") << ReadFile(dir / "b.log");
         EXPECT_TRUE(KeptAside(dir, "local_save").empty()) << "run " << run;
     }
 }

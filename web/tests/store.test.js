@@ -8,9 +8,12 @@ const web = h.servedInBrowser();
 
 // Saves a reading with a note through the save popup, as a finger would.
 async function save(page, note) {
+  await page.bringToFront(); // a tab in the background draws no frames
   await page.evaluate(() => spiritLevel.act("tap saveButton"));
   await page.waitForFunction(() => spiritLevel.state().screens.includes("save"));
+  await h.appSeconds(page, 0.6); // the popup opens
   await page.evaluate((n) => spiritLevel.act("type " + n), note);
+  await h.appSeconds(page, 0.2);
   await page.evaluate(() => spiritLevel.act("tap saveConfirm"));
   await page.waitForFunction(() => !spiritLevel.state().screens.includes("save"), null, { timeout: 5000 });
 }
@@ -29,7 +32,10 @@ const storedNotes = (page) => page.evaluate(() => new Promise((resolve, reject) 
   };
 }));
 
-const records = (page, n) => page.waitForFunction((c) => spiritLevel.state().records === c, n, { timeout: 10000 });
+async function records(page, n) {
+  await page.bringToFront();
+  await page.waitForFunction((c) => spiritLevel.state().records === c, n, { timeout: 10000 });
+}
 
 test("two tabs on one store keep every save and show each other's", async () => {
   const { context, page: first } = await h.phonePage(web.browser);
@@ -48,8 +54,10 @@ test("two tabs on one store keep every save and show each other's", async () => 
   await records(second, 6);
   assert.deepEqual((await storedNotes(first)).sort(), ["a1", "a2", "a3", "b1", "b2", "b3"]);
   // A clear in one tab stays cleared when the other saves.
+  await first.bringToFront();
   await first.evaluate(() => spiritLevel.act("tap clipboardButton"));
   await first.waitForFunction(() => spiritLevel.state().screens.includes("clipboard"));
+  await h.appSeconds(first, 0.6);
   await first.evaluate(() => spiritLevel.act("tap clearButton"));
   await h.appSeconds(first, 0.5);
   await first.evaluate(() => spiritLevel.act("tap clearConfirm"));
@@ -89,6 +97,6 @@ test("a write the browser refuses is reported, kept on screen and written once i
     await h.appSeconds(page, 0.2);
     notes = await storedNotes(page);
   }
-  assert.deepEqual(notes, ["kept"], "tried again until stored");
+  assert.deepEqual(notes, ["kept"], "tried again until stored\n" + page.lines.join("\n"));
   await context.close();
 });

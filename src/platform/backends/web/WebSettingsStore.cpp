@@ -128,7 +128,12 @@ bool WebSettingsStore::Transact(const std::function<void(SettingsStore& now)>& c
             Put(key, found->second);
         }
     }
-    return now.Changed().empty() || Write(now.Changed());
+    // Kept in memory either way: a write the page refuses is tried again from memory until it
+    // is stored, and Failing() says so meanwhile.
+    if (!now.Changed().empty()) {
+        Write(now.Changed());
+    }
+    return true;
 }
 
 void WebSettingsStore::TakeOutcomes() {
