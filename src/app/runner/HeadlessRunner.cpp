@@ -10,6 +10,7 @@
 #include "platform/backends/native/SqliteSettingsStore.h"
 #include "platform/core/Log.h"
 #include "platform/core/MemorySettingsStore.h"
+#include "platform/core/Utf8.h"
 #include "platform/render/Renderer.h"
 #include "platform/sensors/ConstantSource.h"
 #include "platform/sensors/ReplaySource.h"
@@ -94,6 +95,22 @@ std::string OverwrittenInput(const Options& options, const std::optional<Script>
     return "";
 }
 
+// Makes the settings folder where it is absent; what cannot be a folder is bad input (a read-only
+// folder is still read).
+std::string UsableDataDir(const std::filesystem::path& dir) {
+    if (dir.empty()) {
+        return "";
+    }
+    std::error_code made;
+    std::filesystem::create_directories(dir, made);
+    std::error_code kind;
+    if (!std::filesystem::is_directory(dir, kind)) {
+        return "--data-dir: cannot use the folder " + Platform::Utf8::Quote(dir.string()) +
+               (made ? ": " + made.message() : std::string());
+    }
+    return "";
+}
+
 } // namespace
 
 HeadlessRunner::HeadlessRunner(Options options_) : options(std::move(options_)), state(std::make_unique<State>()) {}
@@ -124,6 +141,9 @@ std::optional<int> HeadlessRunner::Prepare(std::string& error) {
         return 2;
     }
     if (error = OverwrittenInput(options, state->script); !error.empty()) {
+        return 2;
+    }
+    if (error = UsableDataDir(options.dataDir); !error.empty()) {
         return 2;
     }
     if (options.trace) {

@@ -104,21 +104,6 @@ std::string IsNotAFile(const std::string& dir) {
     return file ? "expected a folder, got the file " + Platform::Utf8::Quote(dir) : "";
 }
 
-// A folder the settings can live in, made when absent (a read-only one is still read).
-std::string UsableFolder(const std::filesystem::path& dir) {
-    if (dir.empty()) {
-        return "expected a folder, got an empty name";
-    }
-    std::error_code ec;
-    std::filesystem::create_directories(dir, ec);
-    std::error_code kind;
-    if (!std::filesystem::is_directory(dir, kind)) {
-        return "cannot use the folder " + Platform::Utf8::Quote(dir.string()) +
-               (ec ? ": " + ec.message() : std::string());
-    }
-    return "";
-}
-
 std::string IsADemo(const std::string& name) {
     return Demos().contains(name) ? ""
                                   : "no demo is named " + Platform::Utf8::Quote(name) + "; known: render, controls";
@@ -185,10 +170,8 @@ std::optional<int> ParseCommandLine(int argc, char** argv, Options& options) {
     cli.add_option("--locale", options.locale, "The system language the app sees, such as pl-PL");
     try {
         cli.parse(argc, argv);
-        if (cli.count("--data-dir") > 0) {
-            if (const std::string problem = UsableFolder(options.dataDir); !problem.empty()) {
-                throw CLI::ValidationError("--data-dir", problem);
-            }
+        if (cli.count("--data-dir") > 0 && options.dataDir.empty()) {
+            throw CLI::ValidationError("--data-dir", "expected a folder, got an empty name");
         }
     } catch (const CLI::ParseError& e) {
         return cli.exit(e) == 0 ? 0 : 2;

@@ -49,6 +49,16 @@ std::vector<std::string> MemorySettingsStore::Keys(std::string_view prefix) cons
     return keys;
 }
 
+void MemorySettingsStore::Adopt(const MemorySettingsStore& other, const std::set<std::string, std::less<>>& keys) {
+    for (const std::string& key : keys) {
+        if (const auto found = other.values.find(key); found != other.values.end()) {
+            Put(key, found->second);
+        } else {
+            MemorySettingsStore::DeleteKey(key);
+        }
+    }
+}
+
 void MemorySettingsStore::Put(std::string_view key, Value value) {
     auto it = values.find(key);
     if (it == values.end()) {

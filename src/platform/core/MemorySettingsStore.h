@@ -3,6 +3,7 @@
 #include "platform/core/SettingsStore.h"
 
 #include <map>
+#include <set>
 #include <string>
 #include <variant>
 
@@ -27,6 +28,8 @@ public:
 
 protected:
     void Put(std::string_view key, Value value);
+    // Takes the values of keys from other, erasing those it lacks.
+    void Adopt(const MemorySettingsStore& other, const std::set<std::string, std::less<>>& keys);
 
 private:
     template <typename T>

@@ -16,6 +16,7 @@
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -496,4 +497,26 @@ TEST(SqliteSettingsStore, TwoStoresOnOneFileSeeEachOthersChanges) {
     ASSERT_TRUE(second.DeleteKey("only"));
     EXPECT_TRUE(first.Refresh());
     EXPECT_FALSE(first.HasKey("only"));
+}
+
+// Instances starting at once on a fresh file: one that finds the table just made by another
+// does not take the file for someone else's (at worst it finds it locked, and reads it later).
+TEST(SqliteSettingsStore, SeveralStartingAtOnceOnAFreshFileAllUseIt) {
+    for (int trial = 0; trial < 100; ++trial) {
+        TempDir dir;
+        const fs::path file = dir.path / "settings.db";
+        std::vector<std::thread> starts;
+        std::vector<SqliteSettingsStore::Mode> modes(4, SqliteSettingsStore::Mode::Memory);
+        for (size_t i = 0; i < modes.size(); ++i) {
+            starts.emplace_back([&, i] { modes[i] = SqliteSettingsStore(file).GetMode(); });
+        }
+        for (std::thread& start : starts) {
+            start.join();
+        }
+        ASSERT_TRUE(AsideFiles(dir.path).empty()) << "trial " << trial;
+        for (const SqliteSettingsStore::Mode mode : modes) {
+            EXPECT_TRUE(mode == SqliteSettingsStore::Mode::Durable || mode == SqliteSettingsStore::Mode::Locked)
+                << "trial " << trial;
+        }
+    }
 }

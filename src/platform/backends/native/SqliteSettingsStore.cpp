@@ -277,36 +277,46 @@ SqliteSettingsStore::Attempt SqliteSettingsStore::Load(sqlite3* handle) {
             return {Outcome::Damaged, "integrity check: " + verdict};
         }
     }
-    Statement rows(handle, "SELECT key, type, value FROM settings");
-    if (!rows) {
+    const auto count = [handle](const char* sql) {
+        Statement counted(handle, sql);
+        return counted && sqlite3_step(counted.get()) == SQLITE_ROW ? sqlite3_column_int(counted.get(), 0) : -1;
+    };
+    std::optional<Statement> rows;
+    for (int tries = 0; !rows.emplace(handle, "SELECT key, type, value FROM settings"); ++tries) {
         if (IsLock(sqlite3_errcode(handle)) || IsCorruption(sqlite3_errcode(handle))) {
             return failure("");
         }
-        // A fresh database has no tables yet; one with tables but not ours is someone else's.
-        Statement tables(handle, "SELECT count(*) FROM sqlite_schema");
-        if (tables && sqlite3_step(tables.get()) == SQLITE_ROW && sqlite3_column_int(tables.get(), 0) == 0) {
+        // A fresh database has no tables yet; one with tables but not ours is someone else's,
+        // unless another instance has just made ours (the schema changes under the count).
+        const std::string reason = Reason(handle);
+        const int tables = count("SELECT count(*) FROM sqlite_schema");
+        if (tables == 0) {
             return {Outcome::Open, {}};
         }
-        return {Outcome::Damaged, std::string("not a settings database: ") + sqlite3_errmsg(handle)};
+        const int ours = count("SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'settings'");
+        if ((tables < 0 || ours > 0) && tries < 3) {
+            continue;
+        }
+        return {Outcome::Damaged, "not a settings database: " + reason};
     }
     std::set<std::string, std::less<>> read;
     int step = SQLITE_ROW;
-    while ((step = sqlite3_step(rows.get())) == SQLITE_ROW) {
-        const std::string key = Text(rows.get(), 0);
+    while ((step = sqlite3_step(rows->get())) == SQLITE_ROW) {
+        const std::string key = Text(rows->get(), 0);
         read.insert(key);
         if (unsaved.contains(key)) {
             continue;
         }
-        const std::string type = Text(rows.get(), 1);
-        const int stored = sqlite3_column_type(rows.get(), 2);
-        const sqlite3_int64 whole = sqlite3_column_int64(rows.get(), 2);
+        const std::string type = Text(rows->get(), 1);
+        const int stored = sqlite3_column_type(rows->get(), 2);
+        const sqlite3_int64 whole = sqlite3_column_int64(rows->get(), 2);
         if (type == "int" && stored == SQLITE_INTEGER && whole >= std::numeric_limits<int>::min() &&
             whole <= std::numeric_limits<int>::max()) {
             Put(key, static_cast<int>(whole));
         } else if (type == "float" && (stored == SQLITE_FLOAT || stored == SQLITE_INTEGER)) {
-            Put(key, static_cast<float>(sqlite3_column_double(rows.get(), 2)));
+            Put(key, static_cast<float>(sqlite3_column_double(rows->get(), 2)));
         } else if (type == "string" && stored == SQLITE_TEXT) {
-            Put(key, Text(rows.get(), 2));
+            Put(key, Text(rows->get(), 2));
         } else {
             MemorySettingsStore::DeleteKey(key);
             // Reading it as anything would invent a value; absent, it reads as the key's default.
@@ -427,14 +437,7 @@ SqliteSettingsStore::Attempt SqliteSettingsStore::Write(const std::function<void
         Exec(db.get(), "ROLLBACK");
         return failure;
     }
-    for (const std::string& key : now.Changed()) {
-        const auto found = now.Values().find(key);
-        if (found == now.Values().end()) {
-            MemorySettingsStore::DeleteKey(key);
-        } else {
-            Put(key, found->second);
-        }
-    }
+    Adopt(now, now.Changed());
     unsaved.clear();
     return {Outcome::Open, {}};
 }

@@ -120,14 +120,7 @@ bool WebSettingsStore::Transact(const std::function<void(SettingsStore& now)>& c
     TakeIncoming();
     SettingsChangeSet now(*this);
     change(now);
-    for (const std::string& key : now.Changed()) {
-        const auto found = now.Values().find(key);
-        if (found == now.Values().end()) {
-            MemorySettingsStore::DeleteKey(key);
-        } else {
-            Put(key, found->second);
-        }
-    }
+    Adopt(now, now.Changed());
     // Kept in memory either way: a write the page refuses is tried again from memory until it
     // is stored, and Failing() says so meanwhile.
     if (!now.Changed().empty()) {
