@@ -19,8 +19,14 @@ void SaveManager::Awake() {
     const Platform::SettingsStore& store = GetEngine().Settings();
     saveData = SaveData::Load(store);
     LevelManager::Load(*this);
-    if (store.GetInt(oldSaveKey, 0) > 0) {
-        Commit();
+    ConvertOlderForm();
+}
+
+void SaveManager::ConvertOlderForm() {
+    const bool asked = std::any_of(waiting.begin(), waiting.end(),
+                                   [](const Change& change) { return change.kind == Change::Kind::Convert; });
+    if (!asked && GetEngine().Settings().GetInt(oldSaveKey, 0) > 0) {
+        Apply({Change::Kind::Convert, nullptr});
     }
 }
 
@@ -29,9 +35,7 @@ void SaveManager::Update() {
     if (store.Refresh()) {
         Show(SaveData::Load(store));
         onReload.Fire();
-        if (store.GetInt(oldSaveKey, 0) > 0) {
-            Commit();
-        }
+        ConvertOlderForm();
     }
     if (!waiting.empty() && GetEngine().GetTime().UnscaledTime() >= nextTry) {
         Commit();
@@ -108,6 +112,8 @@ void SaveManager::ApplyTo(const Change& change, std::vector<MeasureRecordRef>& r
     }
     case Change::Kind::Clear:
         records.clear();
+        return;
+    case Change::Kind::Convert: // done on the stored list alone, in every commit
         return;
     }
 }

@@ -51,7 +51,7 @@ protected:
 private:
     // One change to the stored list, kept until it is written.
     struct Change {
-        enum class Kind { Save, Remove, Clear } kind;
+        enum class Kind { Save, Remove, Clear, Convert } kind;
         MeasureRecordRef record;
     };
 
@@ -64,6 +64,8 @@ private:
     void Tell(bool saved);
     // Shows the stored list with the waiting changes on it, keeping the records already shown.
     void Show(const SaveData& stored);
+    // Asks for the older form to be converted where it is stored.
+    void ConvertOlderForm();
     // Converts the older form into the front of the list and erases its count, in the
     // transaction that writes the list.
     void Migrate(SaveData& list, Platform::SettingsStore& now);
