@@ -118,7 +118,7 @@ TEST_F(RecordStoreTest, FloatsReadBackBitExact) {
         saved.insert(saved.begin(), angle(random));
         records.save(Record(saved.front()), "");
     }
-    for (const float odd : {std::nextafter(0.1f, 1.0f), std::numeric_limits<float>::denorm_min()}) {
+    for (const float odd : {std::nextafter(0.1f, 1.0f), std::numeric_limits<float>::denorm_min(), -0.0f}) {
         records.save(Record(odd), "");
         saved.insert(saved.begin(), odd);
     }
