@@ -9,8 +9,8 @@
 using namespace Platform;
 namespace fs = std::filesystem;
 
-// Any file where the settings database should be: the store opens, takes a write, and keeps
-// whatever it had to move aside byte for byte.
+// Any file where the settings database should be: the store opens, takes a write (or says it
+// could not), and keeps whatever it had to move aside byte for byte.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Fuzz::QuietLog();
     static const fs::path dir = [] {
@@ -22,9 +22,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const fs::path file = dir / "settings.db";
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     std::ofstream(file, std::ios::binary) << bytes;
+    bool durable = false;
     {
         SqliteSettingsStore store(file, std::chrono::milliseconds(0));
-        Fuzz::Check(store.SetInt("fuzz", 1) == store.IsDurable(), "a write succeeds exactly when durable");
+        durable = store.SetInt("fuzz", 1);
+        Fuzz::Check(durable == store.IsDurable(), "a write succeeds exactly when durable");
         Fuzz::Check(store.GetInt("fuzz") == 1, "a written value reads back");
     }
     for (const auto& entry : fs::directory_iterator(dir)) {
@@ -36,7 +38,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             Fuzz::Check(kept == bytes, "the damaged file is kept as it was");
         }
     }
-    SqliteSettingsStore again(file, std::chrono::milliseconds(0));
-    Fuzz::Check(again.GetInt("fuzz") == 1, "the write survives reopening");
+    if (durable) {
+        SqliteSettingsStore again(file, std::chrono::milliseconds(0));
+        Fuzz::Check(again.GetInt("fuzz") == 1, "the write survives reopening");
+    }
     return 0;
 }

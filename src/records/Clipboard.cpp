@@ -29,6 +29,8 @@ void Clipboard::Start() {
         SaveManager::Instance->onClear.Add(this, [this] { HideAll(); });
         SaveManager::Instance->onRemove.Remove(this);
         SaveManager::Instance->onRemove.Add(this, [this](const MeasureRecordRef& r) { RemovePanelAnimated(r); });
+        SaveManager::Instance->onReload.Remove(this);
+        SaveManager::Instance->onReload.Add(this, [this] { ResetPanels(); });
     }
 }
 
@@ -43,6 +45,7 @@ void Clipboard::OnDestroy() {
     if (SaveManager::Instance) {
         SaveManager::Instance->onClear.Remove(this);
         SaveManager::Instance->onRemove.Remove(this);
+        SaveManager::Instance->onReload.Remove(this);
     }
 }
 

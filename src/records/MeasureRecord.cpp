@@ -4,6 +4,9 @@
 #include "platform/core/SettingsStore.h"
 #include "sensing/LevelManager.h"
 
+#include <charconv>
+#include <set>
+
 MeasureRecord::MeasureRecord(float var1_, float var2_, float var3_, float rot_, const Platform::DateTime& dt,
                              std::string text_)
     : var1(var1_), var2(var2_), var3(var3_), rot(rot_), day(dt.day), month(dt.month), year(dt.year), hour(dt.hour),
@@ -12,6 +15,24 @@ MeasureRecord::MeasureRecord(float var1_, float var2_, float var3_, float rot_, 
 
 MeasureRecord MeasureRecord::loadStruct(const Platform::SettingsStore& store, int nr) {
     return loadStruct(store, std::string(mainKey) + std::to_string(nr));
+}
+
+std::vector<int> MeasureRecord::StoredNumbers(const Platform::SettingsStore& store, int count) {
+    std::set<int> numbers;
+    for (const std::string& key : store.Keys(mainKey)) {
+        const std::string_view rest = std::string_view(key).substr(mainKey.size());
+        int n = -1;
+        const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), n);
+        const std::string_view field(end, static_cast<size_t>(rest.data() + rest.size() - end));
+        const bool known = field == var1key || field == var2key || field == var3key || field == rotKey ||
+                           field == dayKey || field == monthKey || field == yearKey || field == hourKey ||
+                           field == minuteKey || field == textKey;
+        const bool canonical = end != rest.data() && (rest[0] != '0' || end == rest.data() + 1);
+        if (error == std::errc() && canonical && n >= 0 && n < count && known) {
+            numbers.insert(n);
+        }
+    }
+    return {numbers.begin(), numbers.end()};
 }
 
 MeasureRecord MeasureRecord::loadStruct(const Platform::SettingsStore& store, const std::string& key) {

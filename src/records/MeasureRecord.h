@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <vector>
 
 namespace Platform {
 class SettingsStore;
@@ -53,6 +54,8 @@ struct MeasureRecord {
 
     // A record of the older form under "key" + nr; missing numbers read as 1000.
     static MeasureRecord loadStruct(const Platform::SettingsStore& store, int nr);
+    // The numbers below count of the records the older form holds, in order.
+    static std::vector<int> StoredNumbers(const Platform::SettingsStore& store, int count);
     static MeasureRecord loadStruct(const Platform::SettingsStore& store, const std::string& key);
 
     static constexpr auto Fields() {

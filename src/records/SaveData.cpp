@@ -28,11 +28,10 @@ void KeepAside(Platform::SettingsStore& store, std::string_view text) {
     for (int n = 2; store.HasKey(key); ++n) {
         key = base + "-" + std::to_string(n);
     }
-    if (store.SetString(key, text)) {
-        Platform::Log::Error("The saved readings could not be read whole; the text is kept under \"" + key + "\"");
-    } else {
-        Platform::Log::Error("The saved readings could not be read whole, and keeping the text aside failed");
-    }
+    store.SetString(key, text);
+    Platform::Log::Error("The saved readings could not be read whole; before they are written the text is kept "
+                         "under \"" +
+                         key + "\"");
 }
 
 } // namespace
@@ -50,6 +49,12 @@ std::string SaveData::ToText() const {
     return text;
 }
 
+std::string SaveData::ToText(const MeasureRecord& record) {
+    std::string text;
+    JsonSerializer::AppendText(text, record);
+    return text;
+}
+
 std::optional<SaveData> SaveData::FromText(std::string_view text, bool& damaged) {
     damaged = true;
     if (Platform::JsonText::NestsTooDeep(text)) {
@@ -59,10 +64,9 @@ std::optional<SaveData> SaveData::FromText(std::string_view text, bool& damaged)
     }
     SaveData data;
     SaveDataReader reader(data);
-    if (!Json::sax_parse(text.begin(), text.end(), &reader)) {
-        if (reader.NotAnObject()) {
-            Platform::Log::Warning("The saved readings are not a JSON object");
-        }
+    Json::sax_parse(text.begin(), text.end(), &reader);
+    if (reader.NotAnObject()) {
+        Platform::Log::Warning("The saved readings are not a JSON object");
         return std::nullopt;
     }
     damaged = reader.Damaged();
@@ -77,15 +81,34 @@ bool SaveData::Save(Platform::SettingsStore& store) const {
     return true;
 }
 
-SaveData SaveData::Load(Platform::SettingsStore& store) {
+SaveData SaveData::Load(const Platform::SettingsStore& store, bool* damaged) {
+    bool lost = false;
     const std::string text = store.GetString(SaveKey);
-    if (text.empty()) {
-        return {};
+    std::optional<SaveData> data = text.empty() ? SaveData{} : FromText(text, lost);
+    if (lost) {
+        Platform::Log::Warning("The saved readings could not be read whole; the app shows what could be read");
     }
-    bool damaged = false;
-    std::optional<SaveData> data = FromText(text, damaged);
     if (damaged) {
-        KeepAside(store, text);
+        *damaged = lost;
     }
     return data ? std::move(*data) : SaveData{};
+}
+
+bool SaveData::Change(Platform::SettingsStore& store,
+                      const std::function<void(SaveData& list, Platform::SettingsStore& now)>& change,
+                      SaveData& stored) {
+    SaveData written;
+    const bool kept = store.Transact([&](Platform::SettingsStore& now) {
+        bool damaged = false;
+        written = Load(now, &damaged);
+        if (damaged) {
+            KeepAside(now, now.GetString(SaveKey));
+        }
+        change(written, now);
+        now.SetString(SaveKey, written.ToText());
+    });
+    if (kept) {
+        stored = std::move(written);
+    }
+    return kept;
 }

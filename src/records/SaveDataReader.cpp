@@ -19,11 +19,27 @@ bool SaveDataReader::binary(binary_t&) { return Value(Scalar{Scalar::Kind::Null}
 
 bool SaveDataReader::parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) {
     Platform::Log::Warning(std::string("The saved readings are not valid JSON: ") + error.what());
+    damaged = true;
+    // A list cut short keeps every record that was whole before the cut.
+    if (recordOpen) {
+        data.records.pop_back();
+    }
     return false;
 }
 
 bool SaveDataReader::key(string_t& value) {
     member = value;
+    if (levels.back() != Level::Root && levels.back() != Level::Record) {
+        return true;
+    }
+    // A member the reader does not know, or one given twice, would be lost at the next write.
+    std::set<std::string>& names = seen[levels.size() - 1];
+    const bool known = levels.back() == Level::Record ? IsMember() : member == "version" || member == "records";
+    if (!known || !names.insert(member).second) {
+        Platform::Log::Warning("The saved readings hold " + std::string(known ? "a repeated" : "an unknown") +
+                               " member \"" + member + "\"");
+        damaged = true;
+    }
     return true;
 }
 
@@ -31,6 +47,7 @@ bool SaveDataReader::start_object(std::size_t) { return Open(true); }
 bool SaveDataReader::start_array(std::size_t) { return Open(false); }
 
 bool SaveDataReader::end_object() {
+    recordOpen = recordOpen && levels.back() != Level::Record;
     levels.pop_back();
     return true;
 }
@@ -45,6 +62,7 @@ bool SaveDataReader::Open(bool object) {
     if (levels.empty()) {
         notObject = !object;
         levels.push_back(object ? Level::Root : Level::Skipped);
+        seen.resize(1);
         return object;
     }
     Level next = Level::Skipped;
@@ -58,6 +76,7 @@ bool SaveDataReader::Open(bool object) {
     case Level::Records:
         if (object) {
             data.records.push_back(std::make_shared<MeasureRecord>());
+            recordOpen = true;
             next = Level::Record;
         } else {
             damaged = true;
@@ -66,12 +85,16 @@ bool SaveDataReader::Open(bool object) {
     case Level::Record:
         if (IsMember()) {
             Reject("a single value");
+            NoAngle();
         }
         break;
     case Level::Skipped:
         break;
     }
     levels.push_back(next);
+    // Members are checked in the root and in each record.
+    seen.resize(levels.size());
+    seen.back().clear();
     return true;
 }
 
@@ -83,7 +106,7 @@ bool SaveDataReader::Value(const Scalar& value) {
     switch (levels.back()) {
     case Level::Root:
         if (member == "version") {
-            Whole(value, data.version);
+            damaged = !Whole(value, data.version) || damaged;
         } else if (member == "records") {
             damaged = true;
         }
@@ -110,12 +133,26 @@ void SaveDataReader::Assign(const Scalar& value) {
         MeasureRecord::Fields());
 }
 
+void SaveDataReader::NoAngle() {
+    MeasureRecord& record = *data.records.back();
+    std::apply(
+        [&](const auto&... field) {
+            const auto none = [&](auto& out) {
+                if constexpr (std::is_same_v<std::decay_t<decltype(out)>, float>) {
+                    out = std::numeric_limits<float>::quiet_NaN();
+                }
+            };
+            static_cast<void>(((member == field.name && (none(record.*(field.member)), true)) || ...));
+        },
+        MeasureRecord::Fields());
+}
+
 bool SaveDataReader::IsMember() const {
     return std::apply([&](const auto&... field) { return ((member == field.name) || ...); }, MeasureRecord::Fields());
 }
 
 template <typename V>
-bool SaveDataReader::Read(const Scalar& value, V& out) const {
+bool SaveDataReader::Read(const Scalar& value, V& out) {
     using Kind = Scalar::Kind;
     if constexpr (std::is_same_v<V, float>) {
         // JSON has no NaN: an angle that was none was written as null.
@@ -128,6 +165,8 @@ bool SaveDataReader::Read(const Scalar& value, V& out) const {
                                                              : value.number;
         if ((value.kind != Kind::Integer && value.kind != Kind::Unsigned && value.kind != Kind::Float) ||
             std::isinf(static_cast<float>(number))) {
+            // Not a reading: shown as a dash, as an angle that was none.
+            out = std::numeric_limits<float>::quiet_NaN();
             Reject("a number in range");
             return false;
         }
@@ -159,7 +198,7 @@ bool SaveDataReader::Read(const Scalar& value, V& out) const {
     }
 }
 
-bool SaveDataReader::Whole(const Scalar& value, int& out) const {
+bool SaveDataReader::Whole(const Scalar& value, int& out) {
     using Kind = Scalar::Kind;
     double number = 0.0;
     switch (value.kind) {
@@ -185,7 +224,8 @@ bool SaveDataReader::Whole(const Scalar& value, int& out) const {
     return true;
 }
 
-void SaveDataReader::Reject(std::string_view expected) const {
+void SaveDataReader::Reject(std::string_view expected) {
+    damaged = true;
     Platform::Log::Warning("A saved reading's \"" + member + "\" is not " + std::string(expected) +
                            "; it keeps its default");
 }

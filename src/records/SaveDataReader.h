@@ -4,14 +4,16 @@
 #include "records/SaveData.h"
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 // Reads the stored list straight from its text, event by event, without a document in
-// between: a list of 10,000 records loads several times faster. Follows the reading rules of
-// the JSON layer (unknown members ignored, a member of the wrong kind keeps its default with a
-// log line), reads a null angle as NaN, and notes whatever it had to leave out.
+// between: a list of 10,000 records loads several times faster. A member of the wrong kind
+// keeps its default (an angle reads as none) with a log line, a null angle reads as NaN, and
+// whatever the next write would not give back (a rejected value, an unknown or repeated member,
+// a part left out, a cut) marks the text damaged. A text cut short keeps its whole records.
 class SaveDataReader : public nlohmann::json_sax<Platform::Json> {
 public:
     explicit SaveDataReader(SaveData& into) : data(into) {}
@@ -53,14 +55,19 @@ private:
     bool Open(bool object);
     void Assign(const Scalar& value);
     bool IsMember() const;
+    // The angle named by the member, rejected, reads as none.
+    void NoAngle();
     template <typename V>
-    bool Read(const Scalar& value, V& out) const;
-    bool Whole(const Scalar& value, int& out) const;
-    void Reject(std::string_view expected) const;
+    bool Read(const Scalar& value, V& out);
+    bool Whole(const Scalar& value, int& out);
+    void Reject(std::string_view expected);
 
     SaveData& data;
     std::vector<Level> levels;
     std::string member; // the last key of the innermost object
+    // The member names met so far in the root and in the record being read.
+    std::vector<std::set<std::string>> seen;
+    bool recordOpen = false;
     bool notObject = false;
     bool damaged = false;
 };

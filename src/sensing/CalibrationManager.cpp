@@ -46,8 +46,11 @@ std::optional<SensorError> ReadMeasuredError(const Platform::SettingsStore& stor
 void CalibrationManager::Awake() {
     Instance = this;
     Platform::SettingsStore& store = GetEngine().Settings();
-    SetCalibrationIndex(store.GetInt(CalibrationIndexKey, 0));
-    SetIsSecondaryCalibrationEnabled(store.GetInt(EnableCalibrationKey, 0) != 0);
+    // Read, not written back: a store that could not be read must not get these defaults.
+    calibrationIndex = store.GetInt(CalibrationIndexKey, 0);
+    LoadCalibration(calibrationIndex);
+    _isSecondaryCalibrationEnabled = store.GetInt(EnableCalibrationKey, 0) != 0;
+    OnSecondaryCalibrationEnableUpdate.Fire();
     SetZeroedVector(LoadVector3(ReferenceAngleKey, kDown));
 }
 

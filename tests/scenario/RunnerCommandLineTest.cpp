@@ -8,7 +8,10 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <sys/wait.h>
 #include <vector>
 
 namespace {
@@ -120,11 +123,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"ReplayRowBeyond1000g", "", "", {"line 2", "1000 g"}, "0,0,0,-1\n0.1,3e38,0,-1\n"},
         BadInput{"UnknownDemo", "", "--demo nope", {"--demo", "nope"}},
         BadInput{"ScreenshotOverTheScript", "0 back\n", "--screenshot 0:{dir}/script.txt", {"is also an input"}},
-        BadInput{"ScriptScreenshotOverTheReplay",
-                 "0 screenshot {dir}/replay.csv\n",
-                 "",
-                 {"is also an input"},
-                 "0,0,0,-1\n"}),
+        BadInput{
+            "ScriptScreenshotOverTheReplay", "0 screenshot {dir}/replay.csv\n", "", {"is also an input"}, "0,0,0,-1\n"},
+        BadInput{"ScreenshotOverTheTrace", "", "--screenshot 0.5:{dir}/t.jsonl", {"named for two outputs"}},
+        BadInput{"TwoScreenshotsOnOnePath",
+                 "0.2 screenshot {dir}/./a.png\n",
+                 "--screenshot 0.5:{dir}/a.png",
+                 {"named for two outputs"}}),
     CaseName());
 
 TEST(Runner, ALayoutTapPersistsAndTheNextRunStartsInThatLayout) {
@@ -142,4 +147,38 @@ TEST(Runner, ALayoutTapPersistsAndTheNextRunStartsInThatLayout) {
     EXPECT_EQ((*level)["layout"], 0);
     EXPECT_EQ(trace.back()["layout"], 1) << "the tap went on from the stored layout";
     EXPECT_EQ(StoredLayout(dir), 1);
+}
+
+// A folder that cannot hold the settings is bad input, not a run in memory.
+TEST(Runner, ADataFolderThatCannotBeUsedEndsWithStatusTwo) {
+    ScratchDir dir;
+    WriteFile(dir / "f.txt", "a file");
+    for (const std::string& folder : {(dir / "f.txt" / "sub").string(), std::string("/proc/self/x"), std::string()}) {
+        const std::string command = std::string(SPIRIT_LEVEL_BINARY) + " --headless --data-dir '" + folder +
+                                    "' --trace " + (dir / "t.jsonl").string() + " 2>" + (dir / "e.txt").string();
+        const int raw = std::system(command.c_str());
+        EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 2) << "'" << folder << "'";
+        EXPECT_NE(ReadFile(dir / "e.txt").find("--data-dir"), std::string::npos) << ReadFile(dir / "e.txt");
+        EXPECT_FALSE(std::filesystem::exists(dir / "t.jsonl"));
+    }
+}
+
+// Scripts and replays as any editor saves them: lines ended by LF, CRLF or CR, and a byte
+// order mark at the start.
+TEST(Runner, ScriptAndReplayLinesEndAtLfCrlfOrCrAfterAByteOrderMark) {
+    const std::string bom = "\xEF\xBB\xBF";
+    for (const std::string& end : {std::string("\n"), std::string("\r\n"), std::string("\r")}) {
+        ScratchDir dir;
+        WriteFile(dir / "script.txt", bom + "# two taps" + end + "1.0 layout" + end + end + "1.5 layout" + end);
+        WriteFile(dir / "replay.csv", bom + "t,x,y,z" + end + "0,0,-0.5,-0.8660254" + end + "0.5,0,-0.5,-0.8660254");
+        const RunResult run =
+            RunHeadless(dir, "--duration 2 --script " + (dir / "script.txt").string() + " --replay " +
+                                 (dir / "replay.csv").string() + " --trace " + (dir / "t.jsonl").string());
+        ASSERT_EQ(run.status, 0) << run.errors;
+        const std::vector<nlohmann::json> trace = ReadTrace(dir / "t.jsonl");
+        ASSERT_EQ(trace.size(), 120u);
+        EXPECT_EQ(trace[75]["layout"], 0) << "the first tap";
+        EXPECT_EQ(trace.back()["layout"], 1) << "and the second";
+        EXPECT_NEAR(trace.back()["angles"]["vertical"].get<double>(), 30.0, 1e-3);
+    }
 }

@@ -340,12 +340,21 @@
 
   // The settings: every row read before the app starts, each change written through with
   // strict durability. A database that cannot be read is kept as it is and a new one named in
-  // localStorage takes its place; without storage at all the settings live in memory.
+  // localStorage takes its place; without storage at all the settings live in memory. A write's
+  // outcome is known only when its transaction completes or aborts: the app takes it from done.
+  // Committed changes go to the other tabs on the same database, which take them from incoming.
   const store = {
     rows: [],
     db: null,
     warned: false,
+    channel: null,
+    ticket: 0,
+    done: [],
+    incoming: [],
+    taken: "",
     rowsJson() { return JSON.stringify(this.rows); },
+    takeDone() { return JSON.stringify(this.done.splice(0)); },
+    takeIncoming() { return JSON.stringify(this.incoming.splice(0)); },
     memoryOnly(reason) {
       if (!this.warned) {
         this.warned = true;
@@ -354,25 +363,43 @@
             "the level works, but your settings will not be kept.");
       }
     },
-    write(action) {
+    // Writes changes ([{key, type, value} or {key, deleted: true}]) in one transaction and
+    // returns its ticket; [ticket, 1] or [ticket, 0, cause] lands in done when it is over.
+    commit(json) {
+      const ticket = ++this.ticket;
+      const finish = (ok, cause) => this.done.push(ok ? [ticket, 1] : [ticket, 0, cause]);
+      const changes = JSON.parse(json);
       if (!this.db) {
         this.memoryOnly("no database");
-        return 0;
+        finish(false, "no database: settings are kept in memory only");
+        return ticket;
       }
       try {
         const tx = this.db.transaction("settings", "readwrite", { durability: "strict" });
-        action(tx.objectStore("settings"));
-        const failed = () => log("a settings write failed: " + (tx.error && tx.error.message));
-        tx.onerror = failed;
-        tx.onabort = failed;
-        return 1;
+        const rows = tx.objectStore("settings");
+        for (const change of changes) {
+          if (change.deleted) rows.delete(change.key);
+          else rows.put(change);
+        }
+        tx.oncomplete = () => {
+          finish(true);
+          if (this.channel) this.channel.postMessage(changes);
+        };
+        // A quota error or any failed request aborts the whole transaction.
+        tx.onabort = () => {
+          const error = tx.error;
+          finish(false, error ? `${error.name}: ${error.message}` : "the transaction was aborted");
+        };
       } catch (error) {
-        log("a settings write failed: " + error.message);
-        return 0;
+        finish(false, `${error.name}: ${error.message}`);
       }
+      return ticket;
     },
-    put(key, row) { return this.write((s) => s.put({ key, type: row.type, value: row.value })); },
-    remove(key) { return this.write((s) => s.delete(key)); },
+    listen(name) {
+      if (typeof BroadcastChannel === "undefined") return log("no BroadcastChannel: other tabs' changes show after a reload");
+      this.channel = new BroadcastChannel("spirit-level-settings:" + name);
+      this.channel.onmessage = (event) => this.incoming.push(...event.data);
+    },
     open(name) {
       return new Promise((resolve, reject) => {
         const request = indexedDB.open(name, 1);
@@ -418,6 +445,7 @@
       try {
         this.rows = await this.readAll(db);
         this.db = db;
+        this.listen(name);
       } catch (error) {
         db.close();
         return this.setAside(name, pointer, error);
@@ -430,6 +458,7 @@
       try {
         this.db = await this.open(fresh);
         pointer.setItem("spirit-level-db", fresh);
+        this.listen(fresh);
       } catch (second) {
         this.memoryOnly(second.message);
       }

@@ -12,6 +12,7 @@
 #include "platform/core/FolderSharing.h"
 #include "platform/core/Log.h"
 #include "platform/core/MemorySettingsStore.h"
+#include "platform/core/Utf8.h"
 #include "platform/render/Renderer.h"
 #include "platform/sensors/ConstantSource.h"
 #include "platform/sensors/ReplaySource.h"
@@ -23,6 +24,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <set>
 
 namespace App {
 
@@ -80,15 +82,36 @@ std::vector<std::filesystem::path> Outputs(const Options& options, const std::op
     return outputs;
 }
 
-// What an output would overwrite of the run's own inputs, if anything.
+// What an output would overwrite of the run's own inputs or of another output, if anything.
 std::string OverwrittenInput(const Options& options, const std::optional<Script>& script) {
+    std::set<std::filesystem::path> written;
     for (const std::filesystem::path& output : Outputs(options, script)) {
+        std::error_code unresolved;
+        if (!written.insert(std::filesystem::weakly_canonical(std::filesystem::absolute(output), unresolved)).second) {
+            return output.string() + " is named for two outputs of the run; one would destroy the other";
+        }
         for (const auto& input : {options.replay, options.script}) {
             std::error_code ec;
             if (input && std::filesystem::equivalent(output, *input, ec)) {
                 return output.string() + " is also an input of the run; writing it would destroy it";
             }
         }
+    }
+    return "";
+}
+
+// Makes the settings folder where it is absent; what cannot be a folder is bad input (a read-only
+// folder is still read).
+std::string UsableDataDir(const std::filesystem::path& dir) {
+    if (dir.empty()) {
+        return "";
+    }
+    std::error_code made;
+    std::filesystem::create_directories(dir, made);
+    std::error_code kind;
+    if (!std::filesystem::is_directory(dir, kind)) {
+        return "--data-dir: cannot use the folder " + Platform::Utf8::Quote(dir.string()) +
+               (made ? ": " + made.message() : std::string());
     }
     return "";
 }
@@ -123,6 +146,9 @@ std::optional<int> HeadlessRunner::Prepare(std::string& error) {
         return 2;
     }
     if (error = OverwrittenInput(options, state->script); !error.empty()) {
+        return 2;
+    }
+    if (error = UsableDataDir(options.dataDir); !error.empty()) {
         return 2;
     }
     if (options.trace) {

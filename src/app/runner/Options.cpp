@@ -251,6 +251,9 @@ std::optional<int> ParseCommandLine(int argc, char** argv, Options& options) {
         ->excludes("--headless");
     try {
         cli.parse(argc, argv);
+        if (cli.count("--data-dir") > 0 && options.dataDir.empty()) {
+            throw CLI::ValidationError("--data-dir", "expected a folder, got an empty name");
+        }
     } catch (const CLI::ParseError& e) {
         return cli.exit(e) == 0 ? 0 : 2;
     }

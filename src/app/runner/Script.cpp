@@ -1,6 +1,7 @@
 #include "app/runner/Script.h"
 
 #include "platform/core/AccelerationSample.h"
+#include "platform/core/TextLines.h"
 #include "platform/core/Utf8.h"
 
 #include <algorithm>
@@ -172,10 +173,8 @@ double Script::LastTime() const {
 std::optional<Script> Script::Parse(std::string_view text, std::string& error) {
     Script script;
     int lineNumber = 0;
-    while (!text.empty()) {
-        const size_t end = std::min(text.find('\n'), text.size());
-        const std::string line(text.substr(0, end));
-        text.remove_prefix(std::min(end + 1, text.size()));
+    for (const std::string_view view : Platform::TextLines::Split(text)) {
+        const std::string line(view);
         ++lineNumber;
         const size_t start = line.find_first_not_of(" \t\r");
         if (start == std::string::npos || line[start] == '#') {

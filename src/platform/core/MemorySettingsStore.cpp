@@ -41,6 +41,24 @@ bool MemorySettingsStore::DeleteKey(std::string_view key) {
     return true;
 }
 
+std::vector<std::string> MemorySettingsStore::Keys(std::string_view prefix) const {
+    std::vector<std::string> keys;
+    for (auto it = values.lower_bound(prefix); it != values.end() && it->first.starts_with(prefix); ++it) {
+        keys.push_back(it->first);
+    }
+    return keys;
+}
+
+void MemorySettingsStore::Adopt(const MemorySettingsStore& other, const std::set<std::string, std::less<>>& keys) {
+    for (const std::string& key : keys) {
+        if (const auto found = other.values.find(key); found != other.values.end()) {
+            Put(key, found->second);
+        } else {
+            MemorySettingsStore::DeleteKey(key);
+        }
+    }
+}
+
 void MemorySettingsStore::Put(std::string_view key, Value value) {
     auto it = values.find(key);
     if (it == values.end()) {

@@ -3,6 +3,7 @@
 #include "platform/core/SettingsStore.h"
 
 #include <map>
+#include <set>
 #include <string>
 #include <variant>
 
@@ -21,11 +22,14 @@ public:
     bool SetString(std::string_view key, std::string_view value) override;
     bool HasKey(std::string_view key) const override;
     bool DeleteKey(std::string_view key) override;
+    std::vector<std::string> Keys(std::string_view prefix) const override;
 
     const std::map<std::string, Value, std::less<>>& Values() const { return values; }
 
 protected:
     void Put(std::string_view key, Value value);
+    // Takes the values of keys from other, erasing those it lacks.
+    void Adopt(const MemorySettingsStore& other, const std::set<std::string, std::less<>>& keys);
 
 private:
     template <typename T>

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Platform {
 
@@ -19,6 +21,21 @@ public:
     virtual bool SetString(std::string_view key, std::string_view value) = 0;
     virtual bool HasKey(std::string_view key) const = 0;
     virtual bool DeleteKey(std::string_view key) = 0;
+    // Every key that starts with prefix, in order.
+    virtual std::vector<std::string> Keys(std::string_view prefix) const = 0;
+
+    // Runs change on the values as stored now, alone among every instance that writes the
+    // store, and keeps all it wrote or, returning false, nothing of it: a change read from the
+    // store and written back can never undo what another instance stored meanwhile.
+    virtual bool Transact(const std::function<void(SettingsStore& now)>& change) {
+        change(*this);
+        return true;
+    }
+    // Takes in what other instances stored since the last call; true when anything came in.
+    virtual bool Refresh() { return false; }
+    // Whether writes that returned true were refused since (a browser answers only later);
+    // they are tried again until stored.
+    virtual bool Failing() const { return false; }
 };
 
 } // namespace Platform

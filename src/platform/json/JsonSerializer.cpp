@@ -24,10 +24,15 @@ void JsonSerializer::AppendInteger(std::string& out, long long value) {
     out.append(text, std::to_chars(text, text + sizeof text, value).ptr);
 }
 
-// Non-finite numbers have no JSON form: null, as the document writer gives.
+// Non-finite numbers have no JSON form: null, as the document writer gives. A negative zero
+// keeps its point, which a reader needs to see it as a float: "-0" reads as the integer 0.
 void JsonSerializer::AppendFloat(std::string& out, float value) {
     if (!std::isfinite(value)) {
         out += "null";
+        return;
+    }
+    if (value == 0.0f && std::signbit(value)) {
+        out += "-0.0";
         return;
     }
     char text[32];
@@ -37,6 +42,10 @@ void JsonSerializer::AppendFloat(std::string& out, float value) {
 void JsonSerializer::AppendDouble(std::string& out, double value) {
     if (!std::isfinite(value)) {
         out += "null";
+        return;
+    }
+    if (value == 0.0 && std::signbit(value)) {
+        out += "-0.0";
         return;
     }
     char text[32];

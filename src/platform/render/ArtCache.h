@@ -57,7 +57,18 @@ private:
         std::unique_ptr<Image> image; // nullptr: tinting is not supported, use the source
         long lastUsed = 0;
     };
-    using Entries = std::map<Key, Entry, std::less<>>;
+    // Compares keys and views as views: a tuple of strings and a tuple of views do not compare
+    // with each other in every standard library (clang 14's libstdc++ 12 headers refuse).
+    struct KeyOrder {
+        using is_transparent = void;
+        static KeyView View(const Key& k) { return {std::get<0>(k), std::get<1>(k), std::get<2>(k), std::get<3>(k)}; }
+        static const KeyView& View(const KeyView& k) { return k; }
+        template <typename A, typename B>
+        bool operator()(const A& a, const B& b) const {
+            return View(a) < View(b);
+        }
+    };
+    using Entries = std::map<Key, Entry, KeyOrder>;
     struct Store {
         Entries entries;
         size_t bytes = 0;

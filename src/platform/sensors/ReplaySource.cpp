@@ -1,8 +1,10 @@
 #include "platform/sensors/ReplaySource.h"
 
+#include "platform/core/TextLines.h"
 #include "platform/core/Utf8.h"
 
 #include <cmath>
+#include <iterator>
 #include <sstream>
 
 namespace Platform {
@@ -51,7 +53,9 @@ bool IsSkippable(const std::string& line, bool firstContentLine) {
 std::optional<ReplaySource> ReplaySource::Parse(std::istream& in, std::string& error) {
     std::vector<Row> rows;
     int lineNumber = 0;
-    for (std::string line; std::getline(in, line);) {
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    for (const std::string_view view : TextLines::Split(text)) {
+        const std::string line(view);
         ++lineNumber;
         if (IsSkippable(line, rows.empty())) {
             continue;

@@ -70,6 +70,7 @@ protected:
         bool SetString(std::string_view k, std::string_view v) override { return inner.SetString(k, v); }
         bool HasKey(std::string_view k) const override { return inner.HasKey(k); }
         bool DeleteKey(std::string_view k) override { return inner.DeleteKey(k); }
+        std::vector<std::string> Keys(std::string_view p) const override { return inner.Keys(p); }
         MemorySettingsStore& inner;
     };
 
@@ -117,10 +118,10 @@ TEST_F(RecordStoreTest, FloatsReadBackBitExact) {
         saved.insert(saved.begin(), angle(random));
         records.save(Record(saved.front()), "");
     }
-    saved.front() = std::nextafter(0.1f, 1.0f);
-    SaveManager::Records().front()->var1 = saved.front();
-    records.save(Record(std::numeric_limits<float>::denorm_min()), "");
-    saved.insert(saved.begin(), std::numeric_limits<float>::denorm_min());
+    for (const float odd : {std::nextafter(0.1f, 1.0f), std::numeric_limits<float>::denorm_min(), -0.0f}) {
+        records.save(Record(odd), "");
+        saved.insert(saved.begin(), odd);
+    }
     Start();
     const std::vector<float> back = Var1s();
     ASSERT_EQ(back.size(), saved.size());
@@ -141,10 +142,15 @@ TEST_F(RecordStoreTest, RemoveAndClearRewriteTheListAndTellSubscribers) {
     records.remove(middle);
     EXPECT_EQ(Var1s(), (std::vector<float>{4, 3, 1, 0}));
     EXPECT_EQ(StoredVar1(), (std::vector<float>{4, 3, 1, 0}));
+    // Another instance's copy of a record (equal fields) removes it, as stored.
     const auto twin = std::make_shared<MeasureRecord>(*SaveManager::Records()[0]);
-    records.remove(twin); // equal fields, another record: nothing goes, still written and told
-    EXPECT_EQ(Var1s().size(), 4u);
-    EXPECT_EQ(removed, (std::vector<const MeasureRecord*>{middle.get(), twin.get()}));
+    records.remove(twin);
+    EXPECT_EQ(Var1s(), (std::vector<float>{3, 1, 0}));
+    EXPECT_EQ(StoredVar1(), (std::vector<float>{3, 1, 0}));
+    const auto stranger = Record(42.0f);
+    records.remove(stranger); // in no list: nothing goes, still told
+    EXPECT_EQ(Var1s().size(), 3u);
+    EXPECT_EQ(removed, (std::vector<const MeasureRecord*>{middle.get(), twin.get(), stranger.get()}));
 
     records.Clear();
     EXPECT_EQ(cleared, 1);
@@ -163,6 +169,7 @@ TEST_F(RecordStoreTest, ConvertsTheOlderFormOnceAheadOfTheList) {
         settings.SetInt(key + "day", 10 + n);
         settings.SetString(key + "text", "old " + std::to_string(n));
     }
+    settings.SetString("key1text", ""); // a record with every other field missing
     LogCapture log;
     Start();
     EXPECT_EQ(log.Count("Save migration:3"), 1);
@@ -273,9 +280,9 @@ TEST_F(RecordStoreTest, ADamagedListIsKeptAsideNeverOverwrittenAndTheAppStarts) 
 
 TEST_F(RecordStoreTest, ASecondDamageInTheSameMinuteGetsAKeyOfItsOwn) {
     settings.SetString("local_save", "first damage");
-    Start();
+    Start().save(Record(1), "");
     settings.SetString("local_save", "second damage");
-    Start();
+    Start().save(Record(2), "");
     std::vector<std::string> kept;
     for (const std::string& key : DamagedKeys()) {
         kept.push_back(settings.GetString(key));
@@ -323,15 +330,15 @@ TEST_F(RecordStoreTest, AMemberOfTheWrongKindKeepsItsDefaultAndTheRestIsRead) {
     Start();
     ASSERT_EQ(SaveManager::Records().size(), 1u);
     const MeasureRecord& r = *SaveManager::Records()[0];
-    EXPECT_EQ(r.var1, 0.0f);
-    EXPECT_EQ(r.var2, 0.0f) << "beyond a float's range";
+    EXPECT_TRUE(std::isnan(r.var1)) << "no reading: a dash, not 0.0°";
+    EXPECT_TRUE(std::isnan(r.var2)) << "beyond a float's range";
     EXPECT_EQ((std::vector<int>{r.day, r.month, r.year, r.hour, r.minute}), (std::vector<int>{0, 0, 0, 0, 30}));
     EXPECT_EQ(r.unit, SlopeUnit::Percent);
     EXPECT_EQ(r.text, "");
     EXPECT_EQ(r.format, "F2");
     EXPECT_EQ(log.Count("A saved reading's \"day\" is not a number; it keeps its default"), 1);
     EXPECT_EQ(log.Count("A saved reading's \"var1\" is not a single value; it keeps its default"), 1);
-    EXPECT_TRUE(DamagedKeys().empty()) << "a record that reads is no damage";
+    EXPECT_TRUE(DamagedKeys().empty()) << "nothing is set aside before a write";
 }
 
 TEST_F(RecordStoreTest, TheTextIsWhatTheJsonDocumentWriterGives) {

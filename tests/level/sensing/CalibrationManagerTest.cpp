@@ -74,7 +74,7 @@ TEST_F(CalibrationStore, CreationLoadsTheSlotInForceAndTheReference) {
     EXPECT_EQ(CalibrationManager::ZeroedVector(), (Vector3{0.1f, -0.2f, -0.9f}));
 }
 
-TEST_F(CalibrationStore, EmptyStoreMeansNoCorrectionAndWritesTheIndexAndFlagBack) {
+TEST_F(CalibrationStore, EmptyStoreMeansNoCorrectionAndLoadingWritesNothing) {
     scene.Build();
     EXPECT_EQ(CalibrationManager::CalibrationIndex(), 0);
     EXPECT_EQ(CalibrationManager::CalibrationVector(), (Vector3{0, 0, 0}));
@@ -82,9 +82,10 @@ TEST_F(CalibrationStore, EmptyStoreMeansNoCorrectionAndWritesTheIndexAndFlagBack
     EXPECT_FALSE(CalibrationManager::IsSecondaryCalibrationEnabled());
     EXPECT_EQ(CalibrationManager::ZeroedVector(), (Vector3{0, 0, -1}));
     EXPECT_EQ(CalibrationManager::ZeroedAngle(), Platform::Quaternion::Identity());
-    EXPECT_EQ(Store().GetInt("calibrationIndex", -1), 0);
-    EXPECT_EQ(Store().GetInt("enableSecondaryCalibration", -1), 0);
-    EXPECT_FALSE(Store().HasKey("anglePrefsx")); // loading writes no slot
+    // A store that could not be read must not get the defaults written over it.
+    EXPECT_FALSE(Store().HasKey("calibrationIndex"));
+    EXPECT_FALSE(Store().HasKey("enableSecondaryCalibration"));
+    EXPECT_FALSE(Store().HasKey("anglePrefsx"));
 }
 
 TEST_F(CalibrationStore, SaveWritesOnlyTheSlotInForceAndNotifies) {

@@ -17,7 +17,9 @@
 #include <memory>
 #include <regex>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -543,4 +545,82 @@ TEST(SqliteSettingsStore, AFloatRowHoldingAWholeNumberReadsAsThatNumber) {
     RawSql(file, "INSERT INTO settings VALUES ('calcTime', 'float', 2)");
     SqliteSettingsStore store(file);
     EXPECT_EQ(store.GetFloat("calcTime", 0.5f), 2.0f);
+}
+
+// A disk that takes no more bytes at the start (here: a file size limit of 0 in a child
+// process) is no reason to drop a healthy file: it is read, and only read.
+TEST(SqliteSettingsStore, AFullDiskAtTheStartReadsTheFileReadOnly) {
+    TempDir dir;
+    const fs::path file = dir.path / "settings.db";
+    const std::string withNul = std::string("before\0after", 12);
+    {
+        SqliteSettingsStore store(file);
+        ASSERT_TRUE(store.SetInt("kept", 7));
+        ASSERT_TRUE(store.SetString("text", withNul));
+    }
+    std::fflush(stdout);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit none{0, 0};
+        setrlimit(RLIMIT_FSIZE, &none);
+        SqliteSettingsStore store(file);
+        const bool read = store.GetMode() == SqliteSettingsStore::Mode::ReadOnly && store.GetInt("kept") == 7 &&
+                          store.GetString("text") == withNul && !store.SetInt("kept", 8) && store.GetInt("kept") == 8;
+        _exit(read ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "read-only with its values, NUL bytes and all";
+    EXPECT_EQ(SqliteSettingsStore(file).GetInt("kept"), 7) << "the file is left as it was";
+}
+
+// Two stores on one file, as two windows: a change made in a transaction applies to what the
+// other stored meanwhile, and each takes in the other's changes (erasures too) when refreshed.
+TEST(SqliteSettingsStore, TwoStoresOnOneFileSeeEachOthersChanges) {
+    TempDir dir;
+    const fs::path file = dir.path / "settings.db";
+    SqliteSettingsStore first(file);
+    SqliteSettingsStore second(file);
+    const auto append = [](SettingsStore& store, const std::string& item) {
+        return store.Transact([&](SettingsStore& now) { now.SetString("list", now.GetString("list") + item); });
+    };
+    for (int i = 0; i < 5; ++i) {
+        ASSERT_TRUE(append(first, "a"));
+        ASSERT_TRUE(append(second, "b"));
+    }
+    EXPECT_EQ(SqliteSettingsStore(file).GetString("list"), "ababababab") << "no change undone";
+    second.Refresh();
+    ASSERT_TRUE(second.SetInt("only", 1));
+    EXPECT_FALSE(second.Refresh()) << "its own writes are nothing new";
+    EXPECT_TRUE(first.Refresh());
+    EXPECT_EQ(first.GetString("list"), "ababababab");
+    EXPECT_EQ(first.GetInt("only"), 1);
+    EXPECT_FALSE(first.Refresh()) << "nothing more came in";
+    ASSERT_TRUE(second.DeleteKey("only"));
+    EXPECT_TRUE(first.Refresh());
+    EXPECT_FALSE(first.HasKey("only"));
+}
+
+// Instances starting at once on a fresh file: one that finds the table just made by another
+// does not take the file for someone else's (at worst it finds it locked, and reads it later).
+TEST(SqliteSettingsStore, SeveralStartingAtOnceOnAFreshFileAllUseIt) {
+    for (int trial = 0; trial < 100; ++trial) {
+        TempDir dir;
+        const fs::path file = dir.path / "settings.db";
+        std::vector<std::thread> starts;
+        std::vector<SqliteSettingsStore::Mode> modes(4, SqliteSettingsStore::Mode::Memory);
+        for (size_t i = 0; i < modes.size(); ++i) {
+            starts.emplace_back([&, i] { modes[i] = SqliteSettingsStore(file).GetMode(); });
+        }
+        for (std::thread& start : starts) {
+            start.join();
+        }
+        ASSERT_TRUE(AsideFiles(dir.path).empty()) << "trial " << trial;
+        for (const SqliteSettingsStore::Mode mode : modes) {
+            EXPECT_TRUE(mode == SqliteSettingsStore::Mode::Durable || mode == SqliteSettingsStore::Mode::Locked)
+                << "trial " << trial;
+        }
+    }
 }

@@ -2,12 +2,15 @@
 
 #include "platform/backends/native/AsideFile.h"
 #include "platform/core/Log.h"
+#include "platform/core/SettingsChangeSet.h"
 
 #include <sqlite3.h>
 
+#include <ctime>
 #include <limits>
 #include <system_error>
 #include <unistd.h>
+#include <utility>
 
 namespace Platform {
 
@@ -30,11 +33,18 @@ private:
 
 bool Exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
 
-std::string Text(const unsigned char* s) { return s ? reinterpret_cast<const char*>(s) : ""; }
+// The column's text with its length: stored text may hold NUL bytes.
+std::string Text(sqlite3_stmt* stmt, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
+    return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(stmt, column))) : std::string();
+}
 
 bool IsLock(int code) { return code == SQLITE_BUSY || code == SQLITE_LOCKED; }
 
 bool IsCorruption(int code) { return code == SQLITE_NOTADB || code == SQLITE_CORRUPT; }
+
+// The failure of the last call on db, read before any later statement replaces it.
+std::string Reason(sqlite3* db) { return sqlite3_errmsg(db); }
 
 // access() also answers for root, where permissions do not hold but a read-only mount does.
 bool IsWritable(const fs::path& file, bool exists) {
@@ -59,13 +69,26 @@ std::string ImmutableUri(const fs::path& file) {
     return uri + "?immutable=1";
 }
 
-// Binds the key (and the value with its type, for an upsert) and runs the statement once.
+const char* TypeName(const MemorySettingsStore::Value& value) {
+    static const char* const types[] = {"int", "float", "string"};
+    return types[value.index()];
+}
+
+std::string UtcStamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm parts{};
+    gmtime_r(&now, &parts);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &parts);
+    return text;
+}
+
+// Binds the key (and the value with its type, for a write) and runs the statement once.
 bool Step(sqlite3_stmt* stmt, const std::string& key, const MemorySettingsStore::Value* value) {
     sqlite3_reset(stmt);
     sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
     if (value) {
-        static const char* const types[] = {"int", "float", "string"};
-        sqlite3_bind_text(stmt, 2, types[value->index()], -1, SQLITE_STATIC);
+        sqlite3_bind_text(stmt, 2, TypeName(*value), -1, SQLITE_STATIC);
         if (const int* i = std::get_if<int>(value)) {
             sqlite3_bind_int(stmt, 3, *i);
         } else if (const float* f = std::get_if<float>(value)) {
@@ -77,6 +100,70 @@ bool Step(sqlite3_stmt* stmt, const std::string& key, const MemorySettingsStore:
     }
     return sqlite3_step(stmt) == SQLITE_DONE;
 }
+
+// The statements of a write. A value is written by an update and, where no row has the key, an
+// insert: a table that lost its unique key still takes writes. A row that does not fit its
+// type, or holds another type than the value written, is first copied to a key of its own.
+class Statements {
+public:
+    explicit Statements(sqlite3* handle) : db(handle) {}
+    bool Prepared() const { return row && aside && update && insert && erase; }
+
+    bool Write(const std::string& key, const MemorySettingsStore::Value* value) {
+        if (!KeepMisfit(key, value)) {
+            return false;
+        }
+        if (!value) {
+            return Step(erase.get(), key, nullptr);
+        }
+        return Step(update.get(), key, value) && (sqlite3_changes(db) > 0 || Step(insert.get(), key, value));
+    }
+
+private:
+    bool KeepMisfit(const std::string& key, const MemorySettingsStore::Value* value) {
+        sqlite3_reset(row.get());
+        sqlite3_bind_text(row.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+        const int step = sqlite3_step(row.get());
+        if (step != SQLITE_ROW) {
+            return step == SQLITE_DONE;
+        }
+        const std::string type = Text(row.get(), 0);
+        const int stored = sqlite3_column_type(row.get(), 1);
+        const bool fits = (type == "int" && stored == SQLITE_INTEGER) ||
+                          (type == "float" && (stored == SQLITE_FLOAT || stored == SQLITE_INTEGER)) ||
+                          (type == "string" && stored == SQLITE_TEXT);
+        if (fits && (!value || type == TypeName(*value))) {
+            return true;
+        }
+        const std::string base = key + ".damaged-" + UtcStamp();
+        std::string name = base;
+        for (int n = 2; Taken(name); ++n) {
+            name = base + "-" + std::to_string(n);
+        }
+        sqlite3_reset(aside.get());
+        sqlite3_bind_text(aside.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(aside.get(), 2, name.data(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
+        if (sqlite3_step(aside.get()) != SQLITE_DONE) {
+            return false;
+        }
+        Log::Warning("Settings: the stored value of \"" + key + "\" (type \"" + type +
+                     "\") does not fit what is written over it; it is kept under \"" + name + "\"");
+        return true;
+    }
+
+    bool Taken(const std::string& name) {
+        Statement taken(db, "SELECT 1 FROM settings WHERE key = ?1");
+        sqlite3_bind_text(taken.get(), 1, name.data(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
+        return sqlite3_step(taken.get()) == SQLITE_ROW;
+    }
+
+    sqlite3* db;
+    Statement row{db, "SELECT type, value FROM settings WHERE key = ?1"};
+    Statement aside{db, "INSERT INTO settings (key, type, value) SELECT ?2, type, value FROM settings WHERE key = ?1"};
+    Statement update{db, "UPDATE settings SET type = ?2, value = ?3 WHERE key = ?1"};
+    Statement insert{db, "INSERT INTO settings (key, type, value) VALUES (?1, ?2, ?3)"};
+    Statement erase{db, "DELETE FROM settings WHERE key = ?1"};
+};
 
 } // namespace
 
@@ -107,8 +194,9 @@ void SqliteSettingsStore::Settle(const Attempt& attempt) {
         return;
     case Outcome::ReadOnly:
         mode = Mode::ReadOnly;
-        Log::Warning("Settings database " + file.string() +
-                     " is read-only; its settings are used and changes are kept in memory for this run");
+        Log::Warning("Settings database " + file.string() + " is read-only" +
+                     (attempt.reason.empty() ? "" : " (" + attempt.reason + ")") +
+                     "; its settings are used and changes are kept in memory for this run");
         return;
     case Outcome::Damaged:
     case Outcome::Failed:
@@ -142,11 +230,16 @@ SqliteSettingsStore::Attempt SqliteSettingsStore::Open() {
     }
     sqlite3_busy_timeout(handle.get(), Patience());
     Attempt loaded = Load(handle.get());
-    if (!writable && loaded.outcome == Outcome::Failed) {
+    // A file SQLite cannot read through its own companions (a read-only folder, a full disk
+    // that takes no -shm) is read as it is on disk, and only read.
+    const bool readAsItIs = loaded.outcome == Outcome::Failed;
+    if (readAsItIs) {
         raw = nullptr;
         sqlite3_open_v2(ImmutableUri(file).c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
         handle.reset(raw);
-        loaded = Load(handle.get());
+        if (Attempt again = Load(handle.get()); again.outcome == Outcome::Open) {
+            return {Outcome::ReadOnly, writable ? loaded.reason : std::string()};
+        }
     }
     if (loaded.outcome != Outcome::Open) {
         return loaded;
@@ -158,10 +251,12 @@ SqliteSettingsStore::Attempt SqliteSettingsStore::Open() {
     if (!Exec(handle.get(), "PRAGMA journal_mode=WAL") || !Exec(handle.get(), "PRAGMA synchronous=FULL") ||
         !Exec(handle.get(), "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, "
                             "type TEXT NOT NULL CHECK (type IN ('int', 'float', 'string')), value)")) {
+        // The values are read; a file that cannot take a write now (a full disk) still serves them.
         const int code = sqlite3_errcode(handle.get());
-        return {IsLock(code) ? Outcome::Locked : Outcome::Failed, sqlite3_errmsg(handle.get())};
+        return {IsLock(code) ? Outcome::Locked : Outcome::ReadOnly, Reason(handle.get())};
     }
     db = std::move(handle);
+    dataVersion = DataVersion();
     return {Outcome::Open, {}};
 }
 
@@ -178,45 +273,71 @@ SqliteSettingsStore::Attempt SqliteSettingsStore::Load(sqlite3* handle) {
         if (!check || sqlite3_step(check.get()) != SQLITE_ROW) {
             return failure("");
         }
-        if (const std::string verdict = Text(sqlite3_column_text(check.get(), 0)); verdict != "ok") {
+        if (const std::string verdict = Text(check.get(), 0); verdict != "ok") {
             return {Outcome::Damaged, "integrity check: " + verdict};
         }
     }
-    Statement rows(handle, "SELECT key, type, value FROM settings");
-    if (!rows) {
+    const auto count = [handle](const char* sql) {
+        Statement counted(handle, sql);
+        return counted && sqlite3_step(counted.get()) == SQLITE_ROW ? sqlite3_column_int(counted.get(), 0) : -1;
+    };
+    std::optional<Statement> rows;
+    for (int tries = 0; !rows.emplace(handle, "SELECT key, type, value FROM settings"); ++tries) {
         if (IsLock(sqlite3_errcode(handle)) || IsCorruption(sqlite3_errcode(handle))) {
             return failure("");
         }
-        // A fresh database has no tables yet; one with tables but not ours is someone else's.
-        Statement tables(handle, "SELECT count(*) FROM sqlite_schema");
-        if (tables && sqlite3_step(tables.get()) == SQLITE_ROW && sqlite3_column_int(tables.get(), 0) == 0) {
+        // A fresh database has no tables yet; one with tables but not ours is someone else's,
+        // unless another instance has just made ours (the schema changes under the count).
+        const std::string reason = Reason(handle);
+        const int tables = count("SELECT count(*) FROM sqlite_schema");
+        if (tables == 0) {
             return {Outcome::Open, {}};
         }
-        return {Outcome::Damaged, std::string("not a settings database: ") + sqlite3_errmsg(handle)};
+        const int ours = count("SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'settings'");
+        if ((tables < 0 || ours > 0) && tries < 3) {
+            continue;
+        }
+        return {Outcome::Damaged, "not a settings database: " + reason};
     }
+    std::set<std::string, std::less<>> read;
     int step = SQLITE_ROW;
-    while ((step = sqlite3_step(rows.get())) == SQLITE_ROW) {
-        const std::string key = Text(sqlite3_column_text(rows.get(), 0));
+    while ((step = sqlite3_step(rows->get())) == SQLITE_ROW) {
+        const std::string key = Text(rows->get(), 0);
+        read.insert(key);
         if (unsaved.contains(key)) {
             continue;
         }
-        const std::string type = Text(sqlite3_column_text(rows.get(), 1));
-        const int stored = sqlite3_column_type(rows.get(), 2);
-        const sqlite3_int64 whole = sqlite3_column_int64(rows.get(), 2);
+        const std::string type = Text(rows->get(), 1);
+        const int stored = sqlite3_column_type(rows->get(), 2);
+        const sqlite3_int64 whole = sqlite3_column_int64(rows->get(), 2);
         if (type == "int" && stored == SQLITE_INTEGER && whole >= std::numeric_limits<int>::min() &&
             whole <= std::numeric_limits<int>::max()) {
             Put(key, static_cast<int>(whole));
         } else if (type == "float" && (stored == SQLITE_FLOAT || stored == SQLITE_INTEGER)) {
-            Put(key, static_cast<float>(sqlite3_column_double(rows.get(), 2)));
+            Put(key, static_cast<float>(sqlite3_column_double(rows->get(), 2)));
         } else if (type == "string" && stored == SQLITE_TEXT) {
-            Put(key, Text(sqlite3_column_text(rows.get(), 2)));
+            Put(key, Text(rows->get(), 2));
         } else {
+            MemorySettingsStore::DeleteKey(key);
             // Reading it as anything would invent a value; absent, it reads as the key's default.
             Log::Warning("Settings database " + file.string() + ": the value of \"" + key +
                          "\" does not fit its type \"" + type + "\"; it reads as the default");
         }
     }
-    return step == SQLITE_DONE ? Attempt{Outcome::Open, {}} : failure("");
+    if (step != SQLITE_DONE) {
+        return failure("");
+    }
+    // What another instance erased is gone here too, unless this run changed it since.
+    std::vector<std::string> gone;
+    for (const auto& entry : Values()) {
+        if (!read.contains(entry.first) && !unsaved.contains(entry.first)) {
+            gone.push_back(entry.first);
+        }
+    }
+    for (const std::string& key : gone) {
+        MemorySettingsStore::DeleteKey(key);
+    }
+    return {Outcome::Open, {}};
 }
 
 void SqliteSettingsStore::MoveAside(const std::string& reason) {
@@ -232,17 +353,21 @@ void SqliteSettingsStore::MoveAside(const std::string& reason) {
 }
 
 bool SqliteSettingsStore::Save(std::string_view key) {
-    if (mode == Mode::Memory || mode == Mode::ReadOnly) {
-        return false;
-    }
     unsaved.emplace(key);
-    // Locked at the start, nothing may have been read: read it now, then write.
-    if (!db && Open().outcome != Outcome::Open) {
-        return false;
-    }
     const size_t waiting = unsaved.size();
-    sqlite3_busy_timeout(db.get(), Patience());
-    const Attempt written = Flush();
+    return Written(Write([](SettingsChangeSet&) {}), waiting, "\"" + std::string(key) + "\"");
+}
+
+bool SqliteSettingsStore::Transact(const std::function<void(SettingsStore&)>& change) {
+    std::set<std::string, std::less<>> changed;
+    const Attempt written = Write([&](SettingsChangeSet& now) {
+        change(now);
+        changed = now.Changed();
+    });
+    return Written(written, unsaved.size() + changed.size(), "a change");
+}
+
+bool SqliteSettingsStore::Written(const Attempt& written, size_t waiting, const std::string& what) {
     if (written.outcome == Outcome::Locked) {
         if (mode != Mode::Locked) {
             WarnLocked(written.reason);
@@ -251,9 +376,14 @@ bool SqliteSettingsStore::Save(std::string_view key) {
         return false;
     }
     if (written.outcome != Outcome::Open) {
-        Log::Error("Settings write of \"" + std::string(key) + "\" failed: " + written.reason);
+        // A write retried while the cause lasts says so once.
+        if ((mode == Mode::Durable || mode == Mode::Locked) && written.reason != lastFailure) {
+            Log::Error("Settings write of " + what + " failed: " + written.reason);
+        }
+        lastFailure = written.reason;
         return false;
     }
+    lastFailure.clear();
     if (mode == Mode::Locked) {
         Log::Message("Settings database " + file.string() + " is free again; " + std::to_string(waiting) +
                      " kept change(s) written");
@@ -262,30 +392,84 @@ bool SqliteSettingsStore::Save(std::string_view key) {
     return true;
 }
 
-SqliteSettingsStore::Attempt SqliteSettingsStore::Flush() {
-    // Read the failure before the rollback replaces it.
-    const auto failed = [this] {
-        const Attempt failure{IsLock(sqlite3_errcode(db.get())) ? Outcome::Locked : Outcome::Failed,
-                              sqlite3_errmsg(db.get())};
-        Exec(db.get(), "ROLLBACK");
-        return failure;
+SqliteSettingsStore::Attempt SqliteSettingsStore::Write(const std::function<void(SettingsChangeSet&)>& change) {
+    if (mode == Mode::Memory || mode == Mode::ReadOnly) {
+        return {Outcome::Failed, "no writable file"};
+    }
+    // Locked at the start, nothing may have been read: read it now, then write.
+    if (!db) {
+        if (Attempt opened = Open(); opened.outcome != Outcome::Open) {
+            return opened;
+        }
+        readLate = true;
+    }
+    sqlite3_busy_timeout(db.get(), Patience());
+    Attempt failure{Outcome::Open, {}};
+    // Keeps the first failure's cause, read before the rollback (or any later call) replaces it.
+    const auto fail = [&](const std::string& what) {
+        if (failure.outcome == Outcome::Open) {
+            failure = {IsLock(sqlite3_errcode(db.get())) ? Outcome::Locked : Outcome::Failed, what + Reason(db.get())};
+        }
+        return false;
     };
     if (!Exec(db.get(), "BEGIN IMMEDIATE")) {
-        return failed();
+        fail("");
+        return failure;
     }
-    Statement upsert(db.get(), "INSERT INTO settings (key, type, value) VALUES (?1, ?2, ?3) "
-                               "ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value");
-    Statement erase(db.get(), "DELETE FROM settings WHERE key = ?1");
-    bool ok = upsert && erase;
-    for (auto it = unsaved.begin(); ok && it != unsaved.end(); ++it) {
-        const auto found = Values().find(*it);
-        ok = found == Values().end() ? Step(erase.get(), *it, nullptr) : Step(upsert.get(), *it, &found->second);
+    // Under the write lock the file is read again, so that the change applies to what is stored now.
+    if (const Attempt loaded = Load(db.get()); loaded.outcome != Outcome::Open) {
+        Exec(db.get(), "ROLLBACK");
+        return loaded;
     }
-    if (!ok || !Exec(db.get(), "COMMIT")) {
-        return failed();
+    SettingsChangeSet now(*this);
+    change(now);
+    std::set<std::string, std::less<>> keys = unsaved;
+    keys.insert(now.Changed().begin(), now.Changed().end());
+    Statements statements(db.get());
+    bool ok = statements.Prepared() || fail("");
+    for (auto it = keys.begin(); ok && it != keys.end(); ++it) {
+        const auto found = now.Values().find(*it);
+        const MemorySettingsStore::Value* value = found == now.Values().end() ? nullptr : &found->second;
+        ok = statements.Write(*it, value) || fail("\"" + *it + "\": ");
     }
+    ok = ok && (Exec(db.get(), "COMMIT") || fail(""));
+    if (!ok) {
+        Exec(db.get(), "ROLLBACK");
+        return failure;
+    }
+    Adopt(now, now.Changed());
     unsaved.clear();
     return {Outcome::Open, {}};
+}
+
+bool SqliteSettingsStore::Refresh() {
+    if (!db) {
+        // Locked at the start: read the file as soon as it is free, trying once a second.
+        const auto now = std::chrono::steady_clock::now();
+        if (mode != Mode::Locked || now < nextOpen) {
+            return false;
+        }
+        nextOpen = now + std::chrono::seconds(1);
+        if (Open().outcome != Outcome::Open) {
+            return false;
+        }
+        Written(Write([](SettingsChangeSet&) {}), unsaved.size(), "the kept changes");
+        return true;
+    }
+    if (std::exchange(readLate, false)) {
+        return true;
+    }
+    const long long version = DataVersion();
+    if (version == dataVersion) {
+        return false;
+    }
+    dataVersion = version;
+    return Load(db.get()).outcome == Outcome::Open;
+}
+
+long long SqliteSettingsStore::DataVersion() const {
+    Statement version(db.get(), "PRAGMA data_version");
+    return version && sqlite3_step(version.get()) == SQLITE_ROW ? sqlite3_column_int64(version.get(), 0) : -1;
 }
 
 bool SqliteSettingsStore::SetInt(std::string_view key, int value) {

@@ -4,12 +4,15 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <set>
 
 struct sqlite3;
 
 namespace Platform {
+
+class SettingsChangeSet;
 
 // Settings in an SQLite file: one table `settings(key, type, value)` with type 'int', 'float'
 // or 'string'. WAL with synchronous=FULL and one committed transaction per write, so a write
@@ -36,6 +39,9 @@ public:
     bool SetFloat(std::string_view key, float value) override;
     bool SetString(std::string_view key, std::string_view value) override;
     bool DeleteKey(std::string_view key) override;
+    bool Transact(const std::function<void(SettingsStore& now)>& change) override;
+    // Reads the file again when another connection has committed to it (PRAGMA data_version).
+    bool Refresh() override;
 
     Mode GetMode() const { return mode; }
     bool IsDurable() const { return mode == Mode::Durable; }
@@ -59,8 +65,12 @@ private:
     void MoveAside(const std::string& reason);
     // The key's memory value has changed; writes it and every earlier unsaved change.
     bool Save(std::string_view key);
-    // Writes every unsaved change in one transaction.
-    Attempt Flush();
+    // In one transaction: reads the file, applies change, and writes what it changed with every
+    // unsaved change; memory takes the change only once it is committed.
+    Attempt Write(const std::function<void(SettingsChangeSet&)>& change);
+    // Reports a write's outcome (waiting: how many changes it carried) and follows the lock.
+    bool Written(const Attempt& written, size_t waiting, const std::string& what);
+    long long DataVersion() const;
     void WarnLocked(const std::string& reason) const;
     // The busy timeout in milliseconds for the next open or write.
     int Patience() const;
@@ -70,6 +80,11 @@ private:
     Handle db;
     Mode mode = Mode::Memory;
     std::set<std::string, std::less<>> unsaved;
+    long long dataVersion = -1;
+    std::string lastFailure;
+    // The file was first read by a write, after a lock at the start: the next Refresh says so.
+    bool readLate = false;
+    std::chrono::steady_clock::time_point nextOpen{};
 };
 
 } // namespace Platform
