@@ -33,7 +33,7 @@ void Renderer::Draw() {
 void Renderer::DrawFrame(Canvas& canvas) {
     recorder.Begin(canvas, recording);
     recorder.BeginGroup(this);
-    const Camera* camera = Camera::Main(engine);
+    const Camera* camera = world.MainCamera();
     recorder.Clear(camera ? camera->BackgroundColor() : clearColor);
     std::vector<DrawPass*> ordered = passes;
     std::stable_sort(ordered.begin(), ordered.end(),
