@@ -8,7 +8,7 @@
 
 namespace Platform {
 
-Renderer::Renderer(const Engine& engine_) : engine(engine_), world(engine_, layers, art) { AddPass(world); }
+Renderer::Renderer(const Engine& engine) : world(engine, layers, art) { AddPass(world); }
 
 Renderer::~Renderer() = default;
 
