@@ -12,6 +12,7 @@ void Component::SetEnabled(bool value) {
         return;
     }
     enabled = value;
+    GetEngine().NoteLayoutChange();
     if (!awake || !owner->ActiveInHierarchy()) {
         return;
     }

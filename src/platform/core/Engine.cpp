@@ -93,12 +93,14 @@ void Engine::ForEachEnabled(F&& f) {
 }
 
 void Engine::StartAndUpdate() {
-    ForEachEnabled([](Component& c) {
-        if (!c.started) {
-            c.started = true;
-            c.Start();
-        }
-    });
+    if (std::exchange(startsPending, false)) {
+        ForEachEnabled([](Component& c) {
+            if (!c.started) {
+                c.started = true;
+                c.Start();
+            }
+        });
+    }
     ForEachEnabled([](Component& c) {
         if (c.started) {
             c.Update();
@@ -188,7 +190,7 @@ void Engine::NotifyQuit() {
 }
 
 void Engine::ComponentAdded(Component& component) {
-    ++hierarchyChanges;
+    NoteHierarchyChange();
     if (buildDepth > 0) {
         toWake.push_back(component.weak_from_this());
     } else if (component.owner->ActiveInHierarchy()) {
@@ -197,7 +199,7 @@ void Engine::ComponentAdded(Component& component) {
 }
 
 void Engine::ActivationChanged(GameObject& object, bool active) {
-    ++hierarchyChanges;
+    NoteHierarchyChange();
     if (buildDepth > 0) {
         return; // the batch wakes whatever is active when it ends
     }
@@ -233,6 +235,10 @@ void Engine::Activate(Component& c) {
     }
     if (c.enabled && !c.enableDelivered && !c.destroyRequested && c.owner->ActiveInHierarchy()) {
         c.enableDelivered = true;
+        NoteHierarchyChange();
+        if (!c.started) {
+            startsPending = true;
+        }
         c.OnEnable();
     }
 }
@@ -242,6 +248,7 @@ void Engine::Deactivate(Component& c) {
         return;
     }
     c.enableDelivered = false;
+    NoteHierarchyChange();
     routines.Stop(c, 0);
     c.OnDisable();
 }

@@ -48,9 +48,18 @@ public:
     const std::vector<std::shared_ptr<GameObject>>& Roots() const { return roots; }
     // The first object (depth first over the roots) with this name, or nullptr.
     GameObject* Find(std::string_view name) const;
-    // Counts components added and objects activated or deactivated, so that whatever lays out
-    // the scene can tell cheaply whether it changed since it last looked.
+    // Counts components added, enabled or disabled, objects activated, deactivated, moved to
+    // another parent or among their siblings, so that whatever lays out or walks the scene can
+    // tell cheaply whether it changed since it last looked.
     long HierarchyChanges() const { return hierarchyChanges; }
+    // Counts, besides those, every change that can move the interface's layout: a transform,
+    // a rectangle, an order of siblings, a component enabled or disabled.
+    long LayoutChanges() const { return layoutChanges; }
+    void NoteLayoutChange() { ++layoutChanges; }
+    void NoteHierarchyChange() {
+        ++hierarchyChanges;
+        ++layoutChanges;
+    }
 
     const Time& GetTime() const { return time; }
     Time& GetTime() { return time; }
@@ -121,6 +130,8 @@ private:
     Input input;
     Screen screen;
     long hierarchyChanges = 0;
+    long layoutChanges = 0;
+    bool startsPending = false; // a component was enabled that has not started yet
     Application application;
     Feedback feedback;
     std::unique_ptr<SettingsStore> settings;

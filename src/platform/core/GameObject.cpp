@@ -21,15 +21,16 @@ void GameObject::SetParent(GameObject* newParent, bool keepWorld) {
 
     std::shared_ptr<GameObject> self = DetachFromParent();
     parent = newParent;
+    engine.NoteHierarchyChange();
     (newParent ? newParent->children : engine.roots).push_back(std::move(self));
 
     if (keepWorld) {
         SetPosition(world.t);
         SetRotation(worldRotation);
         const Vector3 parentScale = parent ? parent->LossyScale() : Vector3{1, 1, 1};
-        localScale = {parentScale.x != 0 ? worldScale.x / parentScale.x : 0,
-                      parentScale.y != 0 ? worldScale.y / parentScale.y : 0,
-                      parentScale.z != 0 ? worldScale.z / parentScale.z : 0};
+        SetLocalScale({parentScale.x != 0 ? worldScale.x / parentScale.x : 0,
+                       parentScale.y != 0 ? worldScale.y / parentScale.y : 0,
+                       parentScale.z != 0 ? worldScale.z / parentScale.z : 0});
     }
     if (const bool nowActive = ActiveInHierarchy(); nowActive != wasActive) {
         engine.ActivationChanged(*this, nowActive);
@@ -40,6 +41,7 @@ GameObject& GameObject::AddChild(std::string childName) {
     auto child = std::make_shared<GameObject>(engine, std::move(childName));
     child->parent = this;
     children.push_back(child);
+    engine.NoteHierarchyChange();
     return *child;
 }
 
@@ -56,6 +58,7 @@ void GameObject::SetSiblingIndex(int index) {
     auto self = siblings[static_cast<size_t>(from)];
     siblings.erase(siblings.begin() + from);
     siblings.insert(siblings.begin() + to, std::move(self));
+    engine.NoteHierarchyChange();
 }
 
 GameObject* GameObject::Find(std::string_view childName) const {
@@ -126,8 +129,28 @@ std::shared_ptr<GameObject> GameObject::DetachFromParent() {
     std::shared_ptr<GameObject> self = std::move(*it);
     siblings.erase(it);
     parent = nullptr;
+    engine.NoteHierarchyChange();
     return self;
 }
+
+namespace {
+
+// Sets field to value and tells the engine's layout when that changed a watched transform.
+template <typename T>
+void Change(Engine& engine, bool watched, T& field, const T& value) {
+    if (watched && field != value) {
+        engine.NoteLayoutChange();
+    }
+    field = value;
+}
+
+} // namespace
+
+void GameObject::SetLocalPosition(const Vector3& p) { Change(engine, layoutWatched, localPosition, p); }
+
+void GameObject::SetLocalRotation(const Quaternion& q) { Change(engine, layoutWatched, localRotation, q); }
+
+void GameObject::SetLocalScale(const Vector3& s) { Change(engine, layoutWatched, localScale, s); }
 
 Matrix GameObject::LocalToWorld() const {
     const Matrix local = Matrix::TRS(localPosition, localRotation, localScale);
@@ -137,13 +160,13 @@ Matrix GameObject::LocalToWorld() const {
 Vector3 GameObject::Position() const { return parent ? parent->TransformPoint(localPosition) : localPosition; }
 
 void GameObject::SetPosition(const Vector3& world) {
-    localPosition = parent ? parent->InverseTransformPoint(world) : world;
+    SetLocalPosition(parent ? parent->InverseTransformPoint(world) : world);
 }
 
 Quaternion GameObject::Rotation() const { return parent ? parent->Rotation() * localRotation : localRotation; }
 
 void GameObject::SetRotation(const Quaternion& world) {
-    localRotation = parent ? parent->Rotation().Inverse() * world : world;
+    SetLocalRotation(parent ? parent->Rotation().Inverse() * world : world);
 }
 
 Vector3 GameObject::LossyScale() const { return parent ? Scale(parent->LossyScale(), localScale) : localScale; }

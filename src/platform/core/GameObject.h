@@ -94,13 +94,17 @@ public:
 
     // Transform: local values relative to the parent, world values in scene space.
     const Vector3& LocalPosition() const { return localPosition; }
-    void SetLocalPosition(const Vector3& p) { localPosition = p; }
+    void SetLocalPosition(const Vector3& p);
     const Quaternion& LocalRotation() const { return localRotation; }
-    void SetLocalRotation(const Quaternion& q) { localRotation = q; }
+    void SetLocalRotation(const Quaternion& q);
     const Vector3& LocalScale() const { return localScale; }
-    void SetLocalScale(const Vector3& s) { localScale = s; }
+    void SetLocalScale(const Vector3& s);
     Vector3 LocalEulerAngles() const { return localRotation.EulerAngles(); }
-    void SetLocalEulerAngles(const Vector3& degrees) { localRotation = Quaternion::Euler(degrees); }
+    void SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
+
+    // The transform is part of a layout (a rectangle's object): its changes are counted in the
+    // engine's LayoutChanges().
+    void WatchLayout() { layoutWatched = true; }
 
     Vector3 Position() const;
     void SetPosition(const Vector3& world);
@@ -131,6 +135,7 @@ private:
     std::vector<std::shared_ptr<Component>> components;
     bool activeSelf = true;
     bool destroyRequested = false;
+    bool layoutWatched = false;
 
     Vector3 localPosition;
     Quaternion localRotation;

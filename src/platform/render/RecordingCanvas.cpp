@@ -14,29 +14,46 @@ bool Finite(T... values) {
     return (std::isfinite(values) && ...);
 }
 
-// FNV-1a over the bytes of each value: equal operations hash equal, and different ones
-// practically never do.
+// Mixes in the bytes of each value eight at a time (a path of many lines is hashed in every
+// frame): equal operations hash equal, and different ones practically never do.
 class Hasher {
 public:
     explicit Hasher(uint64_t seed = 1469598103934665603ull) : h(seed) {}
     template <typename T>
     Hasher& Add(const T& value) {
-        unsigned char bytes[sizeof(T)];
-        std::memcpy(bytes, &value, sizeof(T));
-        return Bytes(bytes, sizeof(T));
+        return Bytes(&value, sizeof(T));
     }
     Hasher& Bytes(const void* data, size_t size) {
         const auto* p = static_cast<const unsigned char*>(data);
-        for (size_t i = 0; i < size; ++i) {
-            h = (h ^ p[i]) * 1099511628211ull;
+        for (; size >= sizeof(uint64_t); p += sizeof(uint64_t), size -= sizeof(uint64_t)) {
+            uint64_t word = 0;
+            std::memcpy(&word, p, sizeof(word));
+            Mix(word);
+        }
+        if (size > 0) {
+            // The length of the tail in the top byte: "a" and "a\0" differ.
+            uint64_t word = 0;
+            std::memcpy(&word, p, size);
+            Mix(word ^ (static_cast<uint64_t>(size) << 56));
         }
         return *this;
     }
-    Hasher& Add(const Affine& t) { return Add(t.a).Add(t.b).Add(t.c).Add(t.d).Add(t.e).Add(t.f); }
-    Hasher& Add(const Color& c) { return Add(c.r).Add(c.g).Add(c.b).Add(c.a); }
+    Hasher& Add(const Affine& t) {
+        const float values[] = {t.a, t.b, t.c, t.d, t.e, t.f};
+        return Bytes(values, sizeof(values));
+    }
+    Hasher& Add(const Color& c) {
+        const float values[] = {c.r, c.g, c.b, c.a};
+        return Bytes(values, sizeof(values));
+    }
     uint64_t Value() const { return h; }
 
 private:
+    void Mix(uint64_t word) {
+        h = (h ^ word) * 0x9E3779B97F4A7C15ull;
+        h ^= h >> 31;
+    }
+
     uint64_t h;
 };
 
@@ -139,12 +156,15 @@ void RecordingCanvas::AddCommand(PathCommand::Verb verb, std::initializer_list<f
                                  std::initializer_list<float> points) {
     PathCommand command{verb, {}, Current()};
     std::copy(values.begin(), values.end(), command.v);
+    // The transform is hashed where it changes along the path; a flag beside the verb says so.
+    const bool turned = path.empty() || !(path.back().transform == command.transform);
     path.push_back(command);
     Hasher h(pathHash);
-    h.Add(verb).Add(command.transform);
-    for (float v : values) {
-        h.Add(v);
+    h.Add(static_cast<uint32_t>(verb) | (turned ? 0x100u : 0u));
+    if (turned) {
+        h.Add(command.transform);
     }
+    h.Bytes(values.begin(), values.size() * sizeof(float));
     pathHash = h.Value();
     for (auto p = points.begin(); p != points.end(); p += 2) {
         pathBox.Add(state.m, p[0], p[1]);

@@ -8,7 +8,7 @@
 
 namespace Platform {
 
-Renderer::Renderer(const Engine& engine_) : engine(engine_), world(engine_, layers, art) { AddPass(world); }
+Renderer::Renderer(const Engine& engine) : world(engine, layers, art) { AddPass(world); }
 
 Renderer::~Renderer() = default;
 
@@ -33,7 +33,7 @@ void Renderer::Draw() {
 void Renderer::DrawFrame(Canvas& canvas) {
     recorder.Begin(canvas, recording);
     recorder.BeginGroup(this);
-    const Camera* camera = Camera::Main(engine);
+    const Camera* camera = world.MainCamera();
     recorder.Clear(camera ? camera->BackgroundColor() : clearColor);
     std::vector<DrawPass*> ordered = passes;
     std::stable_sort(ordered.begin(), ordered.end(),

@@ -89,7 +89,6 @@ private:
     void FollowUnderlay(Canvas& canvas, size_t same);
     void DrawUnderlay(Canvas& canvas, const PixelRect& area) const;
 
-    const Engine& engine;
     SortingLayers layers;
     ArtCache art;
     WorldPass world;

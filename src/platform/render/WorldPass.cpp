@@ -16,25 +16,22 @@ namespace Platform {
 WorldPass::WorldPass(const Engine& engine_, SortingLayers& layers_, ArtCache& art_)
     : engine(engine_), layers(layers_), art(art_) {}
 
+const Camera* WorldPass::MainCamera() {
+    if (foundAt != engine.HierarchyChanges()) {
+        FindDrawables();
+    }
+    return camera;
+}
+
 void WorldPass::Draw(Canvas& canvas) {
     items.clear();
     drawn.clear();
-    Camera* camera = nullptr;
-    VisitActiveObjects(engine, [&](GameObject& object) {
-        for (const auto& component : object.Components()) {
-            if (!component->IsActiveAndEnabled()) {
-                continue;
-            }
-            if (auto* drawable = ComponentCast<Drawable>(*component)) {
-                items.push_back({layers.Order(drawable->SortingLayerName()), drawable->SortingOrder(),
-                                 static_cast<int>(items.size()), drawable});
-            } else if (auto* c = ComponentCast<Camera>(*component); c && !camera) {
-                camera = c;
-            }
-        }
-    });
-    if (!camera) {
+    if (!MainCamera()) {
         return;
+    }
+    for (Drawable* drawable : drawables) {
+        items.push_back({layers.Order(drawable->SortingLayerName()), drawable->SortingOrder(),
+                         static_cast<int>(items.size()), drawable});
     }
     std::sort(items.begin(), items.end(), [](const Item& x, const Item& y) {
         return std::tie(x.layer, x.order, x.sceneIndex) < std::tie(y.layer, y.order, y.sceneIndex);
@@ -46,6 +43,24 @@ void WorldPass::Draw(Canvas& canvas) {
         canvas.Restore();
         drawn.push_back(item.drawable);
     }
+}
+
+void WorldPass::FindDrawables() {
+    drawables.clear();
+    camera = nullptr;
+    VisitActiveObjects(engine, [&](GameObject& object) {
+        for (const auto& component : object.Components()) {
+            if (!component->IsActiveAndEnabled()) {
+                continue;
+            }
+            if (auto* drawable = ComponentCast<Drawable>(*component)) {
+                drawables.push_back(drawable);
+            } else if (auto* c = ComponentCast<Camera>(*component); c && !camera) {
+                camera = c;
+            }
+        }
+    });
+    foundAt = engine.HierarchyChanges();
 }
 
 } // namespace Platform

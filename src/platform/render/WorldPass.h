@@ -7,6 +7,7 @@
 namespace Platform {
 
 class ArtCache;
+class Camera;
 class Drawable;
 class Engine;
 class SortingLayers;
@@ -20,10 +21,16 @@ public:
     int Order() const override { return WorldDrawOrder; }
     void Draw(Canvas& canvas) override;
 
+    // The first active and enabled camera of the scene, as Camera::Main finds it.
+    const Camera* MainCamera();
     // The drawables of the last Draw in the order they were drawn.
     const std::vector<Drawable*>& LastDrawn() const { return drawn; }
 
 private:
+    // The enabled drawables in scene order and the first camera; they change only with the
+    // hierarchy, so they are looked for again only then.
+    void FindDrawables();
+
     struct Item {
         int layer;
         int order;
@@ -34,6 +41,9 @@ private:
     const Engine& engine;
     SortingLayers& layers;
     ArtCache& art;
+    std::vector<Drawable*> drawables;
+    const Camera* camera = nullptr;
+    long foundAt = -1; // the engine's HierarchyChanges() when they were looked for
     std::vector<Item> items;
     std::vector<Drawable*> drawn;
 };

@@ -54,7 +54,12 @@ void InterfaceCanvas::Refresh() {
     rect.SetPivot({0.5f, 0.5f});
     rect.SetSizeDelta({width / scale, height / scale});
     rect.SetAnchoredPosition({width * 0.5f, height * 0.5f});
-    LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
+    // Stamped before the pass: one that still moved something runs again in the next frame,
+    // until the layout is settled.
+    if (const long changes = GetEngine().LayoutChanges(); changes != layoutAt) {
+        LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
+        layoutAt = changes;
+    }
     laidOutAt = GetEngine().HierarchyChanges();
     if (IsActiveAndEnabled()) {
         JoinRenderer();

@@ -33,8 +33,9 @@ public:
     // Screen pixels per reference pixel for the present screen.
     float ScaleFactor() const;
     // Fits the root to the screen and brings every active rectangle and layout container of
-    // the interface up to date. The event system calls it before input; drawing calls it again
-    // when objects were added, activated or deactivated since.
+    // the interface up to date, when anything that moves the layout changed since the last
+    // pass. The event system calls it before input; drawing calls it again when objects were
+    // added, activated or deactivated since.
     void Refresh();
 
     int Order() const override { return InterfaceDrawOrder + SortOrder; }
@@ -51,6 +52,7 @@ private:
 
     mutable bool reportedBadReference = false; // or an unknown density
     long laidOutAt = -1;                       // the engine's HierarchyChanges() at the last refresh
+    long layoutAt = -1;                        // its LayoutChanges() before the last layout pass
 };
 
 } // namespace Platform::UI

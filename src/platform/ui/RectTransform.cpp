@@ -2,6 +2,7 @@
 
 #include "platform/ui/ComponentLookup.h"
 
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/RectMath.h"
 #include "platform/ui/UIBehaviour.h"
@@ -15,6 +16,11 @@ namespace {
 Vector2 Mul(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
 
 } // namespace
+
+void RectTransform::Awake() {
+    GetGameObject().WatchLayout();
+    Propagate();
+}
 
 RectTransform& RectTransform::Of(GameObject& object) {
     if (auto* existing = ExactComponent<RectTransform>(object)) {
@@ -149,6 +155,7 @@ bool RectTransform::Sync() {
 }
 
 void RectTransform::Propagate() {
+    GetEngine().NoteLayoutChange();
     if (!Sync()) {
         return;
     }

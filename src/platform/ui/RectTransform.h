@@ -71,7 +71,7 @@ public:
     bool Sync();
 
 protected:
-    void Awake() override { Propagate(); }
+    void Awake() override;
 
 private:
     Vector2 AnchorReference() const;

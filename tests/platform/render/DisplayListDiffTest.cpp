@@ -20,6 +20,7 @@ struct Change {
     bool withText = true;      // the third pass draws its text
     bool otherImage = false;   // the image is another one of the same size, at the same place
     uint32_t firstColour = 0xFF0000;
+    float turnLate = 0; // the last line of the first pass's path ends moved right this far
 };
 
 struct Frames {
@@ -35,6 +36,15 @@ struct Frames {
         recorder.SetFillColor(Color::Hex(change.firstColour));
         recorder.FillRect(10, 10, 20, 20);
         recorder.DrawImage(change.otherImage ? *other : *image, 10, 200, 40, 40);
+        // The same commands either way, and the same bounds; only the transform of the last
+        // one differs.
+        recorder.BeginPath();
+        recorder.MoveTo(20, 100);
+        recorder.LineTo(60, 100);
+        recorder.Translate(change.turnLate, 0);
+        recorder.LineTo(60, 140);
+        recorder.Translate(-change.turnLate, 0);
+        recorder.Stroke();
         recorder.BeginGroup(&passes[1]);
         recorder.SetFillColor(Color::Hex(0x00FF00));
         if (change.insertSquare) {
@@ -98,7 +108,9 @@ INSTANTIATE_TEST_SUITE_P(
                                {200, 10, 30, 30}},
                       DiffCase{"TextGone", {.withText = false}, {300, 40, 40, 12}, {0, 0, 250, 300}},
                       DiffCase{"OtherImageSameSize", {.otherImage = true}, {10, 200, 40, 40}, {150, 0, 250, 300}},
-                      DiffCase{"ColourChanged", {.firstColour = 0xFF0001}, {10, 10, 20, 20}, {150, 0, 250, 300}}),
+                      DiffCase{"ColourChanged", {.firstColour = 0xFF0001}, {10, 10, 20, 20}, {150, 0, 250, 300}},
+                      DiffCase{
+                          "PathTransformChangedPartWay", {.turnLate = -40}, {20, 100, 41, 41}, {150, 0, 250, 300}}),
     [](const ::testing::TestParamInfo<DiffCase>& param) { return param.param.name; });
 
 TEST(DamageRegion, MergesWhatAUnionBarelyGrowsAndKeepsTheRestApart) {

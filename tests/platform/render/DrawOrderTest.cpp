@@ -2,6 +2,7 @@
 #include "platform/render/RenderFixture.h"
 #include "platform/render/TextRenderer.h"
 
+#include <functional>
 #include <vector>
 
 namespace Platform {
@@ -64,6 +65,39 @@ TEST_F(DrawOrderTest, SkipsInactiveAndDisabledRenderers) {
     AddSquare("disabled", {}, Color::Hex(0xFFFFFF)).SetEnabled(false);
     AddSquare("inactive", {}, Color::Hex(0xFFFFFF)).GetGameObject().SetActive(false);
     EXPECT_EQ(DrawnNames(), (std::vector<std::string>{"shown"}));
+}
+
+// The drawables are looked for again only when the hierarchy changed: each step changes it
+// after a frame was drawn, and the next frame follows.
+TEST_F(DrawOrderTest, EachChangeOfTheHierarchyReachesTheNextFrame) {
+    for (const char* name : {"a", "b", "c"}) {
+        AddSquare(name, {}, Color::Hex(0xFFFFFF));
+    }
+    const auto object = [&](const char* name) -> GameObject& { return *engine.Find(name); };
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+        std::vector<std::string> drawn;
+    } steps[] = {
+        {"one disabled", [&] { object("b").GetComponent<SpriteRenderer>()->SetEnabled(false); }, {"a", "c"}},
+        {"one enabled again", [&] { object("b").GetComponent<SpriteRenderer>()->SetEnabled(true); }, {"a", "b", "c"}},
+        {"one deactivated", [&] { object("c").SetActive(false); }, {"a", "b"}},
+        {"one added", [&] { AddSquare("d", {}, Color::Hex(0xFFFFFF)); }, {"a", "b", "d"}},
+        {"one put under another", [&] { object("a").SetParent(&object("d")); }, {"b", "d", "a"}},
+        {"one destroyed",
+         [&] {
+             object("b").Destroy();
+             engine.Tick(0);
+         },
+         {"d", "a"}},
+        {"the camera disabled", [&] { camera->SetEnabled(false); }, {}},
+    };
+    DrawnNames();
+    for (const auto& [change, apply, drawn] : steps) {
+        SCOPED_TRACE(change);
+        apply();
+        EXPECT_EQ(DrawnNames(), drawn);
+    }
 }
 
 TEST_F(DrawOrderTest, UnknownLayerDrawsWithDefaultAndIsReportedOnce) {

@@ -5,6 +5,9 @@
 #include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/UIBehaviour.h"
 
+#include <functional>
+#include <string_view>
+
 using namespace Platform;
 using namespace Platform::UI;
 using UiTest::UiFixture;
@@ -300,4 +303,57 @@ TEST_F(RectTransformTest, AScreenChangeReachesTheRectanglesOfTheInterface) {
 
     EXPECT_EQ(watcher->changes, 1);
     ExpectRect(fill.ScreenRect(), {0, 0, 1920, 1080});
+}
+
+// Frames lay the interface out only after something that can move it changed; whatever the
+// change, the next frame leaves every rectangle where a full pass puts it.
+TEST_F(RectTransformTest, AFrameAfterAChangeLeavesTheLayoutAsAFullPassDoes) {
+    struct Column {
+        VerticalLayoutGroup* group = nullptr;
+        std::vector<RectTransform*> items;
+    };
+    const struct {
+        const char* change;
+        std::function<void(Column&)> apply;
+    } cases[] = {
+        {"an item grows",
+         [](Column& c) {
+             c.items[0]->SetSizeDelta({0, 300});
+         }},
+        {"an item moves first", [](Column& c) { c.items[2]->GetGameObject().SetSiblingIndex(0); }},
+        {"an item is moved by code",
+         [](Column& c) {
+             c.items[1]->GetGameObject().SetLocalPosition({7, 9, 0});
+         }},
+        {"an item is hidden", [](Column& c) { c.items[0]->GetGameObject().SetActive(false); }},
+        {"the column is enabled", [](Column& c) { c.group->SetEnabled(true); }},
+    };
+    for (const auto& [change, apply] : cases) {
+        SCOPED_TRACE(change);
+        RectTransform& box = Child(*root, change);
+        box.SetSizeDelta({500, 100});
+        Column column;
+        engine.Build([&] { column.group = &box.GetGameObject().AddComponent<VerticalLayoutGroup>(); });
+        column.group->Spacing = 5;
+        column.group->SetEnabled(std::string_view(change) != "the column is enabled");
+        for (float height : {100.0f, 200.0f, 50.0f}) {
+            column.items.push_back(&Child(box.GetGameObject()));
+            column.items.back()->SetSizeDelta({0, height});
+        }
+        Frame(2);
+        apply(column);
+        Frame();
+        std::vector<Rect> framed;
+        for (const RectTransform* item : column.items) {
+            framed.push_back(item->ScreenRect());
+        }
+
+        LayoutRebuilder::ForceRebuildLayoutImmediate(box);
+
+        for (size_t i = 0; i < framed.size(); ++i) {
+            ExpectRect(framed[i], column.items[i]->ScreenRect());
+        }
+        box.GetGameObject().Destroy();
+        Frame();
+    }
 }
