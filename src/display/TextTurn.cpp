@@ -1,0 +1,37 @@
+#include "display/TextTurn.h"
+
+#include "platform/core/Engine.h"
+#include "platform/tween/Ease.h"
+#include "sensing/PhoneOrientation.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+int TextTurn::TurnFor(int orientation, int current) {
+    // By PhoneOrientation's index: standing on the top, right, bottom or left edge.
+    constexpr std::array<int, 4> edgeTurns{180, 90, 0, 270};
+    if (orientation < 0 || orientation >= static_cast<int>(edgeTurns.size())) {
+        return current;
+    }
+    return edgeTurns[static_cast<size_t>(orientation)];
+}
+
+void TextTurn::Awake() {
+    turn = 0;
+    angle = 0.0f;
+}
+
+void TextTurn::Update() {
+    const int next = TurnFor(PhoneOrientation::curOrientation, turn);
+    if (next != turn) {
+        turn = next;
+        from = angle;
+        progress = 0.0f;
+    }
+    progress = std::min(1.0f, progress + GetEngine().GetTime().DeltaTime() / duration);
+    // The shorter way round; a half turn goes counter-clockwise.
+    const float delta = std::remainder(static_cast<float>(turn) - from, 360.0f);
+    const float way = delta == -180.0f ? 180.0f : delta;
+    angle = std::fmod(from + way * Platform::Evaluate(Platform::Ease::InOutQuad, progress) + 360.0f, 360.0f);
+}
