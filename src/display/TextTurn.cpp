@@ -17,13 +17,14 @@ int TextTurn::TurnFor(int orientation, int current) {
     return edgeTurns[static_cast<size_t>(orientation)];
 }
 
+// A new scene takes the turn at once from the orientation kept across scenes.
 void TextTurn::Awake() {
-    turn = 0;
-    angle = 0.0f;
+    turn = PhoneOrientation::committed ? TurnFor(PhoneOrientation::curOrientation, 0) : 0;
+    angle = static_cast<float>(turn);
 }
 
 void TextTurn::Update() {
-    const int next = TurnFor(PhoneOrientation::curOrientation, turn);
+    const int next = PhoneOrientation::committed ? TurnFor(PhoneOrientation::curOrientation, turn) : turn;
     if (next != turn) {
         turn = next;
         from = angle;

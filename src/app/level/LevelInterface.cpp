@@ -158,7 +158,7 @@ void AddLevelInterface(Engine& engine, const LevelSceneOptions& options, UIScree
 
     GameObject& heldMark = AddTopBar(safe, settings);
     AddBottomBar(safe, heldMark);
-    heldMark.AddComponent<UprightTurn>();
+    heldMark.AddComponent<UprightTurn>().keepTop = true; // at the top of the screen
     TurnUpright(*safe.Find("TopBar"));
     TurnUpright(*safe.Find("BottomBar"));
     if (options.simulatedSensor) {
