@@ -1,5 +1,9 @@
 #include "HeadlessRun.h"
+#include "LevelApp.h"
 #include "ScratchDir.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -61,5 +65,32 @@ TEST(TextTurn, APhoneSwayingAround45DegreesKeepsItsTurn) {
         for (double t = 1.05; t < 5; t += 0.05) {
             ASSERT_EQ(TurnAt(trace, t), settled) << "from the edge at " << edge << "°, at " << t << " s";
         }
+    }
+}
+
+// The texts and the buttons turn; the vials, which show the tilt, stay.
+TEST(TextTurn, TextsAndButtonsTurnWhileTheVialsStay) {
+    const struct {
+        Platform::Vector3 pose;
+        float turn;
+    } cases[] = {{{1, 0, 0}, 90}, {{0, 1, 0}, 180}, {{-1, 0, 0}, 270}};
+    for (const auto& c : cases) {
+        LevelApp app({0, -1, 0});
+        app.Start();
+        app.SetPose(c.pose);
+        app.Run(1.0); // the sensor queue and the pose commit, then the animation
+        const auto z = [](const Platform::GameObject& object) {
+            return std::fmod(object.EulerAngles().z + 360.0f, 360.0f);
+        };
+        for (const auto& [group, part] :
+             {std::pair{"RoundVial", "CenterReadout"}, std::pair{"HorizontalVial", "HorizontalReadout"},
+              std::pair{"VerticalVial", "VerticalReadout"}}) {
+            EXPECT_NEAR(z(app.Object(group, part)), c.turn, 0.5f) << part << " at " << c.turn;
+        }
+        for (const char* control : {"holdButton", "menuButton", "layoutButton"}) {
+            EXPECT_NEAR(z(*app.engine.Find(control)), c.turn, 0.5f) << control << " at " << c.turn;
+        }
+        EXPECT_NEAR(z(app.Vial("RoundVial")), 0.0f, 0.01f);
+        EXPECT_NEAR(z(app.Vial("VerticalVial")), 90.0f, 0.01f);
     }
 }
