@@ -8,23 +8,35 @@
 #include <array>
 #include <cmath>
 
-int TextTurn::TurnFor(int orientation, int current) {
+int TextTurn::TurnFor(int orientation, int current, bool wideScreen) {
     // By PhoneOrientation's index: standing on the top, right, bottom or left edge.
     constexpr std::array<int, 4> edgeTurns{180, 90, 0, 270};
     if (orientation < 0 || orientation >= static_cast<int>(edgeTurns.size())) {
         return current;
     }
-    return edgeTurns[static_cast<size_t>(orientation)];
+    const int edgeTurn = edgeTurns[static_cast<size_t>(orientation)];
+    if (wideScreen && edgeTurn % 180 != 0) {
+        return current % 180 == 0 ? current : 0;
+    }
+    return edgeTurn;
+}
+
+int TextTurn::TurnNow(int current) const {
+    if (!PhoneOrientation::committed) {
+        return current;
+    }
+    const Platform::Screen& screen = GetEngine().GetScreen();
+    return TurnFor(PhoneOrientation::curOrientation, current, screen.width > screen.height);
 }
 
 // A new scene takes the turn at once from the orientation kept across scenes.
 void TextTurn::Awake() {
-    turn = PhoneOrientation::committed ? TurnFor(PhoneOrientation::curOrientation, 0) : 0;
+    turn = TurnNow(0);
     angle = static_cast<float>(turn);
 }
 
 void TextTurn::Update() {
-    const int next = PhoneOrientation::committed ? TurnFor(PhoneOrientation::curOrientation, turn) : turn;
+    const int next = TurnNow(turn);
     if (next != turn) {
         turn = next;
         from = angle;

@@ -32,10 +32,11 @@ std::vector<nlohmann::json> ReadTrace(const std::filesystem::path& file) {
     return frames;
 }
 
-std::vector<nlohmann::json> RunTraced(const ScratchDir& dir, const std::string& script, double seconds) {
+std::vector<nlohmann::json> RunTraced(const ScratchDir& dir, const std::string& script, double seconds,
+                                      const std::string& options) {
     WriteFile(dir / "script.txt", script);
     const RunResult run =
-        RunHeadless(dir, "--fps 20 --duration " + std::to_string(seconds) + " --script " +
+        RunHeadless(dir, options + "--fps 20 --duration " + std::to_string(seconds) + " --script " +
                              (dir / "script.txt").string() + " --trace " + (dir / "t.jsonl").string());
     EXPECT_EQ(run.status, 0) << run.errors;
     return ReadTrace(dir / "t.jsonl");

@@ -24,5 +24,6 @@ RunResult RunHeadless(const ScratchDir& dir, const std::string& arguments);
 std::vector<nlohmann::json> ReadTrace(const std::filesystem::path& file);
 
 // Runs the script (dir/script.txt) at 20 frames a second for seconds; returns the trace, each
-// frame's line, after checking that the run succeeded.
-std::vector<nlohmann::json> RunTraced(const ScratchDir& dir, const std::string& script, double seconds);
+// frame's line, after checking that the run succeeded. options go before the runner's own.
+std::vector<nlohmann::json> RunTraced(const ScratchDir& dir, const std::string& script, double seconds,
+                                      const std::string& options = "");

@@ -52,6 +52,17 @@ TEST(TextTurn, StandingOnEachEdgeTurnsTheReadoutsUprightAndBack) {
     }
 }
 
+// A wide screen lays its vials in a row with no room for readouts stood on end: it takes the
+// half turn of the top edge, and no quarter turn.
+TEST(TextTurn, AWideScreenTakesHalfTurnsOnly) {
+    ScratchDir dir;
+    const std::string script = Standing(0, 0) + Standing(1, 90) + Standing(2, 180) + Standing(3, 270);
+    const std::vector<nlohmann::json> trace = RunTraced(dir, script, 4, "--size 2400x1080 ");
+    EXPECT_EQ(TurnAt(trace, 1.9), 0) << "on the right edge";
+    EXPECT_EQ(TurnAt(trace, 2.9), 180) << "on the top edge";
+    EXPECT_EQ(TurnAt(trace, 3.9), 180) << "on the left edge, after the top";
+}
+
 TEST(TextTurn, APhoneSwayingAround45DegreesKeepsItsTurn) {
     ScratchDir dir;
     // Settled on each edge, then swaying 20° either side of the corner between it and the next.
