@@ -22,5 +22,6 @@ void PhoneOrientation::Update() {
     if (buf > time) {
         buf = 0.0f;
         curOrientation = curOrientationIndex;
+        committed = true;
     }
 }

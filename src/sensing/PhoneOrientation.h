@@ -17,6 +17,8 @@ public:
 
     // The committed index; 0 until the first commit. Kept across frames and screens.
     static inline int curOrientation = 0;
+    // Whether curOrientation has been committed at all, rather than holding its first value.
+    static inline bool committed = false;
 
     // The first index within 25° of the raw gravity vector; 5 when none is.
     static int curDir();

@@ -1,5 +1,6 @@
 #include "HeadlessRun.h"
 
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -29,4 +30,14 @@ std::vector<nlohmann::json> ReadTrace(const std::filesystem::path& file) {
         frames.push_back(nlohmann::json::parse(line));
     }
     return frames;
+}
+
+std::vector<nlohmann::json> RunTraced(const ScratchDir& dir, const std::string& script, double seconds,
+                                      const std::string& options) {
+    WriteFile(dir / "script.txt", script);
+    const RunResult run =
+        RunHeadless(dir, options + "--fps 20 --duration " + std::to_string(seconds) + " --script " +
+                             (dir / "script.txt").string() + " --trace " + (dir / "t.jsonl").string());
+    EXPECT_EQ(run.status, 0) << run.errors;
+    return ReadTrace(dir / "t.jsonl");
 }

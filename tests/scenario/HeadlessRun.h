@@ -22,3 +22,8 @@ RunResult RunHeadless(const ScratchDir& dir, const std::string& arguments);
 
 // One JSON object a line.
 std::vector<nlohmann::json> ReadTrace(const std::filesystem::path& file);
+
+// Runs the script (dir/script.txt) at 20 frames a second for seconds; returns the trace, each
+// frame's line, after checking that the run succeeded. options go before the runner's own.
+std::vector<nlohmann::json> RunTraced(const ScratchDir& dir, const std::string& script, double seconds,
+                                      const std::string& options = "");

@@ -15,6 +15,8 @@
 #include "ui/SafeAreaManager.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <sstream>
 
 using namespace Platform;
@@ -73,6 +75,19 @@ float Aligned(float free, UI::HorizontalAlignment align) {
 
 float Aligned(float free, UI::VerticalAlignment align) {
     return align == UI::VerticalAlignment::Top ? 0.0f : (align == UI::VerticalAlignment::Middle ? free / 2 : free);
+}
+
+// The screen's bounds of a rectangle in an object's own units, given where its origin lands and
+// where one unit along each of its axes takes it.
+Rect Turned(Vector3 origin, Vector3 x, Vector3 y, const Rect& own) {
+    Vector2 lo{INFINITY, INFINITY}, hi{-INFINITY, -INFINITY};
+    for (const Vector2 p : {Vector2{own.x, own.y}, Vector2{own.XMax(), own.y}, Vector2{own.x, own.YMax()},
+                            Vector2{own.XMax(), own.YMax()}}) {
+        const Vector3 at = origin + x * p.x + y * p.y;
+        lo = {std::min(lo.x, at.x), std::min(lo.y, at.y)};
+        hi = {std::max(hi.x, at.x), std::max(hi.y, at.y)};
+    }
+    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 
 class Checker {
@@ -167,7 +182,10 @@ private:
     void AddText(const UI::TextBase& text, const std::string& path, const UI::RectTransform& rect, const Rect& box,
                  const Rect& clip) {
         const Vector2 size = rect.Size();
-        const float scale = size.x > 0 ? box.width / size.x : 1.0f;
+        // Along the rectangle's own edges, so that a turned text is measured as it reads.
+        const std::array<Vector3, 4> corners = rect.WorldCorners();
+        const Vector3 across = corners[3] - corners[0], up = corners[1] - corners[0];
+        const float scale = size.x > 0 ? across.Magnitude() / size.x : 1.0f;
         const auto fitted = text.FitInto(
             [this](std::string_view s, float fontSize, FontWeight weight) {
                 measure.SetFont(fontSize, weight);
@@ -184,8 +202,9 @@ private:
         const float leading = (text.LineSpacing - 1.0f) * smallest * 0.5f;
         const float left = Aligned(size.x - layout.width, text.HorizontalAlign);
         const float top = Aligned(size.y - layout.height, text.VerticalAlign) + leading;
-        const Rect drawn{box.x + left * scale, box.YMax() - (top + layout.height - 2 * leading) * scale,
-                         layout.width * scale, (layout.height - 2 * leading) * scale};
+        const float bottom = size.y - (top + layout.height - 2 * leading);
+        const Rect drawn =
+            Turned(corners[0], across / size.x, up / size.y, {left, bottom, layout.width, layout.height - 2 * leading});
         e.shown = Intersection(drawn, clip);
         if (e.shown.width <= 0 || e.shown.height <= 0) {
             return;

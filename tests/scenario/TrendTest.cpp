@@ -21,15 +21,6 @@ std::string Tilt(double t, double degrees) {
     return line.str();
 }
 
-std::vector<nlohmann::json> RunTrend(const ScratchDir& dir, const std::string& script, double seconds) {
-    WriteFile(dir / "script.txt", script);
-    const RunResult run =
-        RunHeadless(dir, "--fps 20 --duration " + std::to_string(seconds) + " --script " +
-                             (dir / "script.txt").string() + " --trace " + (dir / "t.jsonl").string());
-    EXPECT_EQ(run.status, 0) << run.errors;
-    return ReadTrace(dir / "t.jsonl");
-}
-
 // The trend as the frame that ends at t saw it.
 const nlohmann::json& TrendAt(const std::vector<nlohmann::json>& trace, double t) {
     return trace.at(static_cast<size_t>(std::lround(t * 20.0)) - 1)["trend"];
@@ -40,7 +31,7 @@ const nlohmann::json& TrendAt(const std::vector<nlohmann::json>& trace, double t
 TEST(Trend, ScaleFollowsTheTiltUpAtOnceAndDownOnceTheWindowHasPassed) {
     ScratchDir dir;
     const std::string script = "0.5 layout\n" + Tilt(1, 0.02) + Tilt(8, 0.3) + Tilt(14, 3) + Tilt(20, 0.02);
-    const std::vector<nlohmann::json> trace = RunTrend(dir, script, 46);
+    const std::vector<nlohmann::json> trace = RunTraced(dir, script, 46);
     const struct {
         double t, scale;
     } cases[] = {
@@ -59,7 +50,7 @@ TEST(Trend, ScaleFollowsTheTiltUpAtOnceAndDownOnceTheWindowHasPassed) {
 
 TEST(Trend, TapClearsItAndOnlyTheSurfaceLayoutShowsIt) {
     ScratchDir dir;
-    const std::vector<nlohmann::json> trace = RunTrend(dir, "0.5 layout\n4 tap trendGraph\n6 layout\n", 7);
+    const std::vector<nlohmann::json> trace = RunTraced(dir, "0.5 layout\n4 tap trendGraph\n6 layout\n", 7);
     EXPECT_TRUE(trace.at(0)["trend"].is_null()); // all three vials: no graph
     EXPECT_GE(TrendAt(trace, 4)["points"].get<int>(), 30);
     EXPECT_LE(TrendAt(trace, 4.2)["points"].get<int>(), 2);

@@ -7,6 +7,7 @@
 #include "app/screens/IconButton.h"
 #include "app/screens/Label.h"
 #include "display/SwitchLayoutButton.h"
+#include "display/UprightTurn.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ContentColumn.h"
@@ -75,6 +76,7 @@ GameObject& AddTopBar(GameObject& safe, UIScreen& settings) {
     suffix.SetColor(Palette::Readout);
     suffix.RaycastTarget = false;
     unit.AddComponent<UnitDisplayPanel>().text = &suffix;
+    suffix.GetGameObject().AddComponent<UprightTurn>();
     Text& word = AddHeldMark(bar);
     auto& shared = bar.AddComponent<HeldMarkLayout>();
     shared.mark = word.GetGameObject().Parent();
@@ -134,6 +136,15 @@ void AddHint(GameObject& safe, const char* entry) {
     hint.MinFontSize = 12;
 }
 
+// The bar's buttons turn whole, face and icon, since they are round; the texts turn on their own.
+void TurnUpright(GameObject& bar) {
+    for (int i = 0; i < bar.ChildCount(); ++i) {
+        if (GameObject& child = bar.Child(i); child.GetComponent<Button>()) {
+            child.AddComponent<UprightTurn>();
+        }
+    }
+}
+
 } // namespace
 
 void AddLevelInterface(Engine& engine, const LevelSceneOptions& options, UIScreen& settings) {
@@ -145,7 +156,11 @@ void AddLevelInterface(Engine& engine, const LevelSceneOptions& options, UIScree
     RectTransform::Of(safe).Stretch();
     safe.AddComponent<Kalvimo::Scripts::UI::SafeArea>();
 
-    AddBottomBar(safe, AddTopBar(safe, settings));
+    GameObject& heldMark = AddTopBar(safe, settings);
+    AddBottomBar(safe, heldMark);
+    heldMark.AddComponent<UprightTurn>().keepTop = true; // at the top of the screen
+    TurnUpright(*safe.Find("TopBar"));
+    TurnUpright(*safe.Find("BottomBar"));
     if (options.simulatedSensor) {
         AddHint(safe, "SimulatedSensor");
     }

@@ -10,6 +10,7 @@
 #include "display/BoardSetter.h"
 #include "display/CameraSizeFitter.h"
 #include "display/LayoutManager.h"
+#include "display/TextTurn.h"
 #include "display/VialArranger.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/PhysicsWorld2D.h"
@@ -45,6 +46,7 @@ void AddServices(Engine& engine) {
     services.AddComponent<ReadingHold>();
     services.AddComponent<CalibrationManager>();
     services.AddComponent<PhoneOrientation>();
+    services.AddComponent<TextTurn>();
     services.AddComponent<AngleTrend>();
     services.AddComponent<LevelFeedback>();
     services.AddComponent<SaveManager>();

@@ -7,6 +7,7 @@
 #include "display/BubbleRound.h"
 #include "display/BubbleSquare.h"
 #include "display/LevelDisplayRound.h"
+#include "display/UprightTurn.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -97,15 +98,22 @@ TextRenderer& AddUncertainty(TextRenderer& readout) {
     return text;
 }
 
+// keepTop: the readout hangs under its vial with room below, which a quarter turn takes.
 template <typename Display>
-Display& AddDisplay(TextRenderer& text) {
+Display& AddDisplay(TextRenderer& text, bool keepTop) {
     auto& display = text.GetGameObject().AddComponent<Display>();
     display.degrees = &text;
     display.uncertainty = &AddUncertainty(text);
+    auto& turn = text.GetGameObject().AddComponent<UprightTurn>();
+    turn.text = &text;
+    turn.below = LevelSizes::Readout * 0.5f + LevelSizes::Uncertainty;
+    turn.keepTop = keepTop;
     return display;
 }
 
-void AddLevelDisplay(TextRenderer& text, AngleType type) { AddDisplay<LevelDisplay>(text).levelAngle = type; }
+void AddLevelDisplay(TextRenderer& text, AngleType type, bool keepTop) {
+    AddDisplay<LevelDisplay>(text, keepTop).levelAngle = type;
+}
 
 // The push of gravity on a bubble at the level threshold's tilt.
 float LevelPush() { return std::sin(LevelManager::LevelTolerance * std::numbers::pi_v<float> / 180.0f); }
@@ -175,7 +183,7 @@ GameObject& VialBuilder::Tube(GameObject& parent, AngleType type) const {
     AddLevelDisplay(
         upright ? AddReadout(group, "VerticalReadout", readoutAt, LevelSizes::UprightTubeReadout, TextAlign::Right)
                 : AddReadout(group, "HorizontalReadout", readoutAt, LevelSizes::TubeReadout),
-        type);
+        type, true);
     return group;
 }
 
@@ -207,7 +215,8 @@ GameObject& VialBuilder::Round(GameObject& parent, float diameter, const std::st
 
     TextRenderer& text = AddReadout(group, "CenterReadout", {0, -diameter / 2 - 0.8f},
                                     large ? LevelSizes::LargeRoundReadout : LevelSizes::RoundReadout);
-    auto& display = AddDisplay<LevelDisplayRound>(text);
+    // The large vial's readout has the row of readouts right under it.
+    auto& display = AddDisplay<LevelDisplayRound>(text, !large);
     GameObject& arrow = text.GetGameObject().AddChild("DownhillArrow");
     arrow.AddComponent<ArrowDirection>();
     auto& beside = arrow.AddComponent<BesideText>();
@@ -225,7 +234,7 @@ GameObject& VialBuilder::ReadoutRow(GameObject& parent) const {
         const float x = upright ? 2.5f : -2.5f;
         TextRenderer& text =
             AddReadout(row, upright ? "VerticalReadout" : "HorizontalReadout", {x, 0}, LevelSizes::RowReadout);
-        AddLevelDisplay(text, type);
+        AddLevelDisplay(text, type, false);
         GameObject& icon = row.AddChild(upright ? "VerticalIcon" : "HorizontalIcon");
         icon.SetLocalPosition({x, 1.0f, 0});
         const float iconScale = upright ? 0.16f : 0.2f;

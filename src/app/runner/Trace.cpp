@@ -5,6 +5,7 @@
 
 #include "display/LayoutManager.h"
 #include "display/LevelDisplayRound.h"
+#include "display/TextTurn.h"
 #include "platform/core/Engine.h"
 #include "platform/i18n/LocalizationService.h"
 #include "platform/render/TextRenderer.h"
@@ -201,6 +202,7 @@ nlohmann::json Trace::Line(const Platform::Engine& engine, const FrameRequests& 
         {"feedback", asked.feedback},
         {"calibration", Calibration()},
         {"orientation", PhoneOrientation::curOrientation},
+        {"textTurn", TextTurn::turn},
         {"records", SaveManager::Records().size()},
         {"cards", DisplayedCards(engine)},
         {"held", ReadingHold::IsHeld()},

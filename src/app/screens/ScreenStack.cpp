@@ -5,10 +5,12 @@
 #include "app/screens/AppCanvas.h"
 #include "app/screens/BarHeights.h"
 #include "app/screens/CalibrationScreen.h"
+#include "app/screens/IconButton.h"
 #include "app/screens/PickerScreens.h"
 #include "app/screens/RecordScreens.h"
 #include "app/screens/ReviewPromptView.h"
 #include "app/screens/SettingsScreen.h"
+#include "display/UprightTurn.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/ContentColumn.h"
@@ -22,6 +24,8 @@
 #include "ui/MenuController.h"
 #include "ui/SafeArea.h"
 #include "ui/UIScreen.h"
+
+#include <algorithm>
 
 namespace App {
 
@@ -84,6 +88,9 @@ void AddPopup(Engine& engine) {
     popup.messageText = &message;
     popup.canvasGroup = &group;
     popup.doubleTapIconObject = &icon;
+    auto& turn = object.AddComponent<UprightTurn>();
+    turn.sideInset = EdgeInset;
+    turn.endClear = std::max(TopBarHeight, BottomBarHeight);
 }
 
 } // namespace
