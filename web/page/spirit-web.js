@@ -301,6 +301,8 @@
   const motion = {
     queue: [],
     seen: false,
+    // How far the browser has turned the page from the device's natural orientation.
+    screenTurn: () => (screen.orientation ? screen.orientation.angle : Number(window.orientation) || 0),
     drain(out) {
       const n = Math.min(this.queue.length, out.length) / 5;
       out.set(this.queue.splice(0, n * 5));

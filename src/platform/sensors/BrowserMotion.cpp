@@ -53,9 +53,8 @@ void BrowserMotion::AddMotion(double x, double y, double z, double seconds) {
     }
     const double scale = pullSign / kStandardGravity;
     const auto resolution = static_cast<float>(quantised ? kGridStep / kStandardGravity : 0.0);
-    pending.push_back({{static_cast<float>(x * scale), static_cast<float>(y * scale), static_cast<float>(z * scale)},
-                       gap,
-                       resolution});
+    const Vector3 reading{static_cast<float>(x * scale), static_cast<float>(y * scale), static_cast<float>(z * scale)};
+    pending.push_back({ToScreen(reading, screenTurn), gap, resolution});
 }
 
 void BrowserMotion::AddOrientation(double beta, double gamma, double seconds) {
@@ -75,7 +74,30 @@ void BrowserMotion::AddOrientation(double beta, double gamma, double seconds) {
             Log::Message("Motion readings give gravity's pull, not the reaction to it");
         }
     }
-    angles.SetGravity(gravity);
+    lastAngles = gravity;
+    angles.SetGravity(ToScreen(gravity, screenTurn));
+}
+
+void BrowserMotion::SetScreenTurn(int degrees) {
+    const int turn = ((degrees % 360) + 360) % 360;
+    if (turn != screenTurn) {
+        screenTurn = turn;
+        angles.SetGravity(ToScreen(lastAngles, screenTurn));
+    }
+}
+
+Vector3 BrowserMotion::ToScreen(const Vector3& v, int degrees) {
+    // Turned counter-clockwise by the device, so the vector turns the same way in the screen's axes.
+    switch (((degrees % 360) + 360) % 360) {
+    case 90:
+        return {-v.y, v.x, v.z};
+    case 180:
+        return {-v.x, -v.y, v.z};
+    case 270:
+        return {v.y, -v.x, v.z};
+    default:
+        return v;
+    }
 }
 
 void BrowserMotion::Take(double seconds, std::vector<AccelerationSample>& out) {

@@ -24,6 +24,11 @@ public:
     // beta and gamma in degrees, as deviceorientation reports them.
     void AddOrientation(double beta, double gamma, double seconds);
 
+    // How far the page's screen is turned from the device's natural orientation, counter-clockwise
+    // in degrees as screen.orientation.angle gives it (0, 90, 180, 270): the browser turns the page
+    // but not the readings, so the samples are turned into the screen's frame by it.
+    void SetScreenTurn(int degrees);
+
     bool MotionQuantised() const { return quantised; }
     // -1 while the readings are taken as the reaction to gravity, +1 once they show the pull.
     double PullSign() const { return pullSign; }
@@ -33,6 +38,8 @@ public:
 
     // Gravity's pull in the device frame, in g, for a device turned by beta and gamma degrees.
     static Vector3 GravityFromOrientation(double beta, double gamma);
+    // A device-frame vector in the frame of a screen turned by degrees (a multiple of 90).
+    static Vector3 ToScreen(const Vector3& device, int degrees);
 
 private:
     static float Gap(std::optional<double>& last, double seconds);
@@ -43,6 +50,8 @@ private:
     std::optional<double> lastMotion;
     std::optional<double> lastOrientation;
     Vector3 lastReading;
+    Vector3 lastAngles{0, 0, -1}; // the orientation angles' gravity, device frame
+    int screenTurn = 0;
     double pullSign = -1.0;
     bool signSettled = false;
     int onGrid = 0;

@@ -137,5 +137,40 @@ TEST(BrowserMotion, TheFirstOrientationReadingSettlesTheSign) {
     }
 }
 
+// A phone turned a quarter counter-clockwise (its right edge up) shows a landscape page turned by
+// 90°: the page's right is the phone's top edge, so the top edge lowered by 30° reads as the
+// page's right lowered, from the motion readings and the angles alike.
+TEST(BrowserMotion, ReadingsTurnWithThePageTheBrowserTurned) {
+    const struct {
+        int turn;
+        Vector3 gravity; // in the page's frame, the phone's top edge lowered 30°
+    } cases[] = {{0, {0, 0.5f, -0.8660254f}},
+                 {90, {-0.5f, 0, -0.8660254f}},
+                 {180, {0, -0.5f, -0.8660254f}},
+                 {270, {0.5f, 0, -0.8660254f}}};
+    for (const auto& c : cases) {
+        BrowserMotion motion;
+        motion.SetScreenTurn(c.turn);
+        double t = 0;
+        FeedMotion(motion, {0.0f, -4.90332f, 8.49281f}, 2, t);
+        std::vector<AccelerationSample> samples;
+        motion.Take(0.1, samples);
+        ASSERT_FALSE(samples.empty());
+        const Vector3 g = samples.back().acceleration;
+        EXPECT_NEAR(g.x, c.gravity.x, 1e-3) << c.turn;
+        EXPECT_NEAR(g.y, c.gravity.y, 1e-3) << c.turn;
+        EXPECT_NEAR(g.z, c.gravity.z, 1e-3) << c.turn;
+
+        BrowserMotion angles;
+        angles.AddOrientation(-30, 0, 0);
+        angles.SetScreenTurn(c.turn); // turned after the angles came: they turn too
+        samples.clear();
+        angles.Take(0.1, samples);
+        ASSERT_FALSE(samples.empty());
+        EXPECT_NEAR(samples.back().acceleration.x, c.gravity.x, 1e-3) << c.turn;
+        EXPECT_NEAR(samples.back().acceleration.y, c.gravity.y, 1e-3) << c.turn;
+    }
+}
+
 } // namespace
 } // namespace Platform

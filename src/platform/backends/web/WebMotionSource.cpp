@@ -18,6 +18,7 @@ EM_JS(int, js_motion_drain, (double* out, int max), {
     return SpiritWeb.motion.drain(HEAPF64.subarray(out >> 3, (out >> 3) + max * 5));
 });
 EM_JS(int, js_motion_seen, (), { return SpiritWeb.motion.seen ? 1 : 0; });
+EM_JS(int, js_screen_turn, (), { return SpiritWeb.motion.screenTurn(); });
 // clang-format on
 
 } // namespace
@@ -27,6 +28,7 @@ bool WebMotionSource::PageHasSensor() { return js_motion_seen() != 0; }
 void WebMotionSource::Advance(double seconds, std::vector<AccelerationSample>& out) {
     std::array<double, kReadingSize * kMaxReadings> readings{};
     int count = 0;
+    motion.SetScreenTurn(js_screen_turn());
     while ((count = js_motion_drain(readings.data(), kMaxReadings)) > 0) {
         for (int i = 0; i < count; ++i) {
             const double* r = &readings[static_cast<size_t>(i * kReadingSize)];
