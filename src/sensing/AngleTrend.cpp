@@ -32,10 +32,7 @@ double AngleTrend::ScaleFor(double reach, double present) {
     return Scales[std::size(Scales) - 1];
 }
 
-void AngleTrend::Clear() {
-    points.clear();
-    ++revision;
-}
+void AngleTrend::Clear() { points.clear(); }
 
 double AngleTrend::Reach() const {
     double reach = 0.0;
@@ -73,5 +70,4 @@ void AngleTrend::Update() {
         points.pop_front();
     }
     scale = ScaleFor(Reach(), scale);
-    ++revision;
 }

@@ -32,8 +32,6 @@ public:
     bool IsSigned() const { return followed != AngleType::Center; }
     // Degrees from the graph's bottom to its top.
     double Scale() const { return scale; }
-    // Counts every change of the points, so a view redraws only when it changed.
-    long Revision() const { return revision; }
     // Starts the trend afresh from the next point.
     void Clear();
 
@@ -53,5 +51,4 @@ private:
     AngleType followed = AngleType::Center;
     double scale = Scales[0];
     double nextPoint = 0.0;
-    long revision = 0;
 };

@@ -26,6 +26,33 @@ Square Centred(const Rect& area, float share) {
 
 void Bar(Canvas& c, float x, float y, float w, float h) { c.RoundRect(x, y, w, h, h / 2); }
 
+enum class Arrow { Into, OutOf };
+
+// A tray with an arrow going into it or out of it.
+void Tray(Canvas& c, const Rect& area, const Color& color, Arrow arrow) {
+    const auto [x, y, s] = Centred(area, 0.46f);
+    const float t = s * 0.11f;
+    c.SetFillColor(color);
+    c.BeginPath();
+    // The tray: a floor and two low walls.
+    Bar(c, x, y + s - t, s, t);
+    c.RoundRect(x, y + s * 0.62f, t, s * 0.38f, t / 2);
+    c.RoundRect(x + s - t, y + s * 0.62f, t, s * 0.38f, t / 2);
+    // The arrow's shaft, then its head at the tray's end or at the top.
+    const bool into = arrow == Arrow::Into;
+    c.RoundRect(x + (s - t) / 2, into ? y : y + s * 0.22f, t, s * 0.52f, t / 2);
+    c.Fill();
+    const float cx = x + s / 2, head = s * 0.24f;
+    const float tipY = into ? y + s * 0.74f : y;
+    const float baseY = into ? tipY - head : tipY + head;
+    c.BeginPath();
+    c.MoveTo(cx, tipY);
+    c.LineTo(cx - head, baseY);
+    c.LineTo(cx + head, baseY);
+    c.ClosePath();
+    c.Fill();
+}
+
 } // namespace
 
 void Layout(Canvas& c, const Rect& area, const Color& color) {
@@ -227,37 +254,6 @@ void Star(Canvas& c, const Rect& area, const Color& color) {
     c.ClosePath();
     c.Fill();
 }
-
-namespace {
-
-enum class Arrow { Into, OutOf };
-
-// A tray with an arrow going into it or out of it.
-void Tray(Canvas& c, const Rect& area, const Color& color, Arrow arrow) {
-    const auto [x, y, s] = Centred(area, 0.46f);
-    const float t = s * 0.11f;
-    c.SetFillColor(color);
-    c.BeginPath();
-    // The tray: a floor and two low walls.
-    Bar(c, x, y + s - t, s, t);
-    c.RoundRect(x, y + s * 0.62f, t, s * 0.38f, t / 2);
-    c.RoundRect(x + s - t, y + s * 0.62f, t, s * 0.38f, t / 2);
-    // The arrow's shaft, then its head at the tray's end or at the top.
-    const bool into = arrow == Arrow::Into;
-    c.RoundRect(x + (s - t) / 2, into ? y : y + s * 0.22f, t, s * 0.52f, t / 2);
-    c.Fill();
-    const float cx = x + s / 2, head = s * 0.24f;
-    const float tipY = into ? y + s * 0.74f : y;
-    const float baseY = into ? tipY - head : tipY + head;
-    c.BeginPath();
-    c.MoveTo(cx, tipY);
-    c.LineTo(cx - head, baseY);
-    c.LineTo(cx + head, baseY);
-    c.ClosePath();
-    c.Fill();
-}
-
-} // namespace
 
 void Save(Canvas& c, const Rect& area, const Color& color) { Tray(c, area, color, Arrow::Into); }
 
