@@ -2,10 +2,9 @@
 // address it is opened and installed at). The build writes the version,
 // so each new build replaces the old cache whole.
 const VERSION = "@VERSION@";
-const FILES = [
-  "./", "spirit-web.js", "spirit-level.js", "spirit-level.wasm", "manifest.webmanifest",
-  "icons/icon-192.png",
-]; // the larger icons serve installing, which the system keeps itself
+// The icons serve installing, which the system keeps itself; the page's own icon is fetched by
+// the browser at a time of its choosing, so copying it here could download it a second time.
+const FILES = ["./", "spirit-web.js", "spirit-level.js", "spirit-level.wasm", "manifest.webmanifest"];
 
 self.addEventListener("install", (event) => {
   // The first copy takes what the page has just fetched from the HTTP cache, so a first visit
