@@ -213,8 +213,12 @@ TEST_F(CalibrationScreenTest, TheSwitchIsDimmedAndInertWhileTheSecondSlotIsOff) 
 
     app.Tap("menuButton");
     app.Run(1.0);
+    const Platform::GameObject& mark = *app.engine.Find("secondCalibrationToggle")->Find("Checkmark");
+    EXPECT_FLOAT_EQ(mark.LocalScale().x, 0.5f) << "an unticked box keeps its mark shrunk away";
     app.Tap("secondCalibrationToggle");
     EXPECT_TRUE(CalibrationManager::IsSecondaryCalibrationEnabled());
+    app.Run(0.3);
+    EXPECT_FLOAT_EQ(mark.LocalScale().x, 1.0f) << "the mark swells in with the tick";
     app.Tap("settingsClose");
     app.Run(1.0);
     EXPECT_FLOAT_EQ(group->Alpha, 1.0f);

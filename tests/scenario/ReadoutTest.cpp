@@ -3,6 +3,7 @@
 #include "display/BubbleColor.h"
 #include "level/sensing/CaseName.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/TextRenderer.h"
 #include "sensing/LevelManager.h"
 
 #include <gtest/gtest.h>
@@ -75,4 +76,16 @@ TEST(ReadoutUnits, TheReadoutsFollowAChangeOfUnitAndFormatAtOnce) {
     EXPECT_EQ(app.Readout("VerticalVial", "VerticalReadout"), "57.74");
     EXPECT_EQ(app.Readout("RoundVial", "CenterReadout"), "57.74");
     EXPECT_EQ(app.Readout("HorizontalVial", "HorizontalReadout"), "0.00");
+}
+
+// The readouts and their "±" lines sort above the glass and bubbles, whichever vial was built last.
+TEST(ReadoutUnits, EveryReadoutAndItsUncertaintySortAboveTheVials) {
+    LevelApp app;
+    app.Start(0.5);
+    for (const char* group : {"HorizontalVial", "VerticalVial", "RoundVial"}) {
+        for (const GameObject* text : {app.Object(group, "Uncertainty").Parent(), &app.Object(group, "Uncertainty")}) {
+            EXPECT_EQ(text->GetComponent<TextRenderer>()->SortingLayerName(), "Readouts")
+                << group << "/" << text->Name();
+        }
+    }
 }

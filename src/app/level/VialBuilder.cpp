@@ -16,6 +16,7 @@
 #include "platform/render/TextRenderer.h"
 #include "sensing/ArrowDirection.h"
 #include "sensing/LevelManager.h"
+#include "ui/TextLayer.h"
 
 #include <cmath>
 #include <numbers>
@@ -68,6 +69,9 @@ std::vector<Vector2> CircleOutline(float radius) {
     return points;
 }
 
+// Texts sort above the glass and bubbles, whatever order their vial was built in.
+void PutInReadoutLayer(GameObject& object) { object.AddComponent<TextLayer>().layer = "Readouts"; }
+
 // maxWidth keeps the widest text of any unit and format clear of the neighbouring readouts.
 TextRenderer& AddReadout(GameObject& parent, const char* name, Vector2 at, float maxWidth,
                          TextAlign align = TextAlign::Center) {
@@ -79,7 +83,7 @@ TextRenderer& AddReadout(GameObject& parent, const char* name, Vector2 at, float
     text.SetAlignment(align);
     text.SetWeight(FontWeight::Bold);
     text.SetColor(Palette::Readout);
-    text.SetSortingLayerName("Readouts");
+    PutInReadoutLayer(object);
     return text;
 }
 
@@ -94,7 +98,7 @@ TextRenderer& AddUncertainty(TextRenderer& readout) {
     text.SetAlignment(readout.Alignment());
     text.SetVerticalAlignment(TextBaseline::Top);
     text.SetColor(Palette::Hint);
-    text.SetSortingLayerName("Readouts");
+    PutInReadoutLayer(object);
     return text;
 }
 

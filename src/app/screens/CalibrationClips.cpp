@@ -3,6 +3,7 @@
 #include "app/art/Palette.h"
 #include "calibration/StepIndicator.h"
 #include "platform/anim/AnimationClip.h"
+#include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -105,6 +106,26 @@ std::shared_ptr<const AnimatorController> StepController() {
             made->AddAnyStateTransition(
                 AnimatorTransition::To(state).When(StepIndicator::StateHash, AnimatorConditionMode::Equals, i));
         }
+        return made;
+    }();
+    return controller;
+}
+
+std::shared_ptr<const AnimatorController> ToggleController() {
+    static const std::shared_ptr<const AnimatorController> controller = [] {
+        constexpr Vector3 shrunk{0.5f, 0.5f, 1};
+        constexpr Vector3 whole{1, 1, 1};
+        auto off = std::make_shared<AnimationClip>("Off");
+        off->LocalScale("Box/Checkmark", {{0, whole}, {0.12f, shrunk, Ease::InQuad}});
+        auto on = std::make_shared<AnimationClip>("On");
+        on->LocalScale("Box/Checkmark", {{0, shrunk}, {0.22f, whole, Ease::OutBack}});
+        auto made = std::make_shared<AnimatorController>();
+        made->AddParameter("IsOn", AnimatorParameterType::Bool);
+        const int offState = made->AddState("Off", off);
+        const int onState = made->AddState("On", on);
+        const int isOn = Animator::StringToHash("IsOn");
+        made->AddTransition(offState, AnimatorTransition::To(onState).When(isOn));
+        made->AddTransition(onState, AnimatorTransition::To(offState).When(isOn, AnimatorConditionMode::IfNot));
         return made;
     }();
     return controller;

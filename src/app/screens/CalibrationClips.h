@@ -28,6 +28,8 @@ Clips PhoneTurns();
 std::shared_ptr<const Platform::AnimationClip> Pulse();
 // A step dot grey, amber or green by its int "State" (not started, started, finished).
 std::shared_ptr<const Platform::AnimatorController> StepController();
+// A toggle's check mark swelling in when its bool "IsOn" is set and shrinking as it clears.
+std::shared_ptr<const Platform::AnimatorController> ToggleController();
 
 // The figure's rotation that puts an edge (top, right, bottom, left) at the bottom, degrees.
 float EdgeDownRotation(int edge);

@@ -3,11 +3,13 @@
 #include "app/art/CalibrationArt.h"
 #include "app/art/Palette.h"
 #include "app/screens/AppCanvas.h"
+#include "app/screens/CalibrationClips.h"
 #include "app/screens/IconButton.h"
 #include "app/screens/SettingsScreen.h"
 #include "calibration/CalibrationButton.h"
 #include "calibration/SecondaryCalibrationEnableButton.h"
 #include "calibration/SecondaryCalibrationToggle.h"
+#include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/DefaultControls.h"
@@ -16,6 +18,7 @@
 #include "platform/ui/TextBase.h"
 #include "platform/ui/Theme.h"
 #include "platform/ui/Toggle.h"
+#include "ui/ToggleAnimation.h"
 
 namespace App {
 
@@ -54,6 +57,8 @@ void AddCalibrationRows(GameObject& list) {
         RectTransform::Of(*box).Place({0.5f, 0.5f}, {kToggleBox, kToggleBox});
     }
     toggle.GetGameObject().AddComponent<SecondaryCalibrationToggle>();
+    toggle.GetGameObject().AddComponent<Animator>().controller = CalibrationClips::ToggleController();
+    toggle.GetGameObject().AddComponent<ToggleAnimation>();
     second.AddComponent<SecondaryCalibrationEnableButton>().toggle = &toggle;
 }
 

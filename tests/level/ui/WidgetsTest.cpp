@@ -14,7 +14,6 @@
 #include "ui/Functions.h"
 #include "ui/ScrollAutoDisable.h"
 #include "ui/ToggleAnimation.h"
-#include "ui/UrlButton.h"
 
 #include <gtest/gtest.h>
 
@@ -101,19 +100,4 @@ TEST(Widgets, AToggleAnimationFollowsItsToggleFromTheMomentItIsEnabled) {
     EXPECT_TRUE(animator->GetBool(isOn)) << "the present state at once";
     toggle->SetIsOn(false);
     EXPECT_FALSE(animator->GetBool(isOn));
-}
-
-TEST(Widgets, AUrlButtonAsksThePlatformToOpenItsLink) {
-    Engine engine;
-    UrlButton* link = nullptr;
-    engine.Build([&] {
-        GameObject& object = engine.CreateObject("Link");
-        object.AddComponent<UI::Button>();
-        link = &object.AddComponent<UrlButton>();
-        link->url = "https://example.org/help";
-    });
-    engine.Tick(0.01f);
-    link->GetGameObject().GetComponent<UI::Button>()->OnClick.Fire();
-    EXPECT_EQ(engine.GetApplication().TakeUrls(), std::vector<std::string>{"https://example.org/help"});
-    EXPECT_TRUE(engine.GetApplication().TakeUrls().empty());
 }

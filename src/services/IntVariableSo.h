@@ -1,5 +1,0 @@
-#pragma once
-
-#include "services/VariableSo.h"
-
-class IntVariableSo : public VariableSo<int> {};
