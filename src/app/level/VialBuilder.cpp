@@ -78,7 +78,7 @@ TextRenderer& AddReadout(GameObject& parent, const char* name, Vector2 at, float
     text.SetMaxWidth(maxWidth);
     text.SetAlignment(align);
     text.SetWeight(FontWeight::Bold);
-    text.SetColor(Palette::Readout);
+    PaintColor(text, &Palette::Readout);
     text.SetSortingLayerName("Readouts");
     return text;
 }
@@ -93,7 +93,7 @@ TextRenderer& AddUncertainty(TextRenderer& readout) {
     text.SetMaxWidth(readout.MaxWidth());
     text.SetAlignment(readout.Alignment());
     text.SetVerticalAlignment(TextBaseline::Top);
-    text.SetColor(Palette::Hint);
+    PaintColor(text, &Palette::Hint);
     text.SetSortingLayerName("Readouts");
     return text;
 }

@@ -149,6 +149,18 @@ std::string SystemLanguageFromEnvironment() {
     return "";
 }
 
+Platform::ColorScheme SystemColorScheme(const std::string& systemTheme) {
+    std::string_view named = systemTheme;
+    if (named.empty()) {
+        const char* gtk = std::getenv("GTK_THEME");
+        if (!gtk || !*gtk) {
+            return Platform::ColorScheme::Dark;
+        }
+        named = std::string_view(gtk).ends_with(":dark") ? "dark" : "light";
+    }
+    return named == "light" ? Platform::ColorScheme::Light : Platform::ColorScheme::Dark;
+}
+
 std::filesystem::path DefaultDataDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
         return std::filesystem::path(xdg) / "spirit-level";
@@ -242,6 +254,8 @@ std::optional<int> ParseCommandLine(int argc, char** argv, Options& options) {
     });
     cli.add_option("--demo", options.demo, "Show a demo scene instead of the app: render, controls")->check(IsADemo);
     cli.add_option("--locale", options.locale, "The system language the app sees, such as pl-PL");
+    cli.add_option("--system-theme", options.systemTheme, "The device's colour scheme the app sees: dark or light")
+        ->check(CLI::IsMember({"dark", "light"}));
     cli.add_option("--documents-dir", options.documentsDir,
                    "Folder the clipboard's export writes to (default: the desktop's documents folder, else home)")
         ->check(IsNotAFile);
