@@ -56,5 +56,6 @@ void ThemeManager::Apply(bool announce) {
         return;
     }
     applied = wanted;
+    GetEngine().GetApplication().ShownColorScheme = applied;
     OnThemeChange.Fire();
 }

@@ -35,6 +35,8 @@ public:
     // The colour scheme the user chose for the device, as the backend found it (and keeps
     // following); dark where it cannot tell.
     ColorScheme SystemColorScheme = ColorScheme::Dark;
+    // The scheme the app shows now, for what the platform draws around it (a web page's cards).
+    ColorScheme ShownColorScheme = ColorScheme::Dark;
     // Link schemes beyond http and https that something on the device opens ("appstream"), as
     // the backend found them.
     std::vector<std::string> LinkSchemes;
