@@ -7,6 +7,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -150,15 +152,18 @@ std::string SystemLanguageFromEnvironment() {
 }
 
 Platform::ColorScheme SystemColorScheme(const std::string& systemTheme) {
-    std::string_view named = systemTheme;
-    if (named.empty()) {
-        const char* gtk = std::getenv("GTK_THEME");
-        if (!gtk || !*gtk) {
-            return Platform::ColorScheme::Dark;
-        }
-        named = std::string_view(gtk).ends_with(":dark") ? "dark" : "light";
+    if (!systemTheme.empty()) {
+        return systemTheme == "light" ? Platform::ColorScheme::Light : Platform::ColorScheme::Dark;
     }
-    return named == "light" ? Platform::ColorScheme::Light : Platform::ColorScheme::Dark;
+    const char* gtk = std::getenv("GTK_THEME");
+    if (!gtk || !*gtk) {
+        return Platform::ColorScheme::Dark;
+    }
+    // The dark variant of a theme ("Adwaita:dark"), or a theme that is dark ("Arc-Dark").
+    std::string name(gtk);
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    return name.ends_with(":dark") || name.ends_with("-dark") ? Platform::ColorScheme::Dark
+                                                              : Platform::ColorScheme::Light;
 }
 
 std::filesystem::path DefaultDataDir() {

@@ -51,8 +51,8 @@ std::optional<int> ParseCommandLine(int argc, char** argv, Options& options);
 // The system language from LC_ALL, LC_MESSAGES or LANG, the first that is set; "" when none is.
 std::string SystemLanguageFromEnvironment();
 
-// systemTheme when set, else the desktop's scheme as GTK_THEME names it ("Adwaita:dark" is
-// dark, any other theme light); dark when nothing says.
+// systemTheme when set, else the desktop's scheme as GTK_THEME names it ("Adwaita:dark" and
+// "Arc-Dark" are dark, any other theme light); dark when nothing says.
 Platform::ColorScheme SystemColorScheme(const std::string& systemTheme);
 
 // $XDG_DATA_HOME/spirit-level, or ~/.local/share/spirit-level.

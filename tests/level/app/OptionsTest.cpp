@@ -139,9 +139,13 @@ TEST(SystemColorScheme, TakesTheOptionThenGtkThemeThenDark) {
         Platform::ColorScheme expected;
     };
     const Case cases[] = {
-        {"", nullptr, Platform::ColorScheme::Dark},          {"", "", Platform::ColorScheme::Dark},
-        {"", "Adwaita:dark", Platform::ColorScheme::Dark},   {"", "Adwaita", Platform::ColorScheme::Light},
-        {"", "Breeze:darker", Platform::ColorScheme::Light}, {"light", "Adwaita:dark", Platform::ColorScheme::Light},
+        {"", nullptr, Platform::ColorScheme::Dark},
+        {"", "", Platform::ColorScheme::Dark},
+        {"", "Adwaita:dark", Platform::ColorScheme::Dark},
+        {"", "Adwaita", Platform::ColorScheme::Light},
+        {"", "Arc-Dark", Platform::ColorScheme::Dark},
+        {"", "Breeze:darker", Platform::ColorScheme::Light},
+        {"light", "Adwaita:dark", Platform::ColorScheme::Light},
         {"dark", "Adwaita", Platform::ColorScheme::Dark},
     };
     const char* before = std::getenv("GTK_THEME");
