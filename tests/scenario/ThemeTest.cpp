@@ -119,16 +119,17 @@ std::string FirstDifference(const std::vector<unsigned char>& a, const std::vect
     return "";
 }
 
-// What a level looks like after `before` seconds in its stored theme, a switch to light (when
-// switch is set), and `after` seconds more, then with the settings open. Frames are drawn
-// in part, as on a phone, from the first to the last.
+// What a level looks like a second after it started in its stored theme, and a second after a
+// switch to light when switchToLight is set: its three vials a little tilted, then laid flat
+// (the bubbles in their level colour) in the surface vial with the trend, then the settings. Frames are drawn in part,
+// as on a phone, from the first to the last.
 struct Look {
-    std::vector<unsigned char> level, settings;
+    std::vector<unsigned char> level, surface, settings;
     int stride = 0;
 };
 
 Look Watch(std::unique_ptr<SettingsStore> store, bool switchToLight) {
-    LevelApp app({0, 0, -1}, std::move(store));
+    LevelApp app({0.03f, -0.02f, -0.9993f}, std::move(store));
     auto& renderer = app.engine.AddModule<Renderer>(app.engine);
     app.backend.AttachRenderer(renderer, HeadlessBackend::DrawMode::EveryFrame);
     app.SetScreen(720, 1280);
@@ -140,6 +141,10 @@ Look Watch(std::unique_ptr<SettingsStore> store, bool switchToLight) {
     Look look;
     look.stride = cairo_image_surface_get_stride(app.backend.FrameCanvas()->Surface());
     look.level = Pixels(app);
+    app.SetPose({0, 0, -1});
+    app.Tap("layoutButton");
+    app.Run(1.0);
+    look.surface = Pixels(app);
     app.Tap("menuButton");
     app.Run(0.8);
     look.settings = Pixels(app);
@@ -150,6 +155,7 @@ TEST(Theme, ASwitchAtRunTimeLooksExactlyAsAStartInTheTheme) {
     const Look started = Watch(StoreWith([](SettingsStore& s) { s.SetInt("Theme", 1); }), false);
     const Look switched = Watch(StoreWith([](SettingsStore&) {}), true);
     EXPECT_EQ(FirstDifference(switched.level, started.level, started.stride), "") << "the level";
+    EXPECT_EQ(FirstDifference(switched.surface, started.surface, started.stride), "") << "the surface vial";
     EXPECT_EQ(FirstDifference(switched.settings, started.settings, started.stride), "") << "the settings";
 }
 

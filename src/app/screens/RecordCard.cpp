@@ -57,11 +57,11 @@ constexpr float kLineSpacing = 1.25f;
 
 static_assert(RecordCardBaseHeight == kPadTop + kTopRow + kGap + kMiddle + kPad);
 
-// A shape in fill; with outline, ringed by a line of that tone.
-UI::Image& AddShape(GameObject& object, Tone fill, float radius, Tone outline = nullptr) {
+// A shape in fill, at fillAlpha; with outline, ringed by a line of that tone.
+UI::Image& AddShape(GameObject& object, Tone fill, float radius, Tone outline = nullptr, float fillAlpha = 1) {
     auto& image = object.AddComponent<UI::Image>();
-    Paint(image, [&image, fill, outline](const Palette& p) {
-        image.SetColor(p.*fill);
+    Paint(image, [&image, fill, outline, fillAlpha](const Palette& p) {
+        image.SetColor((p.*fill).WithAlpha((p.*fill).a * fillAlpha));
         if (outline) {
             image.OutlineColor = p.*outline;
         }
@@ -158,9 +158,7 @@ void AddTopRow(GameObject& card, PiecePaper& paper) {
     // After the date: a held reading says so.
     GameObject& tag = row.AddChild("HeldTag");
     RectTransform::Of(tag).Place({0, 0.5f}, {kHeldTag, kChip}, {kDateWidth + kGap, 0});
-    UI::Image& tagFace = AddShape(tag, &Palette::Accent, kChip / 2, &Palette::Accent);
-    PaintColor(tagFace, &Palette::Accent, 0.16f);
-    tagFace.OutlineWidth = 1;
+    AddShape(tag, &Palette::Accent, kChip / 2, &Palette::Accent, 0.16f).OutlineWidth = 1;
     Text& label = AddLocalizedLabel(tag, "Label", {"Level", "Held"}, 12, &Palette::Accent);
     RectTransform::Of(label.GetGameObject()).Stretch({0, 0}, {1, 1}, {4, 0}, {4, 0});
     label.HorizontalAlign = HorizontalAlignment::Center;
