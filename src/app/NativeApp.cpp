@@ -34,6 +34,7 @@ int RunNative(const Options& options) {
     Platform::Engine engine;
     engine.SetSettingsStore(std::make_unique<Platform::SqliteSettingsStore>(options.dataDir / "settings.db"));
     engine.GetApplication().SystemLanguage = options.locale.empty() ? SystemLanguageFromEnvironment() : options.locale;
+    engine.GetApplication().SystemColorScheme = SystemColorScheme(options.systemTheme);
     engine.GetApplication().LinkSchemes = Platform::DesktopLinkHandlers::Schemes();
     engine.GetApplication().FixedLocalTime = options.clock;
     engine.GetApplication().Sharing = std::make_shared<Platform::FolderSharing>(options.documentsDir);

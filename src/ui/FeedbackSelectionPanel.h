@@ -1,33 +1,18 @@
 #pragma once
 
-#include "platform/core/Component.h"
 #include "sensing/LevelFeedback.h"
+#include "ui/ChoiceSelectionPanel.h"
 
-#include <string>
-#include <vector>
-
-namespace Platform {
-class Engine;
-}
-
-class SelectOptionListPanel;
-
-// Fills the level feedback picker with the modes' names in the selected language (off, sound,
-// sound and vibration), refills it when the language changes, and sets the confirmed mode.
-class FeedbackSelectionPanel : public Platform::Component {
+// The level feedback picker: the modes' names in the selected language (off, sound, sound and
+// vibration); a confirmed one becomes the mode.
+class FeedbackSelectionPanel : public ChoiceSelectionPanel {
 public:
-    SelectOptionListPanel* selectOptionListPanel = nullptr;
+    FeedbackSelectionPanel();
 
     // The mode's name in the selected language; its key without a localization service.
     static std::string ModeName(const Platform::Engine& engine, FeedbackMode mode);
 
-    void FillOptions();
-    void ModeSelected(const std::string& name);
-
 protected:
-    void Start() override;
-    void OnDestroy() override;
-
-private:
-    std::vector<std::string> options;
+    int Chosen() const override { return static_cast<int>(LevelFeedback::Mode()); }
+    void Choose(int index) override { LevelFeedback::SetMode(static_cast<FeedbackMode>(index)); }
 };

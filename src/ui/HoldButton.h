@@ -23,6 +23,9 @@ public:
     Platform::GameObject* heldMark = nullptr;
     Platform::Color liveFace, liveGlyph, heldFace, heldGlyph;
 
+    // Shows the colours again, after they changed.
+    void Restyle() { Show(shownHeld); }
+
 protected:
     void Start() override;
     void Update() override;

@@ -32,6 +32,7 @@ public:
     UIScreen* unitSelection = nullptr;
     UIScreen* formatSelection = nullptr;
     UIScreen* feedbackSelection = nullptr;
+    UIScreen* themeSelection = nullptr;
 
     // Fired each time a close request is accepted, after the screen left the stack.
     Platform::CallbackList<> OnScreenClosed;

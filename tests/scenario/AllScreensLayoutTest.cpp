@@ -133,8 +133,11 @@ std::vector<Step> Walk() {
         {"settings at their end", [](LevelApp& app) { ScrollSettings(app, 0); }, {"settings"}, 1},
     };
     // Each row where even a short list shows it.
-    const std::pair<const char*, float> rows[] = {
-        {"unitButton", 1.0f}, {"formatButton", 1.0f}, {"languageButton", 1.0f}, {"feedbackRow", 0.5f}};
+    const std::pair<const char*, float> rows[] = {{"unitButton", 1.0f},
+                                                  {"formatButton", 1.0f},
+                                                  {"languageButton", 1.0f},
+                                                  {"feedbackRow", 0.5f},
+                                                  {"themeRow", 0.5f}};
     for (const auto& [row, scroll] : rows) {
         steps.push_back({std::string("picker of ") + row,
                          [row, scroll](LevelApp& app) {
@@ -144,7 +147,7 @@ std::vector<Step> Walk() {
                              app.Tap(row);
                              app.Run(0.6);
                          },
-                         {"unit", "format", "language", "feedback"},
+                         {"unit", "format", "language", "feedback", "theme"},
                          2});
     }
     steps.push_back({"calibration before the first measurement",

@@ -514,6 +514,13 @@
         document.exitFullscreen();
       }
     },
+    // The device's colour scheme, kept by the browser's notice of a change rather than asked each
+    // frame; and the app's, which the page's own cards and browser bar take.
+    prefersLight: false,
+    colorScheme(light) {
+      document.documentElement.dataset.theme = light ? "light" : "dark";
+      document.querySelector('meta[name="theme-color"]').content = light ? "#fbfbf8" : "#23282f";
+    },
     themeColor(r, g, b) {
       document.querySelector('meta[name="theme-color"]').content = css(r, g, b, 1);
     },
@@ -588,6 +595,9 @@
       }, 300);
     },
   };
+  const lightScheme = window.matchMedia("(prefers-color-scheme: light)");
+  platform.prefersLight = lightScheme.matches;
+  lightScheme.addEventListener("change", (event) => { platform.prefersLight = event.matches; });
   const closed = document.getElementById("closed");
   closed.addEventListener("click", () => location.reload());
   document.addEventListener("visibilitychange", () => {

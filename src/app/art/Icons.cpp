@@ -234,6 +234,22 @@ void Sound(Canvas& c, const Rect& area, const Color& color) {
     }
 }
 
+void Theme(Canvas& c, const Rect& area, const Color& color) {
+    const auto [x, y, s] = Centred(area, 0.46f);
+    const float cx = x + s / 2, cy = y + s / 2, r = s / 2, line = s * 0.1f;
+    constexpr float half = std::numbers::pi_v<float> / 2;
+    c.SetStrokeColor(color);
+    c.SetLineWidth(line);
+    c.BeginPath();
+    c.Arc(cx, cy, r - line / 2, 0, 4 * half);
+    c.Stroke();
+    c.SetFillColor(color);
+    c.BeginPath();
+    c.Arc(cx, cy, r - line, -half, half);
+    c.ClosePath();
+    c.Fill();
+}
+
 void Star(Canvas& c, const Rect& area, const Color& color) {
     const auto [x, y, s] = Centred(area, 0.54f);
     const float cx = x + s / 2, cy = y + s * 0.54f;

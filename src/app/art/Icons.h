@@ -31,6 +31,8 @@ void Language(Platform::Canvas& c, const Platform::Rect& area, const Platform::C
 void Timer(Platform::Canvas& c, const Platform::Rect& area, const Platform::Color& color);
 // A loudspeaker with two sound waves: "signal when level".
 void Sound(Platform::Canvas& c, const Platform::Rect& area, const Platform::Color& color);
+// A ring with its right half filled: "light or dark".
+void Theme(Platform::Canvas& c, const Platform::Rect& area, const Platform::Color& color);
 // A five-pointed star: "rate the app".
 void Star(Platform::Canvas& c, const Platform::Rect& area, const Platform::Color& color);
 // An arrow down into a tray: "keep this reading".

@@ -67,6 +67,7 @@ void SmoothFillPath(Canvas& c, float x, float y, float w, float h, const std::fu
 
 // A metal ring: light from the top-left, dark towards the bottom-right.
 void Bezel(Canvas& c, float x, float y, float w, float h, bool round) {
+    const Palette& p = Palette::Current();
     SmoothFillPath(
         c, x, y, w, h,
         [&] {
@@ -76,8 +77,7 @@ void Bezel(Canvas& c, float x, float y, float w, float h, bool round) {
                 Capsule(c, x, y, w, h);
             }
         },
-        Gradient::Linear(x, y, x + w * 0.3f, y + h,
-                         {{0, Palette::BezelLight}, {0.5f, Color::Hex(0x2e3339)}, {1, Palette::BezelDark}}));
+        Gradient::Linear(x, y, x + w * 0.3f, y + h, {{0, p.BezelLight}, {0.5f, p.BezelMid}, {1, p.BezelDark}}));
 }
 
 // A dark ramp over a whole screen changes by one level of eight-bit colour every few dozen
@@ -116,28 +116,30 @@ void Grain(Canvas& c, float w, float h) {
 void Board(Canvas& c, float w, float h) {
     // The ramps change by a level every few dozen pixels, so an eighth of the size is plenty.
     constexpr float step = 2 * kRampStep;
-    SmoothFill(c, 0, 0, w, h, step, [w, h](Canvas& s) {
-        s.SetFillGradient(Gradient::Linear(0, 0, 0, h, {{0, Palette::BoardTop}, {1, Palette::BoardBottom}}));
+    const Palette& p = Palette::Current();
+    SmoothFill(c, 0, 0, w, h, step, [w, h, &p](Canvas& s) {
+        s.SetFillGradient(Gradient::Linear(0, 0, 0, h, {{0, p.BoardTop}, {1, p.BoardBottom}}));
         s.FillRect(-step, -step, w + 2 * step, h + 2 * step);
         // A soft vignette keeps the eye on the vials, whatever the window's shape.
         const float reach = std::max(w, h) * 0.7f;
         s.SetFillGradient(Gradient::Radial(w / 2, h * 0.45f, 0, w / 2, h * 0.45f, reach,
-                                           {{0, Color::Hex(0xffffff, 0.035f)}, {1, Color::Hex(0x000000, 0.25f)}}));
+                                           {{0, Color::Hex(0xffffff, 0.035f)}, {1, p.Vignette}}));
         s.FillRect(-step, -step, w + 2 * step, h + 2 * step);
     });
     Grain(c, w, h);
 }
 
 void RoundVial(Canvas& c, float w, float h, float ring) {
+    const Palette& p = Palette::Current();
     const float s = std::min(w, h), r = s / 2;
     Bezel(c, 0, 0, s, s, true);
     const float inner = r * (1 - RoundWall);
     SmoothFillPath(
         c, r - inner, r - inner, 2 * inner, 2 * inner, [&] { c.Arc(r, r, inner, 0, 2 * Pi); },
         Gradient::Radial(r * 0.8f, r * 0.7f, inner * 0.05f, r, r, inner,
-                         {{0, Palette::LiquidLight}, {0.7f, Palette::LiquidMid}, {1, Palette::LiquidDark}}));
+                         {{0, p.LiquidLight}, {0.7f, p.LiquidMid}, {1, p.LiquidDark}}));
     // The level ring just around a centred bubble, one at twice its size, a fine cross.
-    c.SetStrokeColor(Palette::Marking);
+    c.SetStrokeColor(p.Marking);
     c.SetLineWidth(s * RingStroke);
     Circle(c, r, r, inner * ring);
     c.Stroke();
@@ -150,11 +152,12 @@ void RoundVial(Canvas& c, float w, float h, float ring) {
     c.LineTo(r + inner, r);
     c.MoveTo(r, r - inner);
     c.LineTo(r, r + inner);
-    c.SetStrokeColor(Palette::Marking.WithAlpha(0.35f));
+    c.SetStrokeColor(p.Marking.WithAlpha(0.35f));
     c.Stroke();
 }
 
 void RoundVialGlass(Canvas& c, float w, float h) {
+    const Palette& p = Palette::Current();
     const float s = std::min(w, h), r = s / 2, inner = r * (1 - RoundWall);
     // A faint shadow under the rim and a bright crescent top-left, over the bubble.
     SmoothFillPath(
@@ -171,13 +174,14 @@ void RoundVialGlass(Canvas& c, float w, float h) {
     c.BeginPath();
     c.Ellipse(0, 0, inner * 0.52f, inner * 0.13f);
     c.SetFillGradient(
-        Gradient::Linear(0, -inner * 0.13f, 0, inner * 0.13f, {{0, Palette::Glass}, {1, Color::Hex(0xffffff, 0.05f)}}));
+        Gradient::Linear(0, -inner * 0.13f, 0, inner * 0.13f, {{0, p.Glass}, {1, Color::Hex(0xffffff, 0.05f)}}));
     c.Fill();
     c.Restore();
     c.Restore();
 }
 
 void TubeVial(Canvas& c, float w, float h, float marks) {
+    const Palette& p = Palette::Current();
     Bezel(c, 0, 0, w, h, false);
     const float inset = h * TubeWall;
     const float x = inset, y = inset, iw = w - 2 * inset, ih = h - 2 * inset;
@@ -186,28 +190,26 @@ void TubeVial(Canvas& c, float w, float h, float marks) {
     Capsule(c, x, y, iw, ih);
     c.Clip();
     // Cylindrical shading: dark at the walls, light along the middle.
-    c.SetFillGradient(Gradient::Linear(0, y, 0, y + ih,
-                                       {{0, Palette::LiquidDark},
-                                        {0.3f, Palette::LiquidLight},
-                                        {0.55f, Palette::LiquidMid},
-                                        {1, Palette::LiquidDark}}));
+    c.SetFillGradient(Gradient::Linear(
+        0, y, 0, y + ih, {{0, p.LiquidDark}, {0.3f, p.LiquidLight}, {0.55f, p.LiquidMid}, {1, p.LiquidDark}}));
     c.FillRect(x, y, iw, ih);
     // The two level marks.
     const float cx = w / 2, half = marks * h + h * 0.02f;
-    c.SetFillColor(Palette::Marking);
+    c.SetFillColor(p.Marking);
     for (float mx : {cx - half, cx + half}) {
         c.FillRect(mx - h * 0.02f, y, h * 0.04f, ih);
     }
-    c.SetFillColor(Palette::Marking.WithAlpha(0.3f));
+    c.SetFillColor(p.Marking.WithAlpha(0.3f));
     c.FillRect(cx - h * 0.008f, y + ih * 0.25f, h * 0.016f, ih * 0.5f);
     c.Restore();
 }
 
 void TubeVialGlass(Canvas& c, float w, float h) {
+    const Palette& p = Palette::Current();
     const float inset = h * TubeWall, ih = h - 2 * inset;
     c.BeginPath();
     Capsule(c, inset + ih * 0.4f, inset + ih * 0.1f, w - 2 * inset - ih * 0.8f, ih * 0.18f);
-    c.SetFillColor(Palette::Glass.WithAlpha(0.5f));
+    c.SetFillColor(p.Glass.WithAlpha(0.5f));
     c.Fill();
     // Darker walls, drawn over the bubble so that it sits inside the tube.
     c.Save();
@@ -224,11 +226,12 @@ void TubeVialGlass(Canvas& c, float w, float h) {
 }
 
 void Bubble(Canvas& c, float w, float h, bool level) {
+    const Palette& p = Palette::Current();
     // The rim's stroke, half outside the outline, ends at the canvas's edges.
     const float rim = std::min(w, h) * 0.05f;
     const float cx = w / 2, cy = h / 2, rx = w / 2 - rim / 2, ry = h / 2 - rim / 2;
-    const Color core = level ? Palette::LevelCore : Palette::BubbleCore;
-    const Color edge = level ? Palette::LevelRim : Palette::BubbleRim;
+    const Color core = level ? p.LevelCore : p.BubbleCore;
+    const Color edge = level ? p.LevelRim : p.BubbleRim;
     c.BeginPath();
     c.Ellipse(cx, cy, rx, ry);
     c.SetFillGradient(Gradient::Radial(cx, cy - ry * 0.2f, 0, cx, cy, std::max(rx, ry),
@@ -247,6 +250,7 @@ void BubbleHighlight(Canvas& c, float w, float h) {
 }
 
 void Arrow(Canvas& c, float w, float h) {
+    const Palette& p = Palette::Current();
     const float s = std::min(w, h);
     c.BeginPath();
     c.MoveTo(s * 0.5f, s * 0.95f);
@@ -257,7 +261,7 @@ void Arrow(Canvas& c, float w, float h) {
     c.LineTo(s * 0.36f, s * 0.45f);
     c.LineTo(s * 0.08f, s * 0.45f);
     c.ClosePath();
-    c.SetFillColor(Palette::Accent);
+    c.SetFillColor(p.Accent);
     c.Fill();
 }
 

@@ -1,38 +1,73 @@
 #pragma once
 
+#include "platform/core/Component.h"
 #include "platform/render/Color.h"
 
-// The level's colours: a graphite instrument body, lime spirit, a pearl bubble that turns
-// green when its axis is level.
-namespace App::Palette {
+#include <functional>
 
-using Platform::Color;
+namespace App {
 
-inline constexpr Color BoardTop = Color::Hex(0x23282f);
-inline constexpr Color BoardBottom = Color::Hex(0x101317);
-inline constexpr Color BezelLight = Color::Hex(0x5b636d);
-inline constexpr Color BezelDark = Color::Hex(0x1a1d21);
-inline constexpr Color LiquidLight = Color::Hex(0xe4f56a);
-inline constexpr Color LiquidMid = Color::Hex(0xbcd83a);
-inline constexpr Color LiquidDark = Color::Hex(0x6f8a16);
-inline constexpr Color Marking = Color::Hex(0x1c2410, 0.85f);
-inline constexpr Color Glass = Color::Hex(0xffffff, 0.55f);
-inline constexpr Color BubbleCore = Color::Hex(0xfbfff0);
-inline constexpr Color BubbleRim = Color::Hex(0x9db43a);
-inline constexpr Color LevelCore = Color::Hex(0xe9fff1);
-inline constexpr Color LevelRim = Color::Hex(0x18c964);
-inline constexpr Color Readout = Color::Hex(0xf3f5f7);
-inline constexpr Color ReadoutLevel = Color::Hex(0x5ef08f);
-inline constexpr Color Accent = Color::Hex(0xffb547);
-inline constexpr Color Hint = Color::Hex(0x9aa3ad);
-// The interface around the instrument: controls, screens and the message popup.
-inline constexpr Color ControlFace = Color::Hex(0x2b3038, 0.92f);
-inline constexpr Color ControlOutline = Color::Hex(0xffffff, 0.14f);
-inline constexpr Color ScreenBackground = Color::Hex(0x181b20);
-inline constexpr Color Row = Color::Hex(0x252a31);
-inline constexpr Color RowOutline = Color::Hex(0xffffff, 0.07f);
-inline constexpr Color PopupFace = Color::Hex(0x3a414b, 0.97f);
-inline constexpr Color Cover = BoardBottom;
-inline constexpr Color Danger = Color::Hex(0xc8453c);
+// The level's colours, one set per theme. Dark: a graphite instrument body, lime spirit, a pearl
+// bubble that turns green when its axis is level. Light, for sunlight: a near-white body, deep
+// blue spirit and a white bubble that turns amber when level, told apart by brightness as well
+// as by hue, so that no colour-vision deficiency loses them.
+struct Palette {
+    using Color = Platform::Color;
 
-} // namespace App::Palette
+    Color BoardTop;
+    Color BoardBottom;
+    Color Vignette; // darkens the board towards its corners
+    Color BezelLight;
+    Color BezelMid;
+    Color BezelDark;
+    Color LiquidLight;
+    Color LiquidMid;
+    Color LiquidDark;
+    Color Marking;
+    Color Glass;
+    Color BubbleCore;
+    Color BubbleRim;
+    Color LevelCore;
+    Color LevelRim;
+    Color Readout;
+    Color ReadoutLevel;
+    Color Accent;
+    Color OnAccent; // text and glyphs on an accent face
+    Color Hint;
+    // The interface around the instrument: controls, screens and the message popup.
+    Color ControlFace;
+    Color ControlOutline;
+    Color ScreenBackground;
+    Color Row;
+    Color RowOutline;
+    Color PopupFace;
+    Color Cover;
+    Color Danger;
+    Color OnDanger;
+
+    static const Palette& Dark();
+    static const Palette& Light();
+    // The palette of the theme in force.
+    static const Palette& Current();
+};
+
+// Colours a part of the interface with the palette in force, now and again at every change of
+// theme for as long as owner lives.
+using Coat = std::function<void(const Palette&)>;
+void Paint(Platform::Component& owner, Coat coat);
+
+// A colour of the palette by its role: &Palette::Readout.
+using Tone = Platform::Color Palette::*;
+
+// Keeps target (an image, a text, anything with SetColor) in the tone's colour.
+template <typename Target>
+void PaintColor(Target& target, Tone tone) {
+    Paint(target, [&target, tone](const Palette& p) { target.SetColor(p.*tone); });
+}
+// The same with the colour's alpha replaced.
+template <typename Target>
+void PaintColor(Target& target, Tone tone, float alpha) {
+    Paint(target, [&target, tone, alpha](const Palette& p) { target.SetColor((p.*tone).WithAlpha(alpha)); });
+}
+
+} // namespace App

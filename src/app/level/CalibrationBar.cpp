@@ -30,7 +30,7 @@ void AddSwitch(GameObject& bar) {
     RectTransform::Of(second).Stretch();
     auto& image = second.AddComponent<UI::Image>();
     image.RaycastTarget = false;
-    image.SetColor(Palette::Accent);
+    PaintColor(image, &Palette::Accent);
     image.Draw = SlotArt(2);
     auto& control = object.AddComponent<CalibrationSwitchButton>();
     control.firstCalibrationIcon = object.Find("Icon");

@@ -42,12 +42,14 @@ Text& AddHeldMark(GameObject& topBar) {
     GameObject& mark = topBar.AddChild("HeldMark");
     RectTransform::Of(mark).Place({0.5f, 0.5f}, {HeldMarkMinWidth, HeldMarkHeight});
     auto& face = mark.AddComponent<UI::Image>();
-    face.SetColor(Palette::Accent.WithAlpha(0.16f));
+    Paint(face, [&face](const Palette& p) {
+        face.SetColor(p.Accent.WithAlpha(0.16f));
+        face.OutlineColor = p.Accent;
+    });
     face.CornerRadius = HeldMarkHeight / 2;
-    face.OutlineColor = Palette::Accent;
     face.OutlineWidth = 1;
     face.RaycastTarget = false;
-    Text& label = AddLocalizedLabel(mark, "Label", {"Level", "Held"}, 14, Palette::Accent);
+    Text& label = AddLocalizedLabel(mark, "Label", {"Level", "Held"}, 14, &Palette::Accent);
     RectTransform::Of(label.GetGameObject()).Stretch();
     label.HorizontalAlign = HorizontalAlignment::Center;
     label.Weight = FontWeight::Bold;
@@ -73,7 +75,7 @@ GameObject& AddTopBar(GameObject& safe, UIScreen& settings) {
     suffix.FontSize = 22;
     suffix.Weight = FontWeight::Bold;
     suffix.HorizontalAlign = HorizontalAlignment::Center;
-    suffix.SetColor(Palette::Readout);
+    PaintColor(suffix, &Palette::Readout);
     suffix.RaycastTarget = false;
     unit.AddComponent<UnitDisplayPanel>().text = &suffix;
     suffix.GetGameObject().AddComponent<UprightTurn>();
@@ -97,10 +99,13 @@ void AddHoldButton(GameObject& bar, GameObject& heldMark) {
     hold.face = button.TargetGraphic.Get();
     hold.glyph = button.GetGameObject().Find("Icon")->GetComponent<UI::Image>();
     hold.heldMark = &heldMark;
-    hold.liveFace = Palette::ControlFace;
-    hold.liveGlyph = Palette::Readout;
-    hold.heldFace = Palette::Accent;
-    hold.heldGlyph = Palette::BoardBottom;
+    Paint(hold, [&hold](const Palette& p) {
+        hold.liveFace = p.ControlFace;
+        hold.liveGlyph = p.Readout;
+        hold.heldFace = p.Accent;
+        hold.heldGlyph = p.OnAccent;
+        hold.Restyle();
+    });
 }
 
 // A row for the level's actions, which lines up whatever buttons it is given.
@@ -129,7 +134,7 @@ void AddBottomBar(GameObject& safe, GameObject& heldMark) {
 }
 
 void AddHint(GameObject& safe, const char* entry) {
-    Text& hint = AddLocalizedLabel(safe, "SimulatedSensorHint", {"Level", entry}, 14, Palette::Hint);
+    Text& hint = AddLocalizedLabel(safe, "SimulatedSensorHint", {"Level", entry}, 14, &Palette::Hint);
     RectTransform::Of(hint.GetGameObject()).Place({0.5f, 0}, {400, HintHeight}, {0, BottomBarHeight});
     hint.GetGameObject().AddComponent<ContentColumn>();
     hint.HorizontalAlign = HorizontalAlignment::Center;

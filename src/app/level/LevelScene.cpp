@@ -31,6 +31,7 @@
 #include "services/RateUsManager.h"
 #include "ui/DisplaySettingsManager.h"
 #include "ui/SafeAreaManager.h"
+#include "ui/ThemeManager.h"
 
 namespace App {
 
@@ -51,6 +52,7 @@ void AddServices(Engine& engine) {
     services.AddComponent<LevelFeedback>();
     services.AddComponent<SaveManager>();
     services.AddComponent<Kalvimo::Scripts::Settings::DisplaySettingsManager>();
+    services.AddComponent<ThemeManager>();
     auto& banner = services.AddChild("TopBanner").AddComponent<Tovan::Ads::BannerPlacement>();
     services.AddComponent<Kalvimo::Scripts::UI::SafeAreaManager>().topBanner = &banner;
     GameObject& review = engine.CreateObject("Review");
@@ -60,7 +62,15 @@ void AddServices(Engine& engine) {
 
 CameraSizeFitter& AddCamera(Engine& engine) {
     GameObject& object = engine.CreateObject("Main Camera");
-    object.AddComponent<Camera>().SetBackgroundColor(Palette::BoardBottom);
+    auto& camera = object.AddComponent<Camera>();
+    Paint(camera, [&camera](const Palette& p) { camera.SetBackgroundColor(p.BoardBottom); });
+    // Every raster was made in the old theme's colours, and every pixel on the screen shows them.
+    ThemeManager::OnThemeChange.Add(&camera, [&engine] {
+        if (auto* renderer = engine.GetModule<Renderer>()) {
+            renderer->Art().Clear();
+            renderer->DamageAll();
+        }
+    });
     return object.AddComponent<CameraSizeFitter>();
 }
 

@@ -25,11 +25,13 @@ void AddTrendGraph(Engine& engine, GameObject& slot, std::function<Vector2()> wo
     GameObject& object = area.AddChild("trendGraph");
     UI::RectTransform::Of(object).Place({0, 0}, {0, 0});
     auto& graph = object.AddComponent<TrendGraph>();
-    graph.face = Palette::ControlFace.WithAlpha(0.5f);
-    graph.line = Palette::LiquidLight;
-    graph.band = Palette::LiquidMid.WithAlpha(0.3f);
-    graph.zero = Palette::Hint.WithAlpha(0.6f);
-    graph.label = Palette::Hint;
+    Paint(graph, [&graph](const Palette& p) {
+        graph.face = p.ControlFace.WithAlpha(0.5f);
+        graph.line = p.LiquidLight;
+        graph.band = p.LiquidMid.WithAlpha(0.3f);
+        graph.zero = p.Hint.WithAlpha(0.6f);
+        graph.label = p.Hint;
+    });
     graph.cornerRadius = 10;
     graph.padding = 6;
     graph.lineWidth = 2;

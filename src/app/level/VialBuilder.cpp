@@ -82,7 +82,7 @@ TextRenderer& AddReadout(GameObject& parent, const char* name, Vector2 at, float
     text.SetMaxWidth(maxWidth);
     text.SetAlignment(align);
     text.SetWeight(FontWeight::Bold);
-    text.SetColor(Palette::Readout);
+    PaintColor(text, &Palette::Readout);
     PutInReadoutLayer(object);
     return text;
 }
@@ -97,7 +97,7 @@ TextRenderer& AddUncertainty(TextRenderer& readout) {
     text.SetMaxWidth(readout.MaxWidth());
     text.SetAlignment(readout.Alignment());
     text.SetVerticalAlignment(TextBaseline::Top);
-    text.SetColor(Palette::Hint);
+    PaintColor(text, &Palette::Hint);
     PutInReadoutLayer(object);
     return text;
 }

@@ -38,7 +38,7 @@ std::map<std::string, std::string, std::less<>> MakeNames() {
         {"clearCancel", "clearCancel"},
     };
     for (const char* name : {"unitButton", "formatButton", "languageButton", "pickerConfirm", "calcTimeSlider",
-                             "rateButton", "reviewRate", "reviewLater", "feedbackRow"}) {
+                             "rateButton", "reviewRate", "reviewLater", "feedbackRow", "themeRow"}) {
         names.emplace(name, name);
     }
     // The entries of the open picker, by their place in its list.

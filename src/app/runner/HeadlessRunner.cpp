@@ -198,6 +198,7 @@ void HeadlessRunner::CreateApp(AccelerometerSource& source) {
     }
     // Headless, the system language is only what the command line says.
     engine.GetApplication().SystemLanguage = options.locale;
+    engine.GetApplication().SystemColorScheme = options.systemTheme == "light" ? ColorScheme::Light : ColorScheme::Dark;
     engine.GetApplication().FixedLocalTime = options.clock;
     state->sharing =
         std::make_shared<FolderSharing>(options.documentsDir.empty() ? DefaultDocumentsDir() : options.documentsDir);

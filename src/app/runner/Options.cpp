@@ -7,6 +7,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -149,6 +151,21 @@ std::string SystemLanguageFromEnvironment() {
     return "";
 }
 
+Platform::ColorScheme SystemColorScheme(const std::string& systemTheme) {
+    if (!systemTheme.empty()) {
+        return systemTheme == "light" ? Platform::ColorScheme::Light : Platform::ColorScheme::Dark;
+    }
+    const char* gtk = std::getenv("GTK_THEME");
+    if (!gtk || !*gtk) {
+        return Platform::ColorScheme::Dark;
+    }
+    // The dark variant of a theme ("Adwaita:dark"), or a theme that is dark ("Arc-Dark").
+    std::string name(gtk);
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    return name.ends_with(":dark") || name.ends_with("-dark") ? Platform::ColorScheme::Dark
+                                                              : Platform::ColorScheme::Light;
+}
+
 std::filesystem::path DefaultDataDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
         return std::filesystem::path(xdg) / "spirit-level";
@@ -242,6 +259,8 @@ std::optional<int> ParseCommandLine(int argc, char** argv, Options& options) {
     });
     cli.add_option("--demo", options.demo, "Show a demo scene instead of the app: render, controls")->check(IsADemo);
     cli.add_option("--locale", options.locale, "The system language the app sees, such as pl-PL");
+    cli.add_option("--system-theme", options.systemTheme, "The device's colour scheme the app sees: dark or light")
+        ->check(CLI::IsMember({"dark", "light"}));
     cli.add_option("--documents-dir", options.documentsDir,
                    "Folder the clipboard's export writes to (default: the desktop's documents folder, else home)")
         ->check(IsNotAFile);

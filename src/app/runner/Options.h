@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Application.h"
 #include "platform/core/DateTime.h"
 #include "platform/math/Matrix.h"
 #include "platform/math/Vector.h"
@@ -34,6 +35,8 @@ struct Options {
     std::string demo; // a demo scene instead of the app, such as "render"
     // The system language the app sees ("pl-PL"); natively LC_ALL, LC_MESSAGES or LANG when empty.
     std::string locale;
+    // The device's colour scheme the app sees, "dark" or "light"; natively GTK_THEME's when empty.
+    std::string systemTheme;
     std::optional<Platform::DateTime> clock; // the local date and time the app sees, fixed
     // Where the clipboard's export writes; after parsing, the desktop's documents folder when empty.
     std::filesystem::path documentsDir;
@@ -47,6 +50,10 @@ std::optional<int> ParseCommandLine(int argc, char** argv, Options& options);
 
 // The system language from LC_ALL, LC_MESSAGES or LANG, the first that is set; "" when none is.
 std::string SystemLanguageFromEnvironment();
+
+// systemTheme when set, else the desktop's scheme as GTK_THEME names it ("Adwaita:dark" and
+// "Arc-Dark" are dark, any other theme light); dark when nothing says.
+Platform::ColorScheme SystemColorScheme(const std::string& systemTheme);
 
 // $XDG_DATA_HOME/spirit-level, or ~/.local/share/spirit-level.
 std::filesystem::path DefaultDataDir();

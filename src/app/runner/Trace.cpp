@@ -19,6 +19,7 @@
 #include "sensing/ReadingSpread.h"
 #include "ui/InfoPopup.h"
 #include "ui/MenuController.h"
+#include "ui/ThemeManager.h"
 #include "ui/UIScreen.h"
 
 #include <iterator>
@@ -102,6 +103,12 @@ nlohmann::json Locale(const Platform::Engine& engine) {
     const auto* service = engine.GetModule<Platform::LocalizationService>();
     const bool loaded = service && !service->AvailableLocales().empty();
     return loaded ? nlohmann::json(service->SelectedLocale().code) : nlohmann::json(nullptr);
+}
+
+// The theme in force and the stored setting (0 dark, 1 light, 2 as the system).
+nlohmann::json Theme() {
+    const bool light = ThemeManager::Applied() == Platform::ColorScheme::Light;
+    return {{"applied", light ? "light" : "dark"}, {"setting", static_cast<int>(ThemeManager::Setting())}};
 }
 
 nlohmann::json Unit() {
@@ -210,7 +217,8 @@ nlohmann::json Trace::Line(const Platform::Engine& engine, const FrameRequests& 
         {"uncertainty", uncertainty},
         {"exported", Last(asked.exported)},
         {"copied", Last(asked.copied)},
-        {"trend", Trend(engine)}};
+        {"trend", Trend(engine)},
+        {"theme", Theme()}};
 }
 
 } // namespace App

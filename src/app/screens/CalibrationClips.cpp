@@ -8,6 +8,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 
+#include <map>
 #include <string>
 
 namespace App::CalibrationClips {
@@ -95,19 +96,23 @@ std::shared_ptr<const AnimationClip> Pulse() {
     return clip;
 }
 
-std::shared_ptr<const AnimatorController> StepController() {
-    static const std::shared_ptr<const AnimatorController> controller = [] {
-        auto made = std::make_shared<AnimatorController>();
-        made->AddParameter("State", AnimatorParameterType::Int);
-        const Color colours[] = {Palette::RowOutline.WithAlpha(0.25f), Palette::Accent, Palette::ReadoutLevel};
-        const char* names[] = {"NotStarted", "Started", "Finished"};
-        for (int i = 0; i < 3; ++i) {
-            const int state = made->AddState(names[i], Colour(names[i], colours[i]));
-            made->AddAnyStateTransition(
-                AnimatorTransition::To(state).When(StepIndicator::StateHash, AnimatorConditionMode::Equals, i));
-        }
-        return made;
-    }();
+std::shared_ptr<const AnimatorController> StepController(const Palette& palette) {
+    // One for each palette, made once.
+    static std::map<const Palette*, std::shared_ptr<const AnimatorController>> controllers;
+    auto& controller = controllers[&palette];
+    if (controller) {
+        return controller;
+    }
+    auto made = std::make_shared<AnimatorController>();
+    made->AddParameter("State", AnimatorParameterType::Int);
+    const Color colours[] = {palette.RowOutline.WithAlpha(0.25f), palette.Accent, palette.ReadoutLevel};
+    const char* names[] = {"NotStarted", "Started", "Finished"};
+    for (int i = 0; i < 3; ++i) {
+        const int state = made->AddState(names[i], Colour(names[i], colours[i]));
+        made->AddAnyStateTransition(
+            AnimatorTransition::To(state).When(StepIndicator::StateHash, AnimatorConditionMode::Equals, i));
+    }
+    controller = made;
     return controller;
 }
 

@@ -7,6 +7,9 @@ namespace Platform {
 class AnimationClip;
 class AnimatorController;
 } // namespace Platform
+namespace App {
+struct Palette;
+}
 
 // The clips of the calibration screen, by the names its components play. Opacity clips act on
 // the CanvasGroup of the animated object, which also stops catching the pointer once hidden.
@@ -26,8 +29,9 @@ Clips Arrows();
 Clips PhoneTurns();
 // A short swell, for a correction label that changed.
 std::shared_ptr<const Platform::AnimationClip> Pulse();
-// A step dot grey, amber or green by its int "State" (not started, started, finished).
-std::shared_ptr<const Platform::AnimatorController> StepController();
+// A step dot grey, amber or green by its int "State" (not started, started, finished), in the
+// palette's colours.
+std::shared_ptr<const Platform::AnimatorController> StepController(const Palette& palette);
 // A toggle's check mark swelling in when its bool "IsOn" is set and shrinking as it clears.
 std::shared_ptr<const Platform::AnimatorController> ToggleController();
 

@@ -46,12 +46,15 @@ void AddCalibrationRows(GameObject& list) {
     if (GameObject* label = second.Find("Label")) {
         RectTransform::Of(*label).Stretch({0, 0}, {1, 1}, {60, 0}, {EdgeInset + kToggleSize, 0});
     }
-    Theme look = DpTheme();
-    look.Surface = Palette::ControlFace;
-    look.Border = Palette::ControlOutline;
-    look.Accent = Palette::Accent;
-    look.OnAccent = Palette::BoardBottom;
-    Toggle& toggle = DefaultControls::CreateToggle(second, "secondCalibrationToggle", "", look);
+    Toggle& toggle = DefaultControls::CreateToggle(second, "secondCalibrationToggle", "", DpTheme());
+    Paint(toggle, [&toggle](const Palette& p) {
+        Theme look = DpTheme();
+        look.Surface = p.ControlFace;
+        look.Border = p.Hint; // the unchecked box must show on the row
+        look.Accent = p.Accent;
+        look.OnAccent = p.OnAccent;
+        DefaultControls::Restyle(toggle, look);
+    });
     RectTransform::Of(toggle.GetGameObject()).Place({1, 0.5f}, {kToggleSize, kToggleSize}, {-EdgeInset / 2, 0});
     if (GameObject* box = toggle.GetGameObject().Find("Box")) {
         RectTransform::Of(*box).Place({0.5f, 0.5f}, {kToggleBox, kToggleBox});

@@ -66,7 +66,7 @@ void AddHeader(GameObject& safe, UIScreen& screen, CalibrationTutorial& tutorial
     back.OnClick.Add(&back, [&screen] { screen.Close(); });
     Button& reset = AddIconButton(header, "calibrationReset", {1, 0.5f}, {-EdgeInset, 0}, CalibrationArt::Reset);
     reset.OnClick.Add(&reset, [&tutorial] { tutorial.reset(); });
-    Text& title = AddLocalizedLabel(header, "Title", {"Calibration", "Title"}, 24, Palette::Readout);
+    Text& title = AddLocalizedLabel(header, "Title", {"Calibration", "Title"}, 24, &Palette::Readout);
     title.Weight = FontWeight::Bold;
     title.Wrap = false;
     title.MinFontSize = 17; // then "…"
@@ -85,9 +85,17 @@ GameObject& AddSteps(GameObject& body, CalibrationTutorial& tutorial) {
         image.CornerRadius = dot / 2;
         image.RaycastTarget = false;
         auto& animator = object.AddComponent<Animator>();
-        animator.controller = CalibrationClips::StepController();
         auto& step = object.AddComponent<StepIndicator>();
         step.animator = &animator;
+        Paint(step, [&animator, &step](const Palette& p) {
+            animator.controller = CalibrationClips::StepController(p);
+            // A new controller starts afresh: enter its default state, then the step's own.
+            if (animator.IsActiveAndEnabled()) {
+                animator.SetEnabled(false);
+                animator.SetEnabled(true);
+            }
+            step.SetState(step.State());
+        });
         panel.steps.push_back(&step);
     }
     tutorial.stepIndicatorPanel = &panel;
@@ -99,7 +107,7 @@ GameObject& AddInstruction(GameObject& body, CalibrationTutorial& tutorial) {
     text.FontSize = 20;
     text.MinFontSize = 14;
     text.HorizontalAlign = HorizontalAlignment::Center;
-    text.SetColor(Palette::Readout);
+    PaintColor(text, &Palette::Readout);
     text.RaycastTarget = false;
     GameObject& object = text.GetGameObject();
     AddGroup(object, 1);
@@ -128,7 +136,7 @@ void AddEdges(GameObject& phone, TutorialAnimationsControler& animations) {
         GameObject& object = phone.AddChild(edges[i].name);
         RectTransform::Of(object).Stretch(edges[i].anchorMin, edges[i].anchorMax, edges[i].insetMin, edges[i].insetMax);
         auto& image = object.AddComponent<UI::Image>();
-        image.SetColor(Palette::Accent);
+        PaintColor(image, &Palette::Accent);
         image.CornerRadius = kEdge / 2;
         image.RaycastTarget = false;
         AddGroup(object, 0);
@@ -146,7 +154,7 @@ GameObject& AddFigure(GameObject& body, CalibrationTutorial& tutorial) {
     GameObject& spin = arrows.AddChild("Spin");
     RectTransform::Of(spin).Stretch();
     auto& art = spin.AddComponent<UI::Image>();
-    art.SetColor(Palette::Accent);
+    PaintColor(art, &Palette::Accent);
     art.RaycastTarget = false;
     art.Draw = CalibrationArt::TurnArrows;
     animations.arrowAnim = &AddAnimation(arrows, CalibrationClips::Arrows());
@@ -160,7 +168,7 @@ GameObject& AddFigure(GameObject& body, CalibrationTutorial& tutorial) {
     RectTransform::Of(phone).Stretch({0.5f - kPhoneShare / 4, 0.5f - kPhoneShare / 2},
                                      {0.5f + kPhoneShare / 4, 0.5f + kPhoneShare / 2});
     auto& phoneArt = phone.AddComponent<UI::Image>();
-    phoneArt.SetColor(Palette::Readout);
+    PaintColor(phoneArt, &Palette::Readout);
     phoneArt.RaycastTarget = false;
     phoneArt.Draw = CalibrationArt::Phone;
     animations.phoneAnim = &AddAnimation(phone, CalibrationClips::PhoneTurns());
@@ -180,14 +188,14 @@ GameObject& AddCorrections(GameObject& body, CalibrationTutorial& tutorial) {
         Text& name = DefaultControls::CreateText(cell, "Name", axes[i]);
         RectTransform::Of(name.GetGameObject()).Stretch({0, 0.55f}, {1, 1});
         name.FontSize = 14;
-        name.SetColor(Palette::Hint);
+        PaintColor(name, &Palette::Hint);
         name.HorizontalAlign = HorizontalAlignment::Center;
         name.RaycastTarget = false;
         Text& value = DefaultControls::CreateText(cell, "Value", "0.0°");
         RectTransform::Of(value.GetGameObject()).Place({0.5f, 0}, {120, 28}, {0, 0});
         value.FontSize = 22;
         value.Weight = FontWeight::Bold;
-        value.SetColor(Palette::Readout);
+        PaintColor(value, &Palette::Readout);
         value.HorizontalAlign = HorizontalAlignment::Center;
         value.RaycastTarget = false;
         auto& pulse = value.GetGameObject().AddComponent<Animation>();
@@ -205,13 +213,16 @@ void AddBuffor(GameObject& measure, TutorialButton& button) {
     GameObject& buffor = measure.AddChild("Buffor");
     RectTransform::Of(buffor).Stretch();
     AddGroup(buffor, 0);
-    Text& caption = AddLocalizedLabel(buffor, "Caption", {"Calibration", "Measuring"}, 16, Palette::Readout);
+    Text& caption = AddLocalizedLabel(buffor, "Caption", {"Calibration", "Measuring"}, 16, &Palette::Readout);
     RectTransform::Of(caption.GetGameObject()).Stretch({0, 0.5f}, {1, 1});
     caption.HorizontalAlign = HorizontalAlignment::Center;
-    Theme look = DpTheme();
-    look.Accent = Palette::Accent;
-    look.Track = Palette::Row;
-    Slider& progress = DefaultControls::CreateSlider(buffor, "Progress", look);
+    Slider& progress = DefaultControls::CreateSlider(buffor, "Progress", DpTheme());
+    Paint(progress, [&progress](const Palette& p) {
+        Theme look = DpTheme();
+        look.Accent = p.Accent;
+        look.Track = p.Row;
+        DefaultControls::Restyle(progress, look);
+    });
     RectTransform::Of(progress.GetGameObject()).Place({0.5f, 0}, {kMeasureWidth - 32, 16}, {0, 8});
     progress.SetInteractable(false);
     if (GameObject* handle = progress.GetGameObject().Find("Handle Slide Area")) {
@@ -230,7 +241,7 @@ GameObject& AddMeasure(GameObject& body, CalibrationTutorial& tutorial) {
     GameObject& face = measure.AddChild("measureButton");
     RectTransform::Of(face).Stretch();
     auto& image = face.AddComponent<UI::Image>();
-    image.SetColor(Palette::Accent);
+    PaintColor(image, &Palette::Accent);
     image.CornerRadius = kMeasureHeight / 2;
     AddGroup(face, 0);
     auto& button = face.AddComponent<Button>();
@@ -239,7 +250,7 @@ GameObject& AddMeasure(GameObject& body, CalibrationTutorial& tutorial) {
     RectTransform::Of(caption.GetGameObject()).Stretch({0, 0}, {1, 1}, {10, 0}, {10, 0});
     caption.FontSize = 20;
     caption.Weight = FontWeight::Bold;
-    caption.SetColor(Palette::BoardBottom);
+    PaintColor(caption, &Palette::OnAccent);
     caption.HorizontalAlign = HorizontalAlignment::Center;
     caption.RaycastTarget = false;
     button.OnClick.Add(&tutorialButton, [&tutorialButton, &tutorial] {
@@ -276,7 +287,7 @@ UIScreen& AddCalibrationScreen(GameObject& parent) {
     GameObject& object = parent.AddChild("calibration");
     RectTransform::Of(object).Stretch();
     auto& background = object.AddComponent<UI::Image>();
-    background.SetColor(Palette::ScreenBackground);
+    PaintColor(background, &Palette::ScreenBackground);
     auto& screen = object.AddComponent<UIScreen>();
     auto& tutorial = object.AddComponent<CalibrationTutorial>();
     tutorial.resetAxisPopupMessage = {"Calibration", "ResetDone"};

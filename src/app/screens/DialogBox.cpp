@@ -31,7 +31,7 @@ GameObject& AddDialogBox(GameObject& parent, float designWidth) {
     GameObject& box = parent.AddChild("Box");
     RectTransform::Of(box).Place({0.5f, 0.5f}, {designWidth, 0});
     auto& face = box.AddComponent<UI::Image>();
-    face.SetColor(Palette::PopupFace);
+    PaintColor(face, &Palette::PopupFace);
     face.CornerRadius = 16;
     auto& column = box.AddComponent<VerticalLayoutGroup>();
     column.Padding = {kInset, kInset, kInset, kInset};
@@ -43,18 +43,18 @@ GameObject& AddDialogBox(GameObject& parent, float designWidth) {
     return box;
 }
 
-Text& AddDialogText(GameObject& box, const char* name, LocalizedString text, float fontSize, Color color) {
-    Text& label = AddLocalizedLabel(box, name, std::move(text), fontSize, color);
+Text& AddDialogText(GameObject& box, const char* name, LocalizedString text, float fontSize, Tone tone) {
+    Text& label = AddLocalizedLabel(box, name, std::move(text), fontSize, tone);
     label.HorizontalAlign = HorizontalAlignment::Center;
     label.GetGameObject().AddComponent<TextHeightFitter>().Label = &label;
     return label;
 }
 
-Button& AddDialogButton(GameObject& box, const char* name, LocalizedString label, Color face, Color text) {
+Button& AddDialogButton(GameObject& box, const char* name, LocalizedString label, Tone face, Tone text) {
     GameObject& object = box.AddChild(name);
     RectTransform::Of(object).SetSizeDelta({0, kButtonHeight});
     auto& image = object.AddComponent<UI::Image>();
-    image.SetColor(face);
+    PaintColor(image, face);
     image.CornerRadius = kButtonHeight / 2;
     Text& caption = AddLocalizedLabel(object, "Label", std::move(label), kButtonText, text);
     RectTransform::Of(caption.GetGameObject()).Stretch({0, 0}, {1, 1}, {kInset / 2, 0}, {kInset / 2, 0});

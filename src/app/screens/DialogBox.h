@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/art/Palette.h"
 #include "platform/i18n/LocalizedString.h"
-#include "platform/render/Color.h"
 
 namespace Platform {
 class GameObject;
@@ -19,10 +19,10 @@ Platform::GameObject& AddDialogBox(Platform::GameObject& parent, float designWid
 
 // A centred text of the box that wraps and takes the lines it needs.
 Platform::UI::Text& AddDialogText(Platform::GameObject& box, const char* name, Platform::LocalizedString text,
-                                  float fontSize, Platform::Color color);
+                                  float fontSize, Tone tone);
 
 // One of the box's answers: a full-width pill with a bold label.
 Platform::UI::Button& AddDialogButton(Platform::GameObject& box, const char* name, Platform::LocalizedString label,
-                                      Platform::Color face, Platform::Color text);
+                                      Tone face, Tone text);
 
 } // namespace App

@@ -14,15 +14,17 @@ UI::Button& AddIconButton(GameObject& parent, const char* name, Vector2 anchor, 
     GameObject& object = parent.AddChild(name);
     UI::RectTransform::Of(object).Place(anchor, {IconButtonSize, IconButtonSize}, position);
     auto& face = object.AddComponent<UI::Image>();
-    face.SetColor(Palette::ControlFace);
+    Paint(face, [&face](const Palette& p) {
+        face.SetColor(p.ControlFace);
+        face.OutlineColor = p.ControlOutline;
+    });
     face.CornerRadius = IconButtonSize / 2;
-    face.OutlineColor = Palette::ControlOutline;
     face.OutlineWidth = 1;
     GameObject& glyph = object.AddChild("Icon");
     UI::RectTransform::Of(glyph).Stretch();
     auto& image = glyph.AddComponent<UI::Image>();
     image.RaycastTarget = false;
-    image.SetColor(Palette::Readout);
+    PaintColor(image, &Palette::Readout);
     image.Draw = std::move(icon);
     auto& button = object.AddComponent<UI::Button>();
     button.TargetGraphic = &face;

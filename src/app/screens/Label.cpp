@@ -9,10 +9,10 @@ namespace App {
 
 using namespace Platform;
 
-UI::Text& AddLocalizedLabel(GameObject& parent, const char* name, LocalizedString text, float fontSize, Color color) {
+UI::Text& AddLocalizedLabel(GameObject& parent, const char* name, LocalizedString text, float fontSize, Tone tone) {
     UI::Text& label = UI::DefaultControls::CreateText(parent, name, "");
     label.FontSize = fontSize;
-    label.SetColor(color);
+    PaintColor(label, tone);
     label.RaycastTarget = false;
     auto& localized = label.GetGameObject().AddComponent<LocalizeText>();
     localized.target = &label;

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/art/Palette.h"
 #include "platform/i18n/LocalizedString.h"
-#include "platform/render/Color.h"
 
 namespace Platform {
 class GameObject;
@@ -14,6 +14,6 @@ namespace App {
 
 // A label that shows a localized text in the selected language and lets the pointer through.
 Platform::UI::Text& AddLocalizedLabel(Platform::GameObject& parent, const char* name, Platform::LocalizedString text,
-                                      float fontSize, Platform::Color color);
+                                      float fontSize, Tone tone);
 
 } // namespace App

@@ -20,6 +20,7 @@
 #include "ui/MenuController.h"
 #include "ui/SelectOptionListPanel.h"
 #include "ui/SelectOptionPanel.h"
+#include "ui/ThemeSelectionPanel.h"
 #include "ui/UIScreen.h"
 #include "ui/UnitSelectionPanel.h"
 
@@ -43,20 +44,20 @@ void MakeEntry(GameObject& entry) {
     auto& ring = indicator.AddComponent<UI::Image>();
     ring.SetColor(Color{0, 0, 0, 0});
     ring.CornerRadius = 12;
-    ring.OutlineColor = Palette::Accent;
+    Paint(ring, [&ring](const Palette& p) { ring.OutlineColor = p.Accent; });
     ring.OutlineWidth = 2;
     ring.RaycastTarget = false;
     GameObject& check = indicator.AddChild("Check");
     RectTransform::Of(check).Place({1, 0.5f}, {kEntryHeight, kEntryHeight}, {-EdgeInset / 2, 0});
     auto& glyph = check.AddComponent<UI::Image>();
-    glyph.SetColor(Palette::Accent);
+    PaintColor(glyph, &Palette::Accent);
     glyph.Draw = Icons::Check;
     glyph.RaycastTarget = false;
 
     Text& name = DefaultControls::CreateText(entry, "Name", "");
     RectTransform::Of(name.GetGameObject()).Stretch({0, 0}, {1, 1}, {2 * EdgeInset, 0}, {kEntryHeight, 0});
     name.FontSize = 18;
-    name.SetColor(Palette::Readout);
+    PaintColor(name, &Palette::Readout);
     name.RaycastTarget = false;
 
     auto& button = entry.AddComponent<Button>();
@@ -72,12 +73,12 @@ void AddConfirm(GameObject& safe, SelectOptionListPanel& list) {
     RectTransform::Of(object).Stretch({0, 0}, {1, 0}, {0, EdgeInset}, {0, -EdgeInset - kConfirmHeight});
     object.AddComponent<ContentColumn>().Margin = EdgeInset; // as wide as the list
     auto& face = object.AddComponent<UI::Image>();
-    face.SetColor(Palette::Accent);
+    PaintColor(face, &Palette::Accent);
     face.CornerRadius = kConfirmHeight / 2;
     auto& button = object.AddComponent<Button>();
     button.TargetGraphic = &face;
     button.OnClick.Add(&button, [&list] { list.ConfirmSelection(); });
-    Text& label = AddLocalizedLabel(object, "Label", {"Menu", "Confirm"}, 20, Palette::BoardBottom);
+    Text& label = AddLocalizedLabel(object, "Label", {"Menu", "Confirm"}, 20, &Palette::OnAccent);
     label.Weight = FontWeight::Bold;
     label.HorizontalAlign = HorizontalAlignment::Center;
     RectTransform::Of(label.GetGameObject()).Stretch();
@@ -109,6 +110,7 @@ void AddPickerScreens(GameObject& screens, MenuController& menu) {
     panel->localeLocalizedName = {"Languages", "LanguageName"};
     menu.localization = language;
     menu.feedbackSelection = AddPicker<FeedbackSelectionPanel>(screens, "feedback", {"Menu", "LevelFeedback"}).first;
+    menu.themeSelection = AddPicker<ThemeSelectionPanel>(screens, "theme", {"Menu", "Theme"}).first;
 }
 
 } // namespace App

@@ -21,6 +21,8 @@
 #include "ui/FormatDisplayText.h"
 #include "ui/LocalizationButton.h"
 #include "ui/MobileSlider.h"
+#include "ui/ThemeButton.h"
+#include "ui/ThemeDisplayText.h"
 #include "ui/UnitDisplayText.h"
 #include "ui/UnitSelectButton.h"
 
@@ -44,7 +46,7 @@ constexpr float kCalcTimeStep = 0.1f;
 Text& AddValueText(GameObject& parent, const char* name, float size) {
     Text& value = DefaultControls::CreateText(parent, name, "");
     value.FontSize = size;
-    value.SetColor(Palette::Accent);
+    PaintColor(value, &Palette::Accent);
     value.RaycastTarget = false;
     value.Wrap = false;
     value.MinFontSize = 12;
@@ -85,11 +87,14 @@ void AddCalcTimeRow(GameObject& list) {
     RectTransform::Of(track).Stretch({0, 0}, {1, 0}, {EdgeInset, 2}, {EdgeInset, -50});
     track.AddComponent<UI::Image>().SetColor({0, 0, 0, 0});
     auto& slider = track.AddComponent<MobileSlider>();
-    Theme theme = DpTheme();
-    theme.Accent = Palette::Accent;
-    theme.Track = Palette::ControlOutline;
-    theme.Surface = Palette::Readout;
-    DefaultControls::AddSliderParts(slider, theme);
+    DefaultControls::AddSliderParts(slider, DpTheme());
+    Paint(slider, [&slider](const Palette& p) {
+        Theme theme = DpTheme();
+        theme.Accent = p.Accent;
+        theme.Track = p.ControlOutline;
+        theme.Surface = p.Readout;
+        DefaultControls::Restyle(slider, theme);
+    });
     slider.SetMinValue(kShortestCalcTime);
     slider.SetMaxValue(kLongestCalcTime);
 
@@ -118,6 +123,7 @@ void AddPreferenceRows(GameObject& list) {
                                                               Icons::Language);
     AddCalcTimeRow(list);
     AddPickerRow<FeedbackButton, FeedbackDisplayText>(list, "feedbackRow", {"Menu", "LevelFeedback"}, Icons::Sound);
+    AddPickerRow<ThemeButton, ThemeDisplayText>(list, "themeRow", {"Menu", "Theme"}, Icons::Theme);
     AddRateRow(list);
 }
 

@@ -57,18 +57,24 @@ constexpr float kLineSpacing = 1.25f;
 
 static_assert(RecordCardBaseHeight == kPadTop + kTopRow + kGap + kMiddle + kPad);
 
-UI::Image& AddShape(GameObject& object, Color color, float radius) {
+// A shape in fill, at fillAlpha; with outline, ringed by a line of that tone.
+UI::Image& AddShape(GameObject& object, Tone fill, float radius, Tone outline = nullptr, float fillAlpha = 1) {
     auto& image = object.AddComponent<UI::Image>();
-    image.SetColor(color);
+    Paint(image, [&image, fill, outline, fillAlpha](const Palette& p) {
+        image.SetColor((p.*fill).WithAlpha((p.*fill).a * fillAlpha));
+        if (outline) {
+            image.OutlineColor = p.*outline;
+        }
+    });
     image.CornerRadius = radius;
     image.RaycastTarget = false;
     return image;
 }
 
-Text& AddPlainText(GameObject& parent, const char* name, float size, Color color) {
+Text& AddPlainText(GameObject& parent, const char* name, float size, Tone tone) {
     Text& text = DefaultControls::CreateText(parent, name, "");
     text.FontSize = size;
-    text.SetColor(color);
+    PaintColor(text, tone);
     text.RaycastTarget = false;
     return text;
 }
@@ -76,7 +82,7 @@ Text& AddPlainText(GameObject& parent, const char* name, float size, Color color
 GameObject& AddBubble(GameObject& parent) {
     GameObject& bubble = parent.AddChild("Bubble");
     RectTransform::Of(bubble).Place({0.5f, 0.5f}, {kBubble, kBubble});
-    AddShape(bubble, Palette::BubbleCore, kBubble / 2).OutlineColor = Palette::BubbleRim;
+    AddShape(bubble, &Palette::BubbleCore, kBubble / 2, &Palette::BubbleRim);
     bubble.GetComponent<UI::Image>()->OutlineWidth = 1.5f;
     return bubble;
 }
@@ -85,7 +91,7 @@ GameObject& AddBubble(GameObject& parent) {
 GameObject& AddColumn(GameObject& gauges, const char* name, TextBase*& value) {
     GameObject& column = gauges.AddChild(name);
     RectTransform::Of(column).SetSizeDelta({kColumn, kMiddle});
-    Text& text = AddPlainText(column, "Value", kValueSize, Palette::Readout);
+    Text& text = AddPlainText(column, "Value", kValueSize, &Palette::Readout);
     RectTransform::Of(text.GetGameObject()).Stretch({0, 0}, {1, 0}, {-kGap / 2, 0}, {-kGap / 2, -kValueHeight});
     text.HorizontalAlign = HorizontalAlignment::Center;
     text.Weight = FontWeight::Bold;
@@ -101,7 +107,7 @@ GameObject& AddTube(GameObject& column, bool horizontal) {
     GameObject& tube = column.AddChild("Tube");
     const Vector2 size = horizontal ? Vector2{kVial, kTube} : Vector2{kTube, kVial};
     RectTransform::Of(tube).Place({0.5f, 1}, size, {0, -(kVial - size.y) / 2});
-    AddShape(tube, Palette::LiquidMid, kTube / 2).OutlineColor = Palette::BezelLight;
+    AddShape(tube, &Palette::LiquidMid, kTube / 2, &Palette::BezelLight);
     tube.GetComponent<UI::Image>()->OutlineWidth = 1;
     GameObject& track = tube.AddChild("Track");
     RectTransform::Of(track).Place({0.5f, 0.5f}, {kTube, kVial});
@@ -122,14 +128,14 @@ void AddGauges(GameObject& middle, PiecePaper& card) {
     GameObject& round = AddColumn(gauges, "RoundLevel", card.var3);
     GameObject& dial = round.AddChild("Dial");
     RectTransform::Of(dial).Place({0.5f, 1}, {kVial, kVial});
-    AddShape(dial, Palette::LiquidMid, kVial / 2).OutlineColor = Palette::BezelLight;
+    AddShape(dial, &Palette::LiquidMid, kVial / 2, &Palette::BezelLight);
     dial.GetComponent<UI::Image>()->OutlineWidth = 1;
     GameObject& circle = dial.AddChild("Circle");
     RectTransform::Of(circle).Place({0.5f, 0.5f}, {kVial, kVial});
     // A notch at the dial's bottom shows which way the arrow points.
     GameObject& notch = circle.AddChild("Notch");
     RectTransform::Of(notch).Place({0.5f, 0}, {4, 10}, {0, 7});
-    AddShape(notch, Palette::Marking, 2);
+    AddShape(notch, &Palette::Marking, 2);
     card.roundLevel = &round;
     card.circle = &circle;
     card.bubble3 = &AddBubble(circle);
@@ -143,7 +149,7 @@ void AddGauges(GameObject& middle, PiecePaper& card) {
 void AddTopRow(GameObject& card, PiecePaper& paper) {
     GameObject& row = card.AddChild("TopRow");
     RectTransform::Of(row).SetSizeDelta({0, kTopRow});
-    Text& date = AddPlainText(row, "Date", 14, Palette::Hint);
+    Text& date = AddPlainText(row, "Date", 14, &Palette::Hint);
     RectTransform::Of(date.GetGameObject()).Place({0, 0.5f}, {kDateWidth, kTopRow});
     date.Wrap = false;
     date.MinFontSize = 12;
@@ -152,9 +158,8 @@ void AddTopRow(GameObject& card, PiecePaper& paper) {
     // After the date: a held reading says so.
     GameObject& tag = row.AddChild("HeldTag");
     RectTransform::Of(tag).Place({0, 0.5f}, {kHeldTag, kChip}, {kDateWidth + kGap, 0});
-    AddShape(tag, Palette::Accent.WithAlpha(0.16f), kChip / 2).OutlineColor = Palette::Accent;
-    tag.GetComponent<UI::Image>()->OutlineWidth = 1;
-    Text& label = AddLocalizedLabel(tag, "Label", {"Level", "Held"}, 12, Palette::Accent);
+    AddShape(tag, &Palette::Accent, kChip / 2, &Palette::Accent, 0.16f).OutlineWidth = 1;
+    Text& label = AddLocalizedLabel(tag, "Label", {"Level", "Held"}, 12, &Palette::Accent);
     RectTransform::Of(label.GetGameObject()).Stretch({0, 0}, {1, 1}, {4, 0}, {4, 0});
     label.HorizontalAlign = HorizontalAlignment::Center;
     label.Weight = FontWeight::Bold;
@@ -167,8 +172,8 @@ void AddTopRow(GameObject& card, PiecePaper& paper) {
     RectTransform::Of(slot).Place({1, 0.5f}, {0, kChip}, {-kUnitChip / 2, 0});
     GameObject& panel = slot.AddChild("UnitPanel");
     RectTransform::Of(panel).Place({0.5f, 0.5f}, {kUnitChip, kChip});
-    AddShape(panel, Palette::ControlFace, kChip / 2);
-    Text& unit = AddPlainText(panel, "Unit", 13, Palette::Accent);
+    AddShape(panel, &Palette::ControlFace, kChip / 2);
+    Text& unit = AddPlainText(panel, "Unit", 13, &Palette::Accent);
     RectTransform::Of(unit.GetGameObject()).Stretch({0, 0}, {1, 1}, {4, 0}, {4, 0});
     unit.HorizontalAlign = HorizontalAlignment::Center;
     unit.Wrap = false;
@@ -193,17 +198,21 @@ void AddControls(GameObject& middle, PiecePaper& card) {
 
 void AddNoteField(GameObject& card, PiecePaper& paper) {
     Theme theme;
-    theme.Surface = Palette::ScreenBackground;
-    theme.Border = Palette::RowOutline;
-    theme.Text = Palette::Readout;
-    theme.MutedText = Palette::Hint;
-    theme.Accent = Palette::Accent;
     theme.FontSize = kFieldSize;
     theme.CornerRadius = 10;
     theme.BorderWidth = 1;
     theme.FocusRingWidth = 2;
     theme.ControlHeight = IconButtonSize;
     InputField& field = DefaultControls::CreateInputField(card, "noteField", "", theme);
+    Paint(field, [&field, theme](const Palette& p) {
+        Theme look = theme;
+        look.Surface = p.ScreenBackground;
+        look.Border = p.RowOutline;
+        look.Text = p.Readout;
+        look.MutedText = p.Hint;
+        look.Accent = p.Accent;
+        DefaultControls::Restyle(field, look);
+    });
     field.CharacterLimit = SaveManager::MaxNoteLength;
     field.MultiLine = true;
     field.TextComponent->LineSpacing = kLineSpacing;
@@ -222,7 +231,7 @@ void AddNoteField(GameObject& card, PiecePaper& paper) {
     hint.text = {"Records", "NotePlaceholder"};
     paper.inputField = &field;
 
-    Text& left = AddPlainText(card, "CharactersLeft", 12, Palette::Hint);
+    Text& left = AddPlainText(card, "CharactersLeft", 12, &Palette::Hint);
     RectTransform::Of(left.GetGameObject()).SetSizeDelta({0, kCounterHeight});
     left.HorizontalAlign = HorizontalAlignment::Right;
     auto& counter = card.AddComponent<NoteCounter>();
@@ -239,9 +248,11 @@ PiecePaper& AddRecordCard(GameObject& parent) {
     rect.SetPivot({0.5f, 0.5f});
     rect.SetSizeDelta({RecordCardMaxWidth, RecordCardBaseHeight});
     auto& face = object.AddComponent<UI::Image>();
-    face.SetColor(Palette::Row);
+    Paint(face, [&face](const Palette& p) {
+        face.SetColor(p.Row);
+        face.OutlineColor = p.RowOutline;
+    });
     face.CornerRadius = 16;
-    face.OutlineColor = Palette::RowOutline;
     face.OutlineWidth = 1;
     auto& column = object.AddComponent<VerticalLayoutGroup>();
     column.Padding = {kPad, kPad, kPadTop, kPad};
@@ -255,7 +266,7 @@ PiecePaper& AddRecordCard(GameObject& parent) {
     RectTransform::Of(middle).SetSizeDelta({0, kMiddle});
     AddGauges(middle, card);
     AddControls(middle, card);
-    Text& note = AddPlainText(object, "Note", kNoteSize, Palette::Readout);
+    Text& note = AddPlainText(object, "Note", kNoteSize, &Palette::Readout);
     note.LineSpacing = kLineSpacing;
     note.BreakWords = true;
     note.VerticalAlign = VerticalAlignment::Top;

@@ -46,7 +46,7 @@ constexpr float kCardSpacing = 12;
 GameObject& AddDim(GameObject& parent, const char* name) {
     GameObject& dim = parent.AddChild(name);
     RectTransform::Of(dim).Stretch();
-    dim.AddComponent<UI::Image>().SetColor(Palette::Cover.WithAlpha(0.82f));
+    PaintColor(dim.AddComponent<UI::Image>(), &Palette::Cover, 0.82f);
     return dim;
 }
 
@@ -63,17 +63,17 @@ void AddClearQuestion(GameObject& object, GameObject& header, ClearSavePanel& pa
 
     GameObject& question = AddDim(object, "ClearQuestion");
     GameObject& box = AddDialogBox(question, kDialogWidth);
-    AddDialogText(box, "Question", {"Records", "ClearQuestion"}, 19, Palette::Readout);
-    AddDialogButton(box, "clearConfirm", {"Records", "ClearConfirm"}, Palette::Danger, Palette::Readout)
+    AddDialogText(box, "Question", {"Records", "ClearQuestion"}, 19, &Palette::Readout);
+    AddDialogButton(box, "clearConfirm", {"Records", "ClearConfirm"}, &Palette::Danger, &Palette::OnDanger)
         .OnClick.Add(&panel, [&panel] { panel.ConfirmClear(); });
-    AddDialogButton(box, "clearCancel", {"Records", "ClearCancel"}, Palette::ControlFace, Palette::Readout)
+    AddDialogButton(box, "clearCancel", {"Records", "ClearCancel"}, &Palette::ControlFace, &Palette::Readout)
         .OnClick.Add(&panel, [&panel] { panel.CancelClear(); });
     panel.confirmClearPanel = &question;
 }
 
 // With nothing saved: how to save a reading, where the cards would be.
 void AddEmptyHint(GameObject& safe, ClearSavePanel& panel) {
-    Text& hint = AddLocalizedLabel(safe, "EmptyHint", {"Records", "Empty"}, 16, Palette::Hint);
+    Text& hint = AddLocalizedLabel(safe, "EmptyHint", {"Records", "Empty"}, 16, &Palette::Hint);
     RectTransform::Of(hint.GetGameObject()).Place({0.5f, 1}, {0, 0}, {0, -TopBarHeight - 3 * EdgeInset});
     hint.HorizontalAlign = HorizontalAlignment::Center;
     hint.VerticalAlign = VerticalAlignment::Top;
@@ -137,7 +137,7 @@ UIScreen& AddSavePopupScreen(GameObject& parent) {
     auto& width = panel.AddComponent<ContentColumn>();
     width.MaxWidth = RecordCardMaxWidth;
     width.Margin = EdgeInset;
-    Text& title = AddLocalizedLabel(panel, "Title", {"Records", "SaveTitle"}, 22, Palette::Readout);
+    Text& title = AddLocalizedLabel(panel, "Title", {"Records", "SaveTitle"}, 22, &Palette::Readout);
     RectTransform::Of(title.GetGameObject()).SetSizeDelta({0, kTitleHeight});
     title.Weight = FontWeight::Bold;
     title.Wrap = false;

@@ -44,15 +44,15 @@ void AddReviewPrompt(Engine& engine) {
     GameObject& star = top.AddChild("Star");
     RectTransform::Of(star).Place({0.5f, 0.5f}, {kStar, kStar});
     auto& glyph = star.AddComponent<UI::Image>();
-    glyph.SetColor(Palette::Accent);
+    PaintColor(glyph, &Palette::Accent);
     glyph.Draw = Icons::Star;
     glyph.RaycastTarget = false;
 
-    AddDialogText(box, "Title", {"Review", "Title"}, 21, Palette::Readout).Weight = FontWeight::Bold;
-    AddDialogText(box, "Message", {"Review", "Message"}, 16, Palette::Hint);
-    AddDialogButton(box, "reviewRate", {"Review", "Rate"}, Palette::Accent, Palette::BoardBottom)
+    AddDialogText(box, "Title", {"Review", "Title"}, 21, &Palette::Readout).Weight = FontWeight::Bold;
+    AddDialogText(box, "Message", {"Review", "Message"}, 16, &Palette::Hint);
+    AddDialogButton(box, "reviewRate", {"Review", "Rate"}, &Palette::Accent, &Palette::OnAccent)
         .OnClick.Add(&prompt, [&prompt] { prompt.Rate(); });
-    AddDialogButton(box, "reviewLater", {"Review", "Later"}, Palette::ControlFace, Palette::Readout)
+    AddDialogButton(box, "reviewLater", {"Review", "Later"}, &Palette::ControlFace, &Palette::Readout)
         .OnClick.Add(&prompt, [&prompt] { prompt.Later(); });
     dialog.SetActive(false);
 }

@@ -32,7 +32,7 @@ SlidingScreen AddSlidingScreen(GameObject& parent, const char* name) {
     RectTransform::Of(object).Stretch();
     // Opaque and catching the pointer, so nothing behind the screen is touched through it.
     auto& background = object.AddComponent<UI::Image>();
-    background.SetColor(Palette::ScreenBackground);
+    PaintColor(background, &Palette::ScreenBackground);
     auto& screen = object.AddComponent<UIScreen>();
     object.AddComponent<Animator>().controller = SlideInController();
     GameObject& safe = object.AddChild("SafeArea");
@@ -47,7 +47,7 @@ GameObject& AddScreenHeader(GameObject& safe, UIScreen& screen, const char* clos
     RectTransform::Of(header).Stretch({0, 1}, {1, 1}, {0, -TopBarHeight}, {0, 0});
     Button& back = AddIconButton(header, closeName, {0, 0.5f}, {EdgeInset, 0}, Icons::Back);
     back.OnClick.Add(&back, [&screen] { screen.Close(); });
-    Text& label = AddLocalizedLabel(header, "Title", std::move(title), kTitleSize, Palette::Readout);
+    Text& label = AddLocalizedLabel(header, "Title", std::move(title), kTitleSize, &Palette::Readout);
     label.Weight = FontWeight::Bold;
     label.Wrap = false;
     label.MinFontSize = kTitleMinSize; // then "…"

@@ -46,7 +46,7 @@ Fader& AddCover(Engine& engine) {
     GameObject& cover = AddAppCanvas(engine, "Cover", kCoverOrder).GetGameObject().AddChild("Fader");
     RectTransform::Of(cover).Stretch();
     auto& image = cover.AddComponent<UI::Image>();
-    image.SetColor(Palette::Cover);
+    PaintColor(image, &Palette::Cover);
     auto& fader = cover.AddComponent<Fader>();
     fader.fadeImage = &image;
     return fader;
@@ -62,7 +62,7 @@ void AddPopup(Engine& engine) {
     RectTransform::Of(object).Place({0.5f, 0}, {kPopupWidth, kPopupHeight}, {0, BottomBarHeight});
     object.AddComponent<ContentColumn>().MaxWidth = kPopupWidth;
     auto& face = object.AddComponent<UI::Image>();
-    face.SetColor(Palette::PopupFace);
+    PaintColor(face, &Palette::PopupFace);
     face.CornerRadius = kPopupHeight / 2;
     face.RaycastTarget = false;
     auto& group = object.AddComponent<CanvasGroup>();
@@ -72,7 +72,7 @@ void AddPopup(Engine& engine) {
     GameObject& icon = object.AddChild("DoubleTapIcon");
     RectTransform::Of(icon).Place({0, 0.5f}, {kPopupIcon, kPopupIcon}, {10, 0});
     auto& glyph = icon.AddComponent<UI::Image>();
-    glyph.SetColor(Palette::Accent);
+    PaintColor(glyph, &Palette::Accent);
     glyph.RaycastTarget = false;
     glyph.Draw = Icons::DoubleTap;
 
@@ -81,7 +81,7 @@ void AddPopup(Engine& engine) {
     message.FontSize = 18;
     message.MinFontSize = 12;
     message.HorizontalAlign = HorizontalAlignment::Center;
-    message.SetColor(Palette::Readout);
+    PaintColor(message, &Palette::Readout);
     message.RaycastTarget = false;
 
     auto& popup = object.AddComponent<InfoPopup>();

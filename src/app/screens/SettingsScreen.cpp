@@ -43,9 +43,11 @@ constexpr float kRowTextMinSize = 14;
 
 UI::Image& AddRowFace(GameObject& object) {
     auto& face = object.AddComponent<UI::Image>();
-    face.SetColor(Palette::Row);
+    Paint(face, [&face](const Palette& p) {
+        face.SetColor(p.Row);
+        face.OutlineColor = p.RowOutline;
+    });
     face.CornerRadius = 12;
-    face.OutlineColor = Palette::RowOutline;
     face.OutlineWidth = 1;
     return face;
 }
@@ -58,9 +60,9 @@ GameObject& AddSettingsRow(GameObject& list, const char* name, LocalizedString l
     RectTransform::Of(glyph).Place({0, 0.5f}, {kRowHeight, kRowHeight}, {0, 0});
     auto& image = glyph.AddComponent<UI::Image>();
     image.RaycastTarget = false;
-    image.SetColor(Palette::Readout);
+    PaintColor(image, &Palette::Readout);
     image.Draw = std::move(icon);
-    Text& text = AddLocalizedLabel(row, "Label", std::move(label), kRowTextSize, Palette::Readout);
+    Text& text = AddLocalizedLabel(row, "Label", std::move(label), kRowTextSize, &Palette::Readout);
     text.Wrap = false;
     text.MinFontSize = kRowTextMinSize; // then "…"
     RectTransform::Of(text.GetGameObject()).Stretch({0, 0}, {1, 1}, {kRowHeight, 0}, {EdgeInset, 0});
@@ -88,13 +90,13 @@ void AddVersionLine(GameObject& list) {
     RectTransform::Of(line).SetSizeDelta({0, 44});
     constexpr Vector2 kHalf{188, 24};
     constexpr float kGap = 3;
-    Text& name = AddLocalizedLabel(line, "Name", {"Menu", "Version"}, 14, Palette::Hint);
+    Text& name = AddLocalizedLabel(line, "Name", {"Menu", "Version"}, 14, &Palette::Hint);
     RectTransform::Of(name.GetGameObject()).Place({0.5f, 0.5f}, kHalf, {-(kHalf.x / 2 + kGap), 0});
     name.HorizontalAlign = HorizontalAlignment::Right;
     Text& number = DefaultControls::CreateText(line, "Number", SPIRIT_VERSION);
     RectTransform::Of(number.GetGameObject()).Place({0.5f, 0.5f}, kHalf, {kHalf.x / 2 + kGap, 0});
     number.FontSize = 14;
-    number.SetColor(Palette::Hint);
+    PaintColor(number, &Palette::Hint);
     number.RaycastTarget = false;
 }
 

@@ -17,6 +17,8 @@
 namespace Platform {
 
 enum class SleepTimeout { SystemSetting, NeverSleep };
+// Whether the device's own interface is dark or light.
+enum class ColorScheme { Dark, Light };
 
 // What the app asks of the device beyond drawing and input. Plain requests that the backend
 // reads after each frame and carries out where it can; the headless backend only records them.
@@ -30,6 +32,11 @@ public:
     SystemBars Bars;
     // The device's language as the backend found it ("pl-PL", "pt_BR.UTF-8"); empty when unknown.
     std::string SystemLanguage;
+    // The colour scheme the user chose for the device, as the backend found it (and keeps
+    // following); dark where it cannot tell.
+    ColorScheme SystemColorScheme = ColorScheme::Dark;
+    // The scheme the app shows now, for what the platform draws around it (a web page's cards).
+    ColorScheme ShownColorScheme = ColorScheme::Dark;
     // Link schemes beyond http and https that something on the device opens ("appstream"), as
     // the backend found them.
     std::vector<std::string> LinkSchemes;

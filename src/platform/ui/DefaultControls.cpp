@@ -25,13 +25,25 @@ GameObject& CreateChild(GameObject& parent, std::string name, Vector2 size) {
     return object;
 }
 
+void ColorSurface(Graphic* graphic, const Theme& theme, Color fill) {
+    if (auto* image = dynamic_cast<Image*>(graphic)) {
+        image->SetColor(fill);
+        image->OutlineColor = theme.Border;
+    }
+}
+
 Image& AddSurface(GameObject& object, const Theme& theme, Color fill, float radius) {
     auto& image = object.AddComponent<Image>();
-    image.SetColor(fill);
+    ColorSurface(&image, theme, fill);
     image.CornerRadius = radius;
-    image.OutlineColor = theme.Border;
     image.OutlineWidth = theme.BorderWidth;
     return image;
+}
+
+void SetColor(Graphic* graphic, Color color) {
+    if (graphic) {
+        graphic->SetColor(color);
+    }
 }
 
 // Transparent, only to catch the pointer over the whole control.
@@ -106,14 +118,9 @@ Toggle& DefaultControls::CreateToggle(GameObject& parent, std::string name, std:
     GameObject& mark = boxObject.AddChild("Checkmark");
     RectTransform::Of(mark).Stretch();
     auto& check = mark.AddComponent<Image>();
-    check.SetColor(theme.Accent);
     check.RaycastTarget = false;
-    const Color tick = theme.OnAccent;
-    const float radius = box * 0.22f;
-    check.Draw = [tick, radius](Canvas& canvas, const Rect& area, const Color& color) {
-        DrawCheckmark(canvas, area, color, tick, radius);
-    };
     toggle.Checkmark = &check;
+    Restyle(toggle, theme);
 
     GameObject& labelObject = object.AddChild("Label");
     RectTransform::Of(labelObject).Stretch({0, 0}, {1, 1}, {box + theme.FontSize * 0.6f, 0});
@@ -137,7 +144,6 @@ void DefaultControls::AddSliderParts(Slider& slider, const Theme& theme) {
     GameObject& background = object.AddChild("Background");
     RectTransform::Of(background).Stretch({0, 0.5f}, {1, 0.5f}, {0, -track * 0.5f}, {0, -track * 0.5f});
     auto& trackImage = background.AddComponent<Image>();
-    trackImage.SetColor(theme.Track);
     trackImage.CornerRadius = track;
     trackImage.RaycastTarget = false;
 
@@ -149,7 +155,6 @@ void DefaultControls::AddSliderParts(Slider& slider, const Theme& theme) {
     RectTransform& fillRect = RectTransform::Of(fill);
     fillRect.Stretch({0, 0}, {1, 1}, {-radius, 0}, {0, 0});
     auto& fillImage = fill.AddComponent<Image>();
-    fillImage.SetColor(theme.Accent);
     fillImage.CornerRadius = track;
     fillImage.RaycastTarget = false;
     slider.FillRect = &fillRect;
@@ -163,6 +168,7 @@ void DefaultControls::AddSliderParts(Slider& slider, const Theme& theme) {
     slider.HandleRect = &handleRect;
     slider.TargetGraphic = &knob;
     slider.ShowFocusRing = true;
+    Restyle(slider, theme);
 }
 
 ScrollRect& DefaultControls::CreateScrollView(GameObject& parent, std::string name, const Theme& theme) {
@@ -209,7 +215,6 @@ InputField& DefaultControls::CreateInputField(GameObject& parent, std::string na
     GameObject& hint = area.AddChild("Placeholder");
     RectTransform::Of(hint).Stretch();
     Text& hintText = AddText(hint, theme, std::move(placeholder));
-    hintText.SetColor(theme.MutedText);
     hintText.Wrap = false;
     field.Placeholder = &hintText;
 
@@ -217,9 +222,42 @@ InputField& DefaultControls::CreateInputField(GameObject& parent, std::string na
     RectTransform::Of(textObject).Stretch();
     field.TextComponent = &AddText(textObject, theme, "");
     auto& caret = textObject.AddComponent<InputFieldCaret>();
-    caret.SetColor(theme.Accent);
     caret.Field = &field;
+    Restyle(field, theme);
     return field;
+}
+
+void DefaultControls::Restyle(Toggle& toggle, const Theme& theme) {
+    auto* box = dynamic_cast<Image*>(toggle.TargetGraphic.Get());
+    ColorSurface(box, theme, theme.Surface);
+    if (auto* check = dynamic_cast<Image*>(toggle.Checkmark.Get())) {
+        check->SetColor(theme.Accent);
+        // The tick fills the box, with its corners.
+        const float radius = box ? box->CornerRadius : 0.0f;
+        check->Draw = [tick = theme.OnAccent, radius](Canvas& canvas, const Rect& area, const Color& color) {
+            DrawCheckmark(canvas, area, color, tick, radius);
+        };
+    }
+}
+
+void DefaultControls::Restyle(Slider& slider, const Theme& theme) {
+    GameObject& object = slider.GetGameObject();
+    if (GameObject* track = object.Find("Background")) {
+        SetColor(track->GetComponent<Image>(), theme.Track);
+    }
+    if (GameObject* fill = object.Find("Fill")) {
+        SetColor(fill->GetComponent<Image>(), theme.Accent);
+    }
+    ColorSurface(slider.TargetGraphic.Get(), theme, theme.Surface);
+}
+
+void DefaultControls::Restyle(InputField& field, const Theme& theme) {
+    ColorSurface(field.TargetGraphic.Get(), theme, theme.Surface);
+    SetColor(field.Placeholder.Get(), theme.MutedText);
+    SetColor(field.TextComponent.Get(), theme.Text);
+    if (field.TextComponent) {
+        SetColor(field.TextComponent->GetGameObject().GetComponent<InputFieldCaret>(), theme.Accent);
+    }
 }
 
 } // namespace Platform::UI

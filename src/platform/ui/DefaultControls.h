@@ -46,6 +46,11 @@ public:
     static ScrollRect& CreateScrollView(GameObject& parent, std::string name, const Theme& theme = Theme::Default());
     static InputField& CreateInputField(GameObject& parent, std::string name, std::string placeholder,
                                         const Theme& theme = Theme::Default());
+
+    // Gives a control made here the colours of theme; its sizes stay as they are.
+    static void Restyle(Toggle& toggle, const Theme& theme);
+    static void Restyle(Slider& slider, const Theme& theme);
+    static void Restyle(InputField& field, const Theme& theme);
 };
 
 } // namespace Platform::UI

@@ -69,7 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
         Limit{"ScreenshotTooLate", "--screenshot", "10000000.5:a.png", false},
         Limit{"ScreenshotWithoutFile", "--screenshot", "1:", false},
         Limit{"ScreenshotWithoutTime", "--screenshot", ":a.png", false},
-        Limit{"ScreenshotEmpty", "--screenshot", "", false}),
+        Limit{"ScreenshotEmpty", "--screenshot", "", false}, Limit{"SystemThemeLight", "--system-theme", "light", true},
+        Limit{"SystemThemeOther", "--system-theme", "Light", false}),
     CaseName());
 
 struct Environment {
@@ -129,5 +130,40 @@ INSTANTIATE_TEST_SUITE_P(Variables, SystemLanguage,
                                            Environment{"LangOnly", nullptr, nullptr, "pl_PL", "pl_PL"},
                                            Environment{"None", nullptr, nullptr, nullptr, ""}),
                          CaseName());
+
+// The desktop's scheme: the option when given, else GTK_THEME's variant, else dark.
+TEST(SystemColorScheme, TakesTheOptionThenGtkThemeThenDark) {
+    struct Case {
+        const char* option;
+        const char* gtkTheme; // nullptr: unset
+        Platform::ColorScheme expected;
+    };
+    const Case cases[] = {
+        {"", nullptr, Platform::ColorScheme::Dark},
+        {"", "", Platform::ColorScheme::Dark},
+        {"", "Adwaita:dark", Platform::ColorScheme::Dark},
+        {"", "Adwaita", Platform::ColorScheme::Light},
+        {"", "Arc-Dark", Platform::ColorScheme::Dark},
+        {"", "Breeze:darker", Platform::ColorScheme::Light},
+        {"light", "Adwaita:dark", Platform::ColorScheme::Light},
+        {"dark", "Adwaita", Platform::ColorScheme::Dark},
+    };
+    const char* before = std::getenv("GTK_THEME");
+    const std::optional<std::string> saved = before ? std::optional<std::string>(before) : std::nullopt;
+    for (const Case& c : cases) {
+        if (c.gtkTheme) {
+            setenv("GTK_THEME", c.gtkTheme, 1);
+        } else {
+            unsetenv("GTK_THEME");
+        }
+        EXPECT_EQ(App::SystemColorScheme(c.option), c.expected)
+            << "--system-theme " << c.option << ", GTK_THEME " << (c.gtkTheme ? c.gtkTheme : "unset");
+    }
+    if (saved) {
+        setenv("GTK_THEME", saved->c_str(), 1);
+    } else {
+        unsetenv("GTK_THEME");
+    }
+}
 
 } // namespace

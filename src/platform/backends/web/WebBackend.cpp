@@ -42,6 +42,8 @@ EM_JS(void, js_tone, (float frequency, float seconds, float volume), { SpiritWeb
 EM_JS(void, js_vibrate, (int milliseconds), { SpiritWeb.platform.vibrate(milliseconds); });
 EM_JS(void, js_frame_drawn, (), { SpiritWeb.frameDrawn(); });
 EM_JS(void, js_language, (char* out, int max), { stringToUTF8(navigator.language || "", out, max); });
+EM_JS(int, js_prefers_light, (), { return SpiritWeb.platform.prefersLight ? 1 : 0; });
+EM_JS(void, js_color_scheme, (int light), { SpiritWeb.platform.colorScheme(light !== 0); });
 // clang-format on
 
 EM_BOOL OnAnimationFrame(double nowMs, void* backend) { return static_cast<WebBackend*>(backend)->Frame(nowMs); }
@@ -131,15 +133,20 @@ void WebBackend::FollowKeyboardRequest() {
     state.SetKeyboardVisible(js_keyboard(state.KeyboardRequested() ? 1 : 0) != 0);
 }
 
-// What the app asked of the device: full screen (also the Hidden bar state), the display kept
-// awake (a wake lock), the status bar's colour as the page's theme colour, links in new tabs,
-// tones through the page's Web Audio and vibration pulses where the browser has them.
+// What the app asked of the device: full screen (also the Hidden bar state), the page's cards in
+// the app's colour scheme, the display kept awake (a wake lock), the status bar's colour as the
+// page's theme colour, links in new tabs, tones through the page's Web Audio and vibration pulses
+// where the browser has them.
 void WebBackend::FollowApplication() {
     Application& app = engine.GetApplication();
     const bool wantFullScreen = app.FullScreen || app.Bars.HidesEverything();
     if (wantFullScreen != fullScreen) {
         fullScreen = wantFullScreen;
         js_full_screen(fullScreen ? 1 : 0);
+    }
+    if (app.ShownColorScheme != shownScheme) {
+        shownScheme = app.ShownColorScheme;
+        js_color_scheme(shownScheme == ColorScheme::Light ? 1 : 0);
     }
     if (app.Sleep != sleep) {
         sleep = app.Sleep;
@@ -182,6 +189,7 @@ bool WebBackend::Frame(double nowMs) {
     UpdateScreen();
     FollowKeyboardRequest();
     DeliverEvents();
+    engine.GetApplication().SystemColorScheme = js_prefers_light() != 0 ? ColorScheme::Light : ColorScheme::Dark;
     if (source) {
         source->AdvanceInto(seconds, engine.GetInput());
     }

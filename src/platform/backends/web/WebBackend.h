@@ -63,6 +63,7 @@ private:
     bool drawnOnce = false;
     bool fullScreen = false;
     SleepTimeout sleep = SleepTimeout::SystemSetting;
+    ColorScheme shownScheme = ColorScheme::Dark; // the page starts dark, as the app does
     uint32_t statusBarColor = SystemBars{}.statusBarColor;
     bool ended = false;
 };
