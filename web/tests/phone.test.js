@@ -82,7 +82,7 @@ test("a page that becomes visible without a sensor reading asks for the sensor a
 });
 
 test("back twice with no page before closes the level cleanly, and a tap brings it back", async () => {
-  const { context, page } = await h.phonePage(web.browser);
+  const { context, page } = await h.phonePage(web.browser, { locale: "de-DE" });
   // In place of the new tab's blank page, as a tab opened on the address has it.
   await page.evaluate((url) => location.replace(url), web.site.url);
   await h.levelUp(page);
@@ -97,6 +97,7 @@ test("back twice with no page before closes the level cleanly, and a tap brings 
   await page.goBack();
   await page.locator("#closed button").waitFor({ state: "visible", timeout: 5000 });
   assert.equal(await page.locator("#level").isHidden(), true, "no frozen frame");
+  assert.equal(await page.locator("#closed button").textContent(), "Die Wasserwaage ist geschlossen. Tippe, um sie wieder zu öffnen.");
   await page.locator("#closed button").tap();
   await h.levelUp(page);
   assert.equal(await page.locator("#closed").isHidden(), true);
