@@ -279,8 +279,8 @@
   // Measured again only when the page's size or full screen changes: reading styles and
   // sizes in every frame costs a phone at rest more than the frame itself.
   const safeArea = document.getElementById("safe-area");
-  let measured = null;
-  const remeasure = () => { measured = null; };
+  let measured = null, turn = null;
+  const remeasure = () => { measured = turn = null; };
   for (const [target, change] of [[window, "resize"], [window, "orientationchange"], [document, "fullscreenchange"],
                                   [window.visualViewport, "resize"]]) {
     if (target) target.addEventListener(change, remeasure);
@@ -301,8 +301,12 @@
   const motion = {
     queue: [],
     seen: false,
-    // How far the browser has turned the page from the device's natural orientation.
-    screenTurn: () => (screen.orientation ? screen.orientation.angle : Number(window.orientation) || 0),
+    // How far the browser has turned the page from the device's natural orientation (window's
+    // screen: the page's own screen() above is the frame's measure), read again when it turns.
+    screenTurn() {
+      if (turn === null) turn = window.screen.orientation ? window.screen.orientation.angle : Number(window.orientation) || 0;
+      return turn;
+    },
     drain(out) {
       const n = Math.min(this.queue.length, out.length) / 5;
       out.set(this.queue.splice(0, n * 5));
