@@ -64,6 +64,25 @@ std::optional<float> PerSlope(::SlopeUnit unit) {
     return std::nullopt;
 }
 
+// The uncertainty in the unit at that angle; nothing for a unit outside the enumeration.
+std::optional<double> UncertaintyInUnit(float degree, float uncertainty, ::SlopeUnit unit) {
+    const auto inDegrees = static_cast<double>(uncertainty);
+    if (unit == ::SlopeUnit::Degree) {
+        return inDegrees;
+    }
+    const std::optional<float> perSlope = PerSlope(unit);
+    if (!perSlope) {
+        return std::nullopt;
+    }
+    // The slope's rate of change at this angle: the tangent's derivative is 1 / cos².
+    const double radians = static_cast<double>(Platform::Deg2Rad);
+    const double c = std::cos(static_cast<double>(degree) * radians);
+    return inDegrees * radians * static_cast<double>(*perSlope) / (c * c);
+}
+
+// A ten-thousandth of a step for the float's rounding: 0.1f is one tenth, not a little more.
+constexpr double kStepSlack = 1e-4;
+
 } // namespace
 
 void LevelManager::SetSlopeUnit(::SlopeUnit unit) {
@@ -166,28 +185,32 @@ bool LevelManager::IsLevel(float degree, float uncertainty, bool wasLevel) {
     return a < LevelTolerance - uncertainty || wasLevel;
 }
 
+std::string LevelManager::ShownFormat(float degree, float uncertainty, ::SlopeUnit unit, std::string_view format) {
+    const int decimals = DecimalsOrDefault(format);
+    const std::optional<double> inUnit = UncertaintyInUnit(degree, uncertainty, unit);
+    if (!inUnit || !std::isfinite(degree) || !std::isfinite(*inUnit) || !(*inUnit > 0.0)) {
+        return "F" + std::to_string(decimals);
+    }
+    // The place of the uncertainty's first digit: 0.4 has it at the first decimal, 0.04 at the second.
+    const double firstDigit = -std::floor(std::log10(*inUnit) + kStepSlack);
+    return "F" + std::to_string(static_cast<int>(std::clamp(firstDigit, 0.0, static_cast<double>(decimals))));
+}
+
 std::string LevelManager::UncertaintyDisplayString(AngleType angleType) {
-    return UncertaintyDisplayString(Angle(angleType, true), Uncertainty(angleType), slopeUnit, displayFormat);
+    const float degree = Angle(angleType, true), uncertainty = Uncertainty(angleType);
+    return UncertaintyDisplayString(degree, uncertainty, slopeUnit,
+                                    ShownFormat(degree, uncertainty, slopeUnit, displayFormat));
 }
 
 std::string LevelManager::UncertaintyDisplayString(float degree, float uncertainty, ::SlopeUnit unit,
                                                    std::string_view format) {
-    double inUnit = static_cast<double>(uncertainty);
-    if (unit != ::SlopeUnit::Degree) {
-        const std::optional<float> perSlope = PerSlope(unit);
-        if (!perSlope) {
-            return {};
-        }
-        // The slope's rate of change at this angle: the tangent's derivative is 1 / cos².
-        const double radians = static_cast<double>(Platform::Deg2Rad);
-        const double c = std::cos(static_cast<double>(degree) * radians);
-        inUnit = inUnit * radians * static_cast<double>(*perSlope) / (c * c);
+    const std::optional<double> inUnit = UncertaintyInUnit(degree, uncertainty, unit);
+    if (!inUnit) {
+        return {};
     }
     const int decimals = DecimalsOrDefault(format);
     const double step = std::pow(10.0, -decimals);
-    // In whole steps, with a ten-thousandth of one for the float's rounding: 0.1f is one
-    // tenth, not a little more.
-    const double steps = inUnit / step - 1e-4;
+    const double steps = *inUnit / step - kStepSlack; // in whole steps
     if (!std::isfinite(degree) || !(steps > 1.0)) {
         return {};
     }
@@ -200,7 +223,9 @@ std::string LevelManager::UncertaintyDisplayString(float degree, float uncertain
 }
 
 std::string LevelManager::AngleDisplayString(AngleType angleType) {
-    return DegreeToDisplayString(Angle(angleType, true));
+    const float degree = Angle(angleType, true);
+    return DegreeToDisplayString(degree, slopeUnit,
+                                 ShownFormat(degree, Uncertainty(angleType), slopeUnit, displayFormat));
 }
 
 std::string LevelManager::DegreeToDisplayString(float degree) {

@@ -66,6 +66,12 @@ public:
     static std::string UncertaintyDisplayString(float degree, float uncertainty, ::SlopeUnit unit,
                                                 std::string_view format);
 
+    // The format a reading is shown in: format, with fewer decimals while the uncertainty (in
+    // the unit at that angle) is wider than their last digit, so that the last digit shown is
+    // the uncertainty's first and no digit claims more than the input gives.
+    static std::string ShownFormat(float degree, float uncertainty, ::SlopeUnit unit, std::string_view format);
+
+    // The readout of that angle, in the unit and in the format its uncertainty allows.
     static std::string AngleDisplayString(AngleType angleType);
     static std::string DegreeToDisplayString(float degree);
     // The magnitude in unit, capped at 999.99, in format, with "°" for degrees only. The text

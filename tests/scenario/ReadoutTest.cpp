@@ -2,13 +2,18 @@
 
 #include "display/BubbleColor.h"
 #include "level/sensing/CaseName.h"
+#include "platform/math/MathUtil.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/sensors/ConstantSource.h"
 #include "platform/render/TextRenderer.h"
 #include "sensing/LevelManager.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <ostream>
+#include <string>
+#include <vector>
 
 using namespace Platform;
 
@@ -65,6 +70,48 @@ INSTANTIATE_TEST_SUITE_P(
         ReadoutCase{"LeftRaised0_12", {0.0020944f, 0, -0.9999978f}, "0.1°", "0.0°", "0.1°", false, true, false},
         ReadoutCase{"LeftRaisedFifth", {0.00349065f, 0, -0.9999939f}, "0.2°", "0.0°", "0.2°", false, true, false}),
     CaseName());
+
+namespace {
+
+// A phone held still whose readings come rounded to 0.1 m/s², as some browsers give them.
+class RoundedPhone final : public AccelerometerSource {
+public:
+    explicit RoundedPhone(Vector3 gravity) : phone(gravity, 100.0f) {}
+    void Advance(double seconds, std::vector<AccelerationSample>& out) override {
+        const size_t first = out.size();
+        phone.Advance(seconds, out);
+        constexpr float kStep = 0.1f / 9.80665f; // g
+        for (size_t i = first; i < out.size(); ++i) {
+            Vector3& g = out[i].acceleration;
+            g = {std::round(g.x / kStep) * kStep, std::round(g.y / kStep) * kStep, std::round(g.z / kStep) * kStep};
+            out[i].resolution = kStep;
+        }
+    }
+
+private:
+    ConstantSource phone;
+};
+
+} // namespace
+
+// Two decimals asked for, but readings rounded to 0.1 m/s² leave about ±0.4°: the readouts
+// show one decimal, and the truth lies within the "±" beside them.
+TEST(ReadoutDigits, RoundedReadingsShowNoDigitTheyCannotGive) {
+    const float degrees = 1.0f, radians = degrees * Deg2Rad;
+    LevelApp app;
+    RoundedPhone rounded({0, -std::sin(radians), -std::cos(radians)});
+    app.backend.SetSource(&rounded);
+    app.Start(1.5);
+    LevelManager::SetDisplayFormat("F2");
+    app.Step();
+    const std::string shown = app.Readout("VerticalVial", "VerticalReadout");
+    const std::string within = app.Readout("VerticalVial", "Uncertainty");
+    ASSERT_EQ(shown.size(), std::string("1.0°").size()) << shown << " " << within;
+    ASSERT_TRUE(within.starts_with("±")) << within;
+    EXPECT_NEAR(std::stof(shown), degrees, std::stof(within.substr(std::string("±").size())) + 1e-4f)
+        << shown << " " << within;
+    EXPECT_EQ(within.find_first_of('.') + 2, within.find("°")) << "the ± at the same digit: " << within;
+}
 
 // Only degrees carry a unit sign.
 TEST(ReadoutUnits, TheReadoutsFollowAChangeOfUnitAndFormatAtOnce) {

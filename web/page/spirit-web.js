@@ -279,8 +279,8 @@
   // Measured again only when the page's size or full screen changes: reading styles and
   // sizes in every frame costs a phone at rest more than the frame itself.
   const safeArea = document.getElementById("safe-area");
-  let measured = null;
-  const remeasure = () => { measured = null; };
+  let measured = null, turn = null;
+  const remeasure = () => { measured = turn = null; };
   for (const [target, change] of [[window, "resize"], [window, "orientationchange"], [document, "fullscreenchange"],
                                   [window.visualViewport, "resize"]]) {
     if (target) target.addEventListener(change, remeasure);
@@ -301,8 +301,12 @@
   const motion = {
     queue: [],
     seen: false,
-    // How far the browser has turned the page from the device's natural orientation.
-    screenTurn: () => (screen.orientation ? screen.orientation.angle : Number(window.orientation) || 0),
+    // How far the browser has turned the page from the device's natural orientation (window's
+    // screen: the page's own screen() above is the frame's measure), read again when it turns.
+    screenTurn() {
+      if (turn === null) turn = window.screen.orientation ? window.screen.orientation.angle : Number(window.orientation) || 0;
+      return turn;
+    },
     drain(out) {
       const n = Math.min(this.queue.length, out.length) / 5;
       out.set(this.queue.splice(0, n * 5));
@@ -332,6 +336,49 @@
     sensorSeen = resolve;
     setTimeout(resolve, ms);
   });
+
+  // The page's own cards, in every language the app ships (assets/locales), in the app's
+  // language: before the app starts, the one it will choose (the stored choice, else the
+  // browser's language, else English); once it runs, the one it shows.
+  const CARDS = {
+    en: ["Spirit level", "The level reads your phone's motion sensor to find which way is down. Your browser asks " +
+         "once whether it may; nothing leaves your phone.", "Start the level", "The level is closed. Tap to open it again."],
+    de: ["Wasserwaage", "Die Wasserwaage liest den Bewegungssensor deines Telefons, um zu erkennen, wo unten ist. " +
+         "Dein Browser fragt einmal, ob sie das darf; nichts verlässt dein Telefon.", "Wasserwaage starten",
+         "Die Wasserwaage ist geschlossen. Tippe, um sie wieder zu öffnen."],
+    es: ["Nivel", "El nivel lee el sensor de movimiento de tu teléfono para saber dónde está abajo. Tu navegador " +
+         "pregunta una vez si puede; nada sale de tu teléfono.", "Iniciar el nivel",
+         "El nivel está cerrado. Toca para abrirlo de nuevo."],
+    fr: ["Niveau à bulle", "Le niveau lit le capteur de mouvement de votre téléphone pour savoir où est le bas. " +
+         "Votre navigateur demande une seule fois s'il le peut ; rien ne quitte votre téléphone.", "Démarrer le niveau",
+         "Le niveau est fermé. Touchez pour le rouvrir."],
+    pl: ["Poziomica", "Poziomica odczytuje czujnik ruchu telefonu, aby ustalić, gdzie jest dół. Przeglądarka " +
+         "zapyta raz, czy może; nic nie opuszcza telefonu.", "Uruchom poziomicę",
+         "Poziomica jest zamknięta. Dotknij, aby otworzyć ją ponownie."],
+    "pt-BR": ["Nível", "O nível lê o sensor de movimento do seu celular para saber onde fica o chão. Seu navegador " +
+              "pergunta uma vez se pode; nada sai do seu celular.", "Iniciar o nível",
+              "O nível está fechado. Toque para abri-lo de novo."],
+    uk: ["Рівень", "Рівень зчитує датчик руху телефона, щоб визначити, де низ. Браузер один раз запитає, чи " +
+         "можна; ніщо не залишає ваш телефон.", "Запустити рівень", "Рівень закрито. Торкніться, щоб відкрити знову."],
+  };
+  // As the app matches a language: the whole tag first, then the language alone.
+  function cardLanguage(wanted) {
+    const codes = Object.keys(CARDS);
+    const tag = String(wanted || "").toLowerCase().replace("_", "-");
+    return codes.find((code) => code.toLowerCase() === tag) ||
+           codes.find((code) => code.split("-")[0].toLowerCase() === tag.split("-")[0]);
+  }
+  function localizeCards(locale) {
+    const stored = store.rows.find((row) => row.key === "selected-locale");
+    const code = cardLanguage(locale) || cardLanguage(stored && stored.value) || cardLanguage(navigator.language) || "en";
+    const [title, why, start, closedText] = CARDS[code];
+    const card = document.getElementById("start");
+    card.querySelector("h1").textContent = title;
+    card.querySelector("p").textContent = why;
+    card.querySelector("button").textContent = start;
+    closed.querySelector("button").textContent = closedText;
+    document.documentElement.lang = code;
+  }
 
   const notice = document.getElementById("notice");
   function say(message) {
@@ -589,6 +636,7 @@
       setTimeout(() => {
         if (document.visibilityState !== "visible") return;
         if (window.matchMedia("(display-mode: standalone)").matches) window.close();
+        localizeCards(api.state().locale);
         page.hidden = true;
         closed.hidden = false;
         log("closed");
@@ -739,13 +787,15 @@
     .filter((type) => type && typeof type.requestPermission === "function");
   const ask = () => Promise.all(askers.map((type) => type.requestPermission()))
     .then((answers) => log("motion permission: " + answers.join(", ")));
-  async function askForMotion() {
+  async function askForMotion(loading) {
     if (askers.length === 0) return;
     try {
       return await ask();
     } catch (error) {
       log("motion permission wants a tap: " + error.message);
     }
+    await loading; // the stored language
+    localizeCards(running && api.state().locale);
     const card = document.getElementById("start");
     card.hidden = false;
     await new Promise((resolve) => card.querySelector("button").addEventListener("click", () => {
@@ -757,7 +807,7 @@
   // Before the app starts: the settings, and the sensors' first readings.
   async function prepare() {
     const loading = store.load();
-    await askForMotion();
+    await askForMotion(loading);
     await Promise.all([loading, waitForSensor(300)]);
   }
 

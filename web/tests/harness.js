@@ -45,10 +45,14 @@ async function phonePage(browser, options = {}) {
   return { context, page };
 }
 
-// Waits until the level is up (its layout is in the trace).
+// Waits until the level is up (its layout is in the trace) and its controls are in place:
+// they take their rectangles in the frames after the scene's first, which at rest come a
+// thirtieth of a second apart.
 async function levelUp(page) {
   await page.waitForFunction(() => window.spiritLevel && spiritLevel.state().layout !== undefined &&
                                     spiritLevel.state().layout !== null, null, { timeout: 20000 });
+  const frame = await page.evaluate(() => spiritLevel.state().frame);
+  await page.waitForFunction((f) => spiritLevel.state().frame >= f + 2, frame, { timeout: 20000 });
 }
 
 // Waits until the app's clock (the trace's t) has run on by this many seconds: a busy machine's

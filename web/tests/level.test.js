@@ -243,9 +243,8 @@ test("the keyboard reaches the controls, and Escape is the back key", async () =
   await context.close();
 });
 
-test("a browser that asks for the motion sensor in a tap gets a start card first", async () => {
-  const { page, context } = await h.phonePage(web.browser);
-  await page.addInitScript(() => {
+// A browser that asks for the sensor in a tap, as iOS does.
+const askInATap = () => {
     window.asked = [];
     const ask = (name) => () => {
       if (!navigator.userActivation.isActive) return Promise.reject(new Error("needs a tap"));
@@ -254,15 +253,55 @@ test("a browser that asks for the motion sensor in a tap gets a start card first
     };
     DeviceMotionEvent.requestPermission = ask("motion");
     DeviceOrientationEvent.requestPermission = ask("orientation");
-  });
+};
+
+test("a browser that asks for the motion sensor in a tap gets a start card first", async () => {
+  const { page, context } = await h.phonePage(web.browser);
+  await page.addInitScript(askInATap);
   await page.goto(web.site.url);
   await page.locator("#start button").waitFor({ state: "visible" });
+  assert.equal(await page.locator("#start button").textContent(), "Start the level");
   assert.equal(await page.evaluate(() => spiritLevel.state().frame), undefined, "no frame before the tap");
   await page.locator("#start button").tap();
   await h.levelUp(page);
   assert.deepEqual(await page.evaluate(() => window.asked), ["motion", "orientation"]);
   assert.equal(await page.locator("#start").isHidden(), true);
   await context.close();
+});
+
+test("the start card speaks every language the app ships, the stored choice before the browser's", async () => {
+  const english = "Start the level";
+  const shipped = fs.readdirSync(path.join(__dirname, "../../assets/locales")).map((file) => path.basename(file, ".json"));
+  for (const locale of shipped) {
+    const { page, context } = await h.phonePage(web.browser, { locale });
+    await page.addInitScript(askInATap);
+    await page.goto(web.site.url);
+    const button = page.locator("#start button");
+    await button.waitFor({ state: "visible" });
+    const text = await button.textContent();
+    assert.ok(locale === "en" ? text === english : text !== english, `${locale}: ${text}`);
+    assert.equal(await page.evaluate(() => document.documentElement.lang), locale);
+    if (locale === "de") {
+      assert.equal(text, "Wasserwaage starten");
+      assert.equal(await page.locator("#start h1").textContent(), "Wasserwaage");
+      // Chosen in the app (here written as the app stores it), the language wins over the browser's.
+      await page.evaluate(() => new Promise((resolve, reject) => {
+        const open = indexedDB.open("spirit-level", 1);
+        open.onupgradeneeded = () => open.result.createObjectStore("settings", { keyPath: "key" });
+        open.onsuccess = () => {
+          const tx = open.result.transaction("settings", "readwrite");
+          tx.objectStore("settings").put({ key: "selected-locale", type: "string", value: "en" });
+          tx.oncomplete = () => { open.result.close(); resolve(); };
+          tx.onabort = () => reject(tx.error);
+        };
+        open.onerror = () => reject(open.error);
+      }));
+      await page.reload();
+      await page.locator("#start button").waitFor({ state: "visible" });
+      assert.equal(await page.locator("#start button").textContent(), english);
+    }
+    await context.close();
+  }
 });
 
 test("the display is kept awake while the app asks, and again when the page shows", async () => {

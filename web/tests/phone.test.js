@@ -82,7 +82,7 @@ test("a page that becomes visible without a sensor reading asks for the sensor a
 });
 
 test("back twice with no page before closes the level cleanly, and a tap brings it back", async () => {
-  const { context, page } = await h.phonePage(web.browser);
+  const { context, page } = await h.phonePage(web.browser, { locale: "de-DE" });
   // In place of the new tab's blank page, as a tab opened on the address has it.
   await page.evaluate((url) => location.replace(url), web.site.url);
   await h.levelUp(page);
@@ -97,6 +97,7 @@ test("back twice with no page before closes the level cleanly, and a tap brings 
   await page.goBack();
   await page.locator("#closed button").waitFor({ state: "visible", timeout: 5000 });
   assert.equal(await page.locator("#level").isHidden(), true, "no frozen frame");
+  assert.equal(await page.locator("#closed button").textContent(), "Die Wasserwaage ist geschlossen. Tippe, um sie wieder zu öffnen.");
   await page.locator("#closed button").tap();
   await h.levelUp(page);
   assert.equal(await page.locator("#closed").isHidden(), true);
@@ -128,9 +129,12 @@ async function callsPerSecond(page) {
     }
     const style = window.getComputedStyle;
     window.getComputedStyle = (...a) => { count("style"); return style(...a); };
+    const frame = window.requestAnimationFrame;
+    window.requestAnimationFrame = (...a) => { count("animationFrame"); return frame(...a); };
+    window.ticksAt = spiritLevel.state().frame;
   });
   await page.waitForTimeout(1000);
-  return page.evaluate(() => window.calls);
+  return page.evaluate(() => ({ ...window.calls, ticks: spiritLevel.state().frame - window.ticksAt }));
 }
 
 // Main-thread time in milliseconds per second of wall clock, from the DevTools metrics.
@@ -143,14 +147,17 @@ async function mainThreadMsPerSecond(context, page, seconds) {
   return (await busy() - start) / seconds * 1000;
 }
 
-test("at rest a frame sets no font, measures no text and reads no style", async () => {
+test("at rest the page ticks 30 times a second, asks for no animation frame, sets no font, measures no text and reads no style", async () => {
   const { context, page } = await h.phonePage(web.browser);
   await h.emulateMotion(context, page, { x: 0, y: 0, z: G });
   await page.goto(web.site.url);
   await h.levelUp(page);
   await h.appSeconds(page, 2); // the cover has cleared and the bubbles rest
   const calls = await callsPerSecond(page);
-  for (const name of ["canvas.font", "canvas.text", "style"]) assert.equal(calls[name], undefined, `${name}: ${JSON.stringify(calls)}`);
+  for (const name of ["canvas.font", "canvas.text", "style", "animationFrame"]) {
+    assert.equal(calls[name], undefined, `${name}: ${JSON.stringify(calls)}`);
+  }
+  assert.ok(calls.ticks >= 10 && calls.ticks <= 31, JSON.stringify(calls));
   const level = await mainThreadMsPerSecond(context, page, 3);
   await context.close();
   // The same run's reference: an empty page that asks for every animation frame.
@@ -209,17 +216,25 @@ test("screen readers get the controls' names and states in the app's language, a
   await context.close();
 });
 
-test("motion readings rounded to 0.1 m/s², with no angles, show the truth within their ±", async () => {
+test("motion readings rounded to 0.1 m/s², with no angles, show the truth within their ± and no finer digit", async () => {
   for (const degrees of [0.3, 1, 5]) {
     const { context, page } = await h.phonePage(web.browser);
     const tilt = degrees * Math.PI / 180;
     await h.emulateMotion(context, page, { x: 0, y: G * Math.sin(tilt), z: G * Math.cos(tilt) }); // Chromium rounds them
     await page.goto(web.site.url);
     await h.levelUp(page);
-    await h.appSeconds(page, 2);
+    await h.appSeconds(page, 1);
+    // Two decimals asked for in the settings.
+    for (const line of ["tap menuButton", "tap formatButton", "tap option.2", "tap pickerConfirm", "back"]) {
+      await page.evaluate((l) => spiritLevel.act(l), line);
+      await h.appSeconds(page, 0.7);
+    }
+    await page.waitForFunction(() => spiritLevel.state().format === "F2");
     const { texts, uncertainty } = await page.evaluate(() => spiritLevel.state());
     const shown = parseFloat(texts.vertical), within = parseFloat((uncertainty.vertical || "±0").slice(1));
-    assert.ok(Math.abs(shown - degrees) <= within, `${degrees}°: shows ${texts.vertical} ${uncertainty.vertical}\n${page.lines.join("\n")}`);
+    const about = `${degrees}°: shows ${texts.vertical} ${uncertainty.vertical}\n${page.lines.join("\n")}`;
+    assert.ok(Math.abs(shown - degrees) <= within, about);
+    assert.match(texts.vertical, /^\d+\.\d°$/, "±0.4° leaves one decimal at most: " + about);
     assert.ok(page.lines.some((l) => l.includes("no orientation angles")), page.lines.join("\n"));
     await context.close();
   }

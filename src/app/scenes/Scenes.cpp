@@ -12,8 +12,6 @@
 
 namespace App {
 
-namespace {
-
 void BuildApp(Platform::Engine& engine, const LevelSceneOptions& level) {
     Platform::TweenModule::Of(engine);
     engine.AddModule<Platform::LocalizationService>(engine, Platform::AssetFiles::DefaultDirectory() / "locales");
@@ -21,8 +19,6 @@ void BuildApp(Platform::Engine& engine, const LevelSceneOptions& level) {
                                                     [level](Platform::Engine& e) { BuildLevelScene(e, level); });
     engine.Build([&] { engine.CreateObject("Launcher").AddComponent<Kalvimo::Scripts::Launcher::AppLauncher>(); });
 }
-
-} // namespace
 
 const std::map<std::string, std::function<void(Platform::Engine&)>, std::less<>>& Demos() {
     static const std::map<std::string, std::function<void(Platform::Engine&)>, std::less<>> demos{

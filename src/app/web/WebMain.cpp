@@ -5,6 +5,7 @@
 #include "app/runner/ControlDescriptions.h"
 #include "app/runner/Trace.h"
 #include "app/scenes/Scenes.h"
+#include "platform/assets/AssetFiles.h"
 #include "platform/backends/web/WebBackend.h"
 #include "platform/backends/web/WebFileSharing.h"
 #include "platform/backends/web/WebMotionSource.h"
@@ -20,6 +21,11 @@
 namespace {
 
 using namespace Platform;
+
+// The app's assets, compiled in (the build writes the table from assets/).
+constexpr AssetFiles::EmbeddedFile kAssets[] = {
+#include "EmbeddedAssets.inc"
+};
 
 struct WebApp {
     Engine engine;
@@ -55,6 +61,7 @@ void FollowLateSensor() {
 }
 
 void Start() {
+    AssetFiles::Embed(kAssets);
     app = new WebApp(); // lives as long as the page
     app->engine.SetSettingsStore(std::make_unique<WebSettingsStore>());
     app->engine.GetApplication().Sharing = std::make_shared<WebFileSharing>();
@@ -78,7 +85,7 @@ void Start() {
         }
         app->pending.clear();
     });
-    App::BuildScene(app->engine, "", {.simulatedSensor = !sensor});
+    App::BuildApp(app->engine, {.simulatedSensor = !sensor});
     app->backend.Start();
 }
 

@@ -1,5 +1,6 @@
 #include "platform/assets/AssetFiles.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -24,6 +25,11 @@ std::filesystem::path AssetFiles::DefaultDirectory() {
 // C's stdio rather than a file stream: on the web, streams would add a good part of the
 // page's download for this one use.
 std::optional<std::string> AssetFiles::ReadText(const std::filesystem::path& file) {
+    if (!embedded.empty()) {
+        const auto found = std::find_if(embedded.begin(), embedded.end(),
+                                        [&file](const EmbeddedFile& e) { return e.path == file.string(); });
+        return found == embedded.end() ? std::nullopt : std::optional<std::string>(found->text);
+    }
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(file.c_str(), "rb"), &std::fclose);
     if (!in) {
         return std::nullopt;
@@ -37,6 +43,28 @@ std::optional<std::string> AssetFiles::ReadText(const std::filesystem::path& fil
         return std::nullopt;
     }
     return text;
+}
+
+std::vector<std::filesystem::path> AssetFiles::Files(const std::filesystem::path& directory, std::string_view extension,
+                                                     std::error_code& error) {
+    std::vector<std::filesystem::path> files;
+    if (!embedded.empty()) {
+        error.clear();
+        for (const EmbeddedFile& file : embedded) {
+            const std::filesystem::path path(file.path);
+            if (path.parent_path() == directory && path.extension() == extension) {
+                files.push_back(path);
+            }
+        }
+    } else {
+        for (std::filesystem::directory_iterator it(directory, error), end; !error && it != end; it.increment(error)) {
+            if (it->path().extension() == extension) {
+                files.push_back(it->path());
+            }
+        }
+    }
+    std::sort(files.begin(), files.end());
+    return files;
 }
 
 } // namespace Platform

@@ -36,16 +36,10 @@ void LocalizationService::Update() {
 
 void LocalizationService::LoadLocales() {
     std::error_code error;
-    std::vector<std::filesystem::path> paths;
-    for (std::filesystem::directory_iterator it(directory, error), end; !error && it != end; it.increment(error)) {
-        if (it->path().extension() == ".json") {
-            paths.push_back(it->path());
-        }
-    }
+    const std::vector<std::filesystem::path> paths = AssetFiles::Files(directory, ".json", error);
     if (error) {
         Log::Error("The locale directory " + directory.string() + " cannot be read: " + error.message());
     }
-    std::sort(paths.begin(), paths.end());
     for (const auto& path : paths) {
         const std::string code = path.stem().string();
         const std::optional<std::string> text = AssetFiles::ReadText(path);

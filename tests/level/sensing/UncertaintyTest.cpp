@@ -50,6 +50,41 @@ TEST(Uncertainty, ShownBesideTheReadoutOnlyWhenLargerThanItsLastDigit) {
     }
 }
 
+// The readout's last digit is the uncertainty's first, never finer than the format asks.
+TEST(Uncertainty, TheReadoutShowsNoDigitFinerThanItsUncertainty) {
+    const struct {
+        float degree, uncertainty;
+        SlopeUnit unit;
+        const char* format;
+        const char* shown;
+    } cases[] = {
+        // A still phone's fine readings keep the format's digits.
+        {1, 0, SlopeUnit::Degree, "F2", "F2"},
+        {1, 0.03f, SlopeUnit::Degree, "F2", "F2"},
+        {1, 0.099f, SlopeUnit::Degree, "F2", "F2"},
+        // Readings rounded to 0.1 m/s² leave about ±0.4°: one decimal at most.
+        {1, 0.41f, SlopeUnit::Degree, "F2", "F1"},
+        {1, 0.1f, SlopeUnit::Degree, "F2", "F1"},
+        {1, 0.41f, SlopeUnit::Degree, "F1", "F1"},
+        {1, 0.41f, SlopeUnit::Degree, "F0", "F0"},
+        {1, 1.2f, SlopeUnit::Degree, "F2", "F0"},
+        {1, 40, SlopeUnit::Degree, "F1", "F0"},
+        // In the unit at the reading's angle: 0.1° is 0.17 %, steeper slopes widen it.
+        {0, 0.1f, SlopeUnit::Percent, "F2", "F1"},
+        {0, 0.02f, SlopeUnit::Percent, "F2", "F2"},
+        {60, 0.02f, SlopeUnit::Percent, "F2", "F1"},
+        {0, 0.1f, SlopeUnit::MillimeterPerMeter, "F2", "F0"},
+        // Nothing known about the spread: the format as it is.
+        {kNaN, 1, SlopeUnit::Degree, "F2", "F2"},
+        {1, kNaN, SlopeUnit::Degree, "F2", "F2"},
+        {1, 5, static_cast<SlopeUnit>(9), "F2", "F2"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(LevelManager::ShownFormat(c.degree, c.uncertainty, c.unit, c.format), c.shown)
+            << c.degree << " ± " << c.uncertainty << " in unit " << static_cast<int>(c.unit) << " " << c.format;
+    }
+}
+
 // The level state switches only where the reading's scatter lies clear of the threshold.
 TEST(Uncertainty, ALevelStateIsKeptWhileTheThresholdLiesWithinTheUncertainty) {
     const struct {

@@ -79,6 +79,28 @@ TEST_F(LocalizationServiceTest, InitialisationCompletesOnALaterFrame) {
     EXPECT_EQ(service.GetString("SlopeUnit", "Degree", *service.FindLocale("pl")), "Stopnie");
 }
 
+// The page's program has no file system: its locales are compiled in, and only those of the
+// directory asked for, with the locale extension, count.
+TEST_F(LocalizationServiceTest, LocalesCompiledInAreReadInPlaceOfTheDisk) {
+    const std::string english = English, polish = Polish;
+    const AssetFiles::EmbeddedFile files[] = {
+        {"/compiled/locales/pl.json", polish},
+        {"/compiled/locales/en.json", english},
+        {"/compiled/locales/notes.txt", "not a locale"},
+        {"/compiled/other/fr.json", R"({"name":"Français","tables":{"T":{"a":"FA"}}})"},
+    };
+    AssetFiles::Embed(files);
+    LocalizationService& service = Start("/compiled/locales");
+    AssetFiles::Embed({});
+    EXPECT_TRUE(operation.Succeeded());
+    EXPECT_EQ(Codes(service), (std::vector<std::string>{"en=English", "pl=Polski"}));
+    EXPECT_EQ(service.GetString("T", "a", *service.FindLocale("pl")), "PA");
+    std::error_code error;
+    EXPECT_EQ(AssetFiles::Files("/compiled/locales", ".json", error), std::vector<fs::path>{})
+        << "the disk again once nothing is compiled in";
+    EXPECT_TRUE(error);
+}
+
 TEST_F(LocalizationServiceTest, ALocaleChangeReachesSubscribersAndIsStored) {
     auto& service = Start(Directory({{"en.json", English}, {"pl.json", Polish}}));
     std::vector<std::string> seen;

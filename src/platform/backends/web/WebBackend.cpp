@@ -4,6 +4,7 @@
 #include "platform/render/Renderer.h"
 
 #include <emscripten.h>
+#include <emscripten/eventloop.h>
 #include <emscripten/html5.h>
 
 #include <algorithm>
@@ -18,6 +19,8 @@ namespace {
 // A frame longer than this (a hidden page, a debugger) counts as this long.
 constexpr double kMaxFrameSeconds = 0.25;
 constexpr float kDpiPerPixelRatio = 160.0f;
+// After a frame that drew nothing the next comes this much later, as the native window waits.
+constexpr double kRestFrameMs = 1000.0 / 30.0;
 // Each event the page queued is this many numbers: kind, then three values.
 constexpr int kEventSize = 4;
 constexpr int kMaxEvents = 64;
@@ -44,9 +47,22 @@ EM_JS(void, js_frame_drawn, (), { SpiritWeb.frameDrawn(); });
 EM_JS(void, js_language, (char* out, int max), { stringToUTF8(navigator.language || "", out, max); });
 EM_JS(int, js_prefers_light, (), { return SpiritWeb.platform.prefersLight ? 1 : 0; });
 EM_JS(void, js_color_scheme, (int light), { SpiritWeb.platform.colorScheme(light !== 0); });
+EM_JS(int, js_page_hidden, (), { return document.hidden ? 1 : 0; });
 // clang-format on
 
-EM_BOOL OnAnimationFrame(double nowMs, void* backend) { return static_cast<WebBackend*>(backend)->Frame(nowMs); }
+EM_BOOL OnAnimationFrame(double nowMs, void* backend) {
+    static_cast<WebBackend*>(backend)->Frame(nowMs);
+    return EM_FALSE; // each frame asks for the next itself
+}
+
+void OnRestTimer(void* backend) {
+    // A hidden page gets no animation frames, which is what it should get: it waits for one.
+    if (js_page_hidden() != 0) {
+        emscripten_request_animation_frame(OnAnimationFrame, backend);
+    } else {
+        static_cast<WebBackend*>(backend)->Frame(emscripten_performance_now());
+    }
+}
 
 } // namespace
 
@@ -60,7 +76,18 @@ WebBackend::~WebBackend() { renderer.SetCanvas(nullptr); }
 
 void WebBackend::Start() {
     UpdateScreen();
-    emscripten_request_animation_frame_loop(OnAnimationFrame, this);
+    emscripten_request_animation_frame(OnAnimationFrame, this);
+}
+
+// Frames that draw follow the display's. At rest the page asks the browser for none (each
+// would cost it a frame of its own), and the next tick comes after a thirtieth of a second:
+// the sensor's readings wait in the page's queue, and that tick takes them all.
+void WebBackend::RequestFrame(bool drew) {
+    if (drew) {
+        emscripten_request_animation_frame(OnAnimationFrame, this);
+    } else {
+        emscripten_set_timeout(OnRestTimer, kRestFrameMs, this);
+    }
 }
 
 void WebBackend::UpdateScreen() {
@@ -174,15 +201,16 @@ void WebBackend::FollowApplication() {
     }
 }
 
-bool WebBackend::Frame(double nowMs) {
+void WebBackend::Frame(double nowMs) {
     if (ended) {
-        return false;
+        return;
     }
     // The browser's frames come at the display's rate; a lower target skips some.
     const int target = engine.GetApplication().TargetFrameRate;
     constexpr double kEarlyMs = 2.0; // frames arrive a little early or late
     if (target > 0 && lastMs >= 0 && nowMs - lastMs < 1000.0 / target - kEarlyMs) {
-        return true;
+        RequestFrame(true);
+        return;
     }
     const double seconds = lastMs < 0 ? 0.0 : std::clamp((nowMs - lastMs) / 1000.0, 0.0, kMaxFrameSeconds);
     lastMs = nowMs;
@@ -207,9 +235,9 @@ bool WebBackend::Frame(double nowMs) {
         ended = true;
         engine.NotifyQuit();
         js_quit();
-        return false;
+        return;
     }
-    return true;
+    RequestFrame(!renderer.FrameDamage().empty());
 }
 
 } // namespace Platform

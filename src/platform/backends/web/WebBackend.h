@@ -15,6 +15,8 @@ class WebCanvas;
 // The browser page. Implements for the engine (the page's SpiritWeb glue does the DOM side):
 //  - the browser's language as the system language;
 //  - one Engine::Tick per requestAnimationFrame, the frame's time from the callback's clock;
+//    after a frame that drew nothing, the next tick a thirtieth of a second later, with no
+//    animation frame asked for;
 //  - the page's canvas at the viewport's device pixels; Screen gets that size, a density of
 //    160 dpi per CSS pixel ratio (a CSS pixel is about 1/160 in on phones), the safe area
 //    from env(safe-area-inset-*) and whether the page is full screen;
@@ -45,10 +47,12 @@ public:
 
     // Hands the frames to the browser's animation frames; returns at once.
     void Start();
-    // One frame at the page's clock in milliseconds; false once the app has quit.
-    bool Frame(double nowMs);
+    // One frame at the page's clock in milliseconds, which asks for the next one until the
+    // app has quit.
+    void Frame(double nowMs);
 
 private:
+    void RequestFrame(bool drew);
     void DeliverEvents();
     void FollowKeyboardRequest();
     void UpdateScreen();
