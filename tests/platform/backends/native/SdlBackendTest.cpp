@@ -1,5 +1,6 @@
 #include "platform/backends/native/SdlBackend.h"
 #include "platform/backends/native/CairoCanvas.h"
+#include "platform/backends/native/FakeFrameClock.h"
 #include "platform/backends/native/SoftwareGl.h"
 #include "platform/core/LogCapture.h"
 #include "platform/render/Camera.h"
@@ -32,19 +33,6 @@ protected:
     void OnApplicationFocus(bool hasFocus) override { focus.push_back(hasFocus); }
 };
 
-// Time that passes only as the frame loop waits and as frames work.
-class FakeClock final : public FrameClock {
-public:
-    double now = 0;
-    std::vector<WakeOn> waits;
-
-    double Now() override { return now; }
-    void Wait(double seconds, WakeOn wake) override {
-        now += std::max(seconds, 0.0);
-        waits.push_back(wake);
-    }
-};
-
 // An accelerometer sampled at 100 Hz, whose samples arrive whatever the frames do.
 class SteadySource final : public AccelerometerSource {
 public:
@@ -70,7 +58,7 @@ struct FrameCount {
 class FrameCounter : public Component {
 public:
     FrameCount count;
-    FakeClock* clock = nullptr;
+    FakeFrameClock* clock = nullptr;
 
 protected:
     void Update() override {
@@ -187,7 +175,7 @@ LoopCount CountOneSecond(bool moving) {
     Engine engine;
     auto& renderer = engine.AddModule<Renderer>(engine);
     engine.GetApplication().TargetFrameRate = 180;
-    FakeClock clock;
+    FakeFrameClock clock;
     FrameCounter* counter = nullptr;
     engine.Build([&] {
         GameObject& object = engine.CreateObject("Camera");
