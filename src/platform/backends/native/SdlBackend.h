@@ -103,8 +103,8 @@ private:
     void FollowKeyboardRequest();
     void HandleWindowEvent(const SDL_WindowEvent& event);
     void UpdateScreen();
-    // The accelerated renderer, or SDL's software one on the window's surface where OpenGL
-    // runs in software; nullptr when neither starts.
+    // Makes the accelerated renderer, or SDL's software one on the window's surface where
+    // OpenGL runs in software; sdlRenderer stays nullptr when neither starts.
     void CreateRenderer();
     void UseWindowSurface(const std::string& why);
     void ChoosePath();

@@ -294,6 +294,8 @@ bool LibraryLoaded(std::string_view name) {
 TEST(SdlOnVirtualDisplay, DrawsOnTheWindowsSurfaceWithoutLoadingOpenGl) {
     const VirtualDisplay display;
     ASSERT_FALSE(display.Name().empty()) << "Xvfb did not start (scripts/install-deps installs it)";
+    const char* before = std::getenv("DISPLAY");
+    const std::string ownDisplay = before ? before : "";
     setenv("DISPLAY", display.Name().c_str(), 1);
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_OVERRIDE);
     {
@@ -320,6 +322,11 @@ TEST(SdlOnVirtualDisplay, DrawsOnTheWindowsSurfaceWithoutLoadingOpenGl) {
     SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    if (before) {
+        setenv("DISPLAY", ownDisplay.c_str(), 1);
+    } else {
+        unsetenv("DISPLAY");
+    }
 }
 
 } // namespace
