@@ -250,16 +250,18 @@ public:
         if (server == 0) {
             close(fds[0]);
             const std::string fd = std::to_string(fds[1]);
+            // -noreset: the server would otherwise start over, refusing clients, as the last one goes.
             execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "640x480x24", "-nolisten", "tcp",
-                   static_cast<char*>(nullptr));
+                   "-noreset", static_cast<char*>(nullptr));
             _exit(127);
         }
         close(fds[1]);
         char number[16] = {};
         const ssize_t got = server > 0 ? read(fds[0], number, sizeof number - 1) : 0;
         close(fds[0]);
-        if (got > 0) {
-            name = ":" + std::string(number, static_cast<size_t>(got - 1)); // without its line end
+        const std::string digits(number, static_cast<size_t>(std::max<ssize_t>(got, 0)));
+        if (const size_t end = digits.find_first_not_of("0123456789"); end != 0 && !digits.empty()) {
+            name = ":" + digits.substr(0, end); // without its line end
         }
     }
     ~VirtualDisplay() {
