@@ -7,6 +7,8 @@ find_package(box2d REQUIRED)
 pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo fontconfig)
 pkg_check_modules(PANGO REQUIRED IMPORTED_TARGET pangocairo)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
+# The window asks the X server about direct rendering before it makes a GL context.
+pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
 pkg_check_modules(PNG REQUIRED IMPORTED_TARGET libpng)
 
 if(SPIRIT_BUILD_TESTS)

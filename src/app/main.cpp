@@ -14,5 +14,5 @@ int main(int argc, char** argv) {
     if (options.headless) {
         return App::HeadlessRunner(options).Run();
     }
-    return App::RunNative(options);
+    return App::NativeApp(options).Run();
 }

@@ -4,6 +4,7 @@
 #include "platform/backends/native/SdlCanvas.h"
 #include "platform/backends/native/SdlFrameTexture.h"
 #include "platform/backends/native/SdlInput.h"
+#include "platform/backends/native/SoftwareGl.h"
 #include "platform/core/Log.h"
 #include "platform/render/Renderer.h"
 
@@ -21,16 +22,8 @@ namespace {
 constexpr float kDefaultDpi = 96.0f;
 // A frame longer than this (a stall, a debugger) counts as this long.
 constexpr double kMaxFrameSeconds = 0.25;
-// A frame that showed nothing new is followed by one this long after it began, or sooner for
-// input: the samples that arrived meanwhile are drained together, and timers and animations
-// that start on their own are at most this late.
-constexpr double kRestFrameSeconds = 1.0 / 30;
-// The display's refresh rate where SDL cannot tell it.
-constexpr int kDefaultRefreshRate = 60;
 
-// Software OpenGL (Mesa's llvmpipe, softpipe, swrast) costs several times the CPU of SDL's own
-// software renderer for the same frames, and loads LLVM at start. The GL context of an
-// "opengl" or "opengles2" renderer is current once SDL made it.
+// The GL context of an "opengl" or "opengles2" renderer is current once SDL made it.
 bool RunsOnSoftwareGl(SDL_Renderer* renderer, std::string& glName) {
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name ||
@@ -42,17 +35,7 @@ bool RunsOnSoftwareGl(SDL_Renderer* renderer, std::string& glName) {
     const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
     const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
     glName = name ? reinterpret_cast<const char*>(name) : "";
-    for (const std::string_view software : {"llvmpipe", "softpipe", "swrast"}) {
-        if (glName.find(software) != std::string::npos) {
-            return true;
-        }
-    }
-    return false;
-}
-
-double SecondsSince(Uint64 counter) {
-    return static_cast<double>(SDL_GetPerformanceCounter() - counter) /
-           static_cast<double>(SDL_GetPerformanceFrequency());
+    return IsSoftwareGlRenderer(glName);
 }
 
 // SDL picks a driver that draws nowhere when no display answers; only one asked for by name
@@ -70,7 +53,8 @@ bool FellBackToNoDisplay() {
 
 SdlBackend::SdlBackend(Engine& engine_, Renderer& renderer_, SdlOptions options_)
     : engine(engine_), renderer(renderer_), options(std::move(options_)), input(std::make_unique<SdlInput>()),
-      measuring(CairoCanvas::CreateOffscreen(1, 1)) {
+      ownClock(options.clock ? nullptr : std::make_unique<SdlFrameClock>()),
+      clock(options.clock ? *options.clock : *ownClock), measuring(CairoCanvas::CreateOffscreen(1, 1)) {
     renderer.SetMeasuringCanvas(measuring.get());
 }
 
@@ -110,15 +94,7 @@ bool SdlBackend::Open() {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
-    const Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
-    sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | vsync);
-    if (std::string glName; sdlRenderer && RunsOnSoftwareGl(sdlRenderer, glName)) {
-        Log::Message("OpenGL runs in software here (" + glName + "); drawing on the window's own surface instead");
-        SDL_DestroyRenderer(sdlRenderer);
-        // Left to itself SDL may put the window's surface on screen through OpenGL again.
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    }
+    CreateRenderer();
     if (!sdlRenderer) {
         Log::Warning(std::string("No accelerated renderer (") + SDL_GetError() + "); drawing in software");
         sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
@@ -131,8 +107,30 @@ bool SdlBackend::Open() {
     SDL_EnableScreenSaver(); // SDL holds it off by default; the app decides (Application::Sleep)
     UpdateScreen();
     ChoosePath();
-    lastCounter = SDL_GetPerformanceCounter();
+    lastFrameStart = clock.Now();
     return true;
+}
+
+// Asking the GL renderer its name costs a GL context, which is what loads LLVM under llvmpipe:
+// the cheap hints come first.
+void SdlBackend::CreateRenderer() {
+    if (const std::optional<std::string> reason = SoftwareGlReason(ProbeGlHints(window))) {
+        UseWindowSurface("OpenGL would run in software here (" + *reason + ")");
+        return;
+    }
+    const Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+    sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | vsync);
+    if (std::string glName; sdlRenderer && RunsOnSoftwareGl(sdlRenderer, glName)) {
+        SDL_DestroyRenderer(sdlRenderer);
+        UseWindowSurface("OpenGL runs in software here (" + glName + ")");
+    }
+}
+
+void SdlBackend::UseWindowSurface(const std::string& why) {
+    Log::Message(why + "; drawing on the window's own surface instead");
+    // Left to itself SDL may put the window's surface on screen through OpenGL again.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
 }
 
 void SdlBackend::UpdateScreen() {
@@ -287,13 +285,6 @@ bool SdlBackend::Present() {
     return true;
 }
 
-void SdlBackend::WaitForWork(std::uint64_t frameStart) const {
-    const double wait = kRestFrameSeconds - SecondsSince(frameStart);
-    if (wait > 0) {
-        SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(wait * 1000.0)));
-    }
-}
-
 bool SdlBackend::RunFrame() {
     if (ended || !window) {
         return false;
@@ -303,10 +294,9 @@ bool SdlBackend::RunFrame() {
         End();
         return false;
     }
-    const Uint64 now = SDL_GetPerformanceCounter();
-    const double seconds = static_cast<double>(now - lastCounter) / static_cast<double>(SDL_GetPerformanceFrequency());
-    lastCounter = now;
-    const double frame = std::clamp(seconds, 0.0, kMaxFrameSeconds);
+    const double start = clock.Now();
+    const double frame = std::clamp(start - lastFrameStart, 0.0, kMaxFrameSeconds);
+    lastFrameStart = start;
     if (source) {
         source->AdvanceInto(frame, engine.GetInput());
     }
@@ -318,11 +308,8 @@ bool SdlBackend::RunFrame() {
         End();
         return false;
     }
-    if (presented) {
-        PaceFrame(now);
-    } else {
-        WaitForWork(now); // nothing changed on screen: no need to spin at the display's rate
-    }
+    framesPresented += presented ? 1 : 0;
+    PaceFrame(start, presented ? FrameOutcome::Presented : FrameOutcome::Rest);
     return true;
 }
 
@@ -356,20 +343,16 @@ void SdlBackend::FollowAppRequests() {
     }
 }
 
-// Frames go out at most at the display's refresh rate, whatever the target (a renderer without
-// vsync would otherwise present frames nobody sees), and at most at the target where it is lower.
-void SdlBackend::PaceFrame(std::uint64_t frameStart) const {
+// Nothing new on screen needs no frames at the display's rate: input ends the wait of a rest frame.
+void SdlBackend::PaceFrame(double frameStart, FrameOutcome outcome) {
+    const double due = frameStart + FrameInterval(outcome, engine.GetApplication().TargetFrameRate, RefreshRate());
+    clock.Wait(due - clock.Now(), outcome == FrameOutcome::Rest ? WakeOn::Input : WakeOn::Timeout);
+}
+
+int SdlBackend::RefreshRate() const {
     SDL_DisplayMode mode{};
     const int display = SDL_GetWindowDisplayIndex(window);
-    const int refresh = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0
-                            ? mode.refresh_rate
-                            : kDefaultRefreshRate;
-    const int target = engine.GetApplication().TargetFrameRate;
-    const int rate = target > 0 ? std::min(target, refresh) : refresh;
-    const double wait = 1.0 / rate - SecondsSince(frameStart);
-    if (wait > 0.001) {
-        SDL_Delay(static_cast<Uint32>(wait * 1000.0));
-    }
+    return display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 ? mode.refresh_rate : 0;
 }
 
 Color SdlBackend::ReadFramePixel(int x, int y) {

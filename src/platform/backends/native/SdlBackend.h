@@ -1,11 +1,12 @@
 #pragma once
 
+#include "platform/backends/native/FrameClock.h"
+#include "platform/backends/native/FramePacing.h"
 #include "platform/backends/native/SdlFeedback.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Color.h"
 #include "platform/sensors/AccelerometerSource.h"
 
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,6 +44,8 @@ struct SdlOptions {
     bool vsync = true;
     // Software is also chosen whenever the GPU path cannot start.
     RenderPath renderPath = RenderPath::Automatic;
+    // The frame loop's time and waits; nullptr: SDL's (tests bring a clock of their own).
+    FrameClock* clock = nullptr;
 };
 
 // The native window. Implements for the engine:
@@ -59,10 +62,10 @@ struct SdlOptions {
 //  - the mouse's back button is Key::Back too;
 //  - drawing (presented with vsync when asked): on the GPU path into an SdlCanvas; on the
 //    software path with Cairo into a surface of the drawable's size, which is uploaded to a
-//    streaming texture. Where OpenGL runs in software (llvmpipe, softpipe, swrast), SDL's own
-//    software renderer on the window's surface presents instead;
+//    streaming texture. Where OpenGL runs in software (llvmpipe, softpipe, swrast; see
+//    SoftwareGl.h), SDL's own software renderer on the window's surface presents instead;
 //  - at rest (a frame that showed nothing new) the next frame comes a thirtieth of a second
-//    after it began, or at once for input, and drains the samples that arrived.
+//    after it began, or at once for input, and drains the samples that arrived (FramePacing.h).
 // One call of RunFrame is one displayed frame, so a browser's animation frame could drive the
 // same body.
 class SdlBackend {
@@ -91,6 +94,8 @@ public:
     // the kept frame; where the renderer has no render targets, from the renderer, which keeps
     // the frame after presenting only on some drivers (the software renderer does).
     Color ReadFramePixel(int x, int y);
+    // Frames that put something new on the window so far.
+    long FramesPresented() const { return framesPresented; }
 
 private:
     void PollEvents();
@@ -98,22 +103,28 @@ private:
     void FollowKeyboardRequest();
     void HandleWindowEvent(const SDL_WindowEvent& event);
     void UpdateScreen();
+    // Makes the accelerated renderer, or SDL's software one on the window's surface where
+    // OpenGL runs in software; sdlRenderer stays nullptr when neither starts.
+    void CreateRenderer();
+    void UseWindowSurface(const std::string& why);
     void ChoosePath();
     bool PrepareFrame();
     bool PrepareSoftwareFrame(const Screen& screen);
     // Puts the frame on the window if it changed (or the window needs it again); whether it did.
     bool Present();
-    // After a frame that showed nothing new: waits for input, or until a rest frame's time from
-    // the frame's start has passed.
-    void WaitForWork(std::uint64_t frameStart) const;
     void FollowAppRequests();
-    void PaceFrame(std::uint64_t frameStart) const;
+    // Waits until the next frame is due.
+    void PaceFrame(double frameStart, FrameOutcome outcome);
+    // The display's refresh rate in Hz; 0 where SDL cannot tell it.
+    int RefreshRate() const;
     void End();
 
     Engine& engine;
     Renderer& renderer;
     SdlOptions options;
     std::unique_ptr<SdlInput> input;
+    std::unique_ptr<FrameClock> ownClock; // when the options bring none
+    FrameClock& clock;
     SDL_Window* window = nullptr;
     SDL_Renderer* sdlRenderer = nullptr;
     std::unique_ptr<SdlFrameTexture> frameTexture; // the software path's
@@ -124,7 +135,8 @@ private:
     std::unique_ptr<SdlCanvas> gpuCanvas;
     SdlFeedback feedback;
     AccelerometerSource* source = nullptr;
-    std::uint64_t lastCounter = 0;
+    double lastFrameStart = 0;
+    long framesPresented = 0;
     bool quitting = false;
     bool fullScreen = false;
     SleepTimeout sleep = SleepTimeout::SystemSetting;
