@@ -4,6 +4,7 @@
 #include "app/level/VialBuilder.h"
 #include "display/BubbleRound.h"
 #include "display/BubbleSquare.h"
+#include "platform/physics/Rigidbody2D.h"
 #include "sensing/LevelManager.h"
 
 #include <gtest/gtest.h>
@@ -148,4 +149,27 @@ TEST(LevelRing, TheRoundBubbleStaysInsideItsRingExactlyWhileLevel) {
             }
         }
     }
+}
+
+// At rest every bubble sleeps, so that a still phone costs no physics; a tilt of a tenth of a
+// degree wakes them within two frames, and they settle where a bubble that never slept would.
+TEST(BubbleRest, BubblesSleepAtRestAndWakeAtOnceWhenThePhoneTilts) {
+    const char* groups[] = {"HorizontalVial", "VerticalVial", "RoundVial"};
+    const auto sleeping = [&](const LevelApp& app, const char* group) {
+        return app.Bubble(group).GetComponent<Rigidbody2D>()->IsSleeping();
+    };
+    LevelApp app;
+    app.Start(3.0);
+    for (const char* group : groups) {
+        EXPECT_TRUE(sleeping(app, group)) << group;
+    }
+    app.SetPose(Tilted(0.1f, true));
+    app.Step();
+    app.Step();
+    for (const char* group : groups) {
+        EXPECT_FALSE(sleeping(app, group)) << group;
+    }
+    app.Run(5.0);
+    EXPECT_NEAR(-Offset(app, "HorizontalVial").x, 0.155f, 0.02f);
+    EXPECT_NEAR(-Offset(app, "RoundVial").x, 0.200f, 0.01f);
 }

@@ -35,6 +35,10 @@ constexpr float kRoundBubbleDrag = 8.0f;
 constexpr float kTubeBubbleRadius = 0.45f;
 constexpr float kRoundBubbleRadius = 0.6f;
 constexpr float kMaxStretch = 1.2f; // the bubbles' largest stretch
+// A resting bubble sleeps until its forces change by more than this: a change of the tilt by a
+// thousandth of a degree (0.000017 g) wakes it, while the pull of its spring changing by the
+// little it still creeps before Box2D lets it sleep does not.
+constexpr float kBubbleWakeForce = 4e-6f;
 
 SpriteRenderer& AddSprite(GameObject& object, std::shared_ptr<const Sprite> sprite, const char* layer, int order = 0) {
     auto& renderer = object.AddComponent<SpriteRenderer>();
@@ -51,6 +55,7 @@ Rigidbody2D& AddBubbleBody(GameObject& bubble, float radius, float drag) {
     body.linearDrag = drag;
     body.gravityScale = 0.0f;
     body.bullet = true; // a fast bubble must not tunnel through its vial wall
+    body.WakeForce = kBubbleWakeForce;
     return body;
 }
 

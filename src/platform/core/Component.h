@@ -2,6 +2,7 @@
 
 #include "platform/core/Routine.h"
 
+#include <array>
 #include <memory>
 
 namespace Platform {
@@ -42,11 +43,13 @@ protected:
     virtual void OnEnable() {}
     // Before the component's first frame; once, and only while it is active and enabled.
     virtual void Start() {}
-    virtual void Update() {}
+    // These three run for every component in every frame, so one that leaves them as they are
+    // says so the first time, and the engine stops calling it.
+    virtual void Update() { lacks[static_cast<size_t>(Hook::Update)] = true; }
     // After every component's Update of the frame.
-    virtual void LateUpdate() {}
+    virtual void LateUpdate() { lacks[static_cast<size_t>(Hook::LateUpdate)] = true; }
     // Each physics step of Time::FixedDeltaTime seconds.
-    virtual void FixedUpdate() {}
+    virtual void FixedUpdate() { lacks[static_cast<size_t>(Hook::FixedUpdate)] = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationFocus(bool /*hasFocus*/) {}
@@ -56,12 +59,16 @@ private:
     friend class GameObject;
     friend class Engine;
 
+    enum class Hook { FixedUpdate, Update, LateUpdate };
+    static constexpr size_t HookCount = 3;
+
     GameObject* owner = nullptr;
     bool enabled = true;
     bool awake = false;
     bool started = false;
     bool enableDelivered = false; // OnEnable ran and OnDisable has not yet
     bool destroyRequested = false;
+    std::array<bool, HookCount> lacks{}; // the hooks it does not override
 };
 
 } // namespace Platform

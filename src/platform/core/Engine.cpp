@@ -41,7 +41,7 @@ void Engine::Tick(float realSeconds) {
     for (const auto& m : modules) {
         m->Update();
     }
-    ForEachEnabled([](Component& c) { c.LateUpdate(); });
+    RunHook(Component::Hook::LateUpdate, false, &Component::LateUpdate);
     for (const auto& m : modules) {
         m->LateUpdate();
     }
@@ -66,11 +66,7 @@ void Engine::RunFixedSteps() {
     while (fixedAccumulator + 1e-7 >= step && (!limited || steps < maxFixedSteps)) {
         fixedAccumulator -= step;
         ++steps;
-        ForEachEnabled([](Component& c) {
-            if (c.started) {
-                c.FixedUpdate();
-            }
-        });
+        RunHook(Component::Hook::FixedUpdate, true, &Component::FixedUpdate);
         for (const auto& m : modules) {
             m->FixedStep(Time::FixedDeltaTime);
         }
@@ -101,11 +97,32 @@ void Engine::StartAndUpdate() {
             }
         });
     }
-    ForEachEnabled([](Component& c) {
-        if (c.started) {
-            c.Update();
+    RunHook(Component::Hook::Update, true, &Component::Update);
+}
+
+void Engine::RunHook(Component::Hook hook, bool started, void (Component::*call)()) {
+    const auto index = static_cast<size_t>(hook);
+    std::vector<std::weak_ptr<Component>>& list = hookComponents[index];
+    // Components woken during the pass wait for the next one; the list is compacted as it goes.
+    const size_t count = list.size();
+    size_t kept = 0;
+    for (size_t i = 0; i < count; ++i) {
+        std::shared_ptr<Component> c = list[i].lock();
+        if (!c) {
+            continue;
         }
-    });
+        if (c->enableDelivered && !c->destroyRequested && (c->started || !started)) {
+            ((*c).*call)();
+        }
+        if (c->lacks[index]) {
+            continue;
+        }
+        if (kept != i) {
+            list[kept] = std::move(list[i]);
+        }
+        ++kept;
+    }
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(kept), list.begin() + static_cast<std::ptrdiff_t>(count));
 }
 
 GameObject& Engine::CreateObject(std::string name) {
@@ -231,6 +248,9 @@ void Engine::Activate(Component& c) {
     if (!c.awake) {
         c.awake = true;
         awakeComponents.push_back(c.weak_from_this());
+        for (auto& list : hookComponents) {
+            list.push_back(c.weak_from_this());
+        }
         c.Awake();
     }
     if (c.enabled && !c.enableDelivered && !c.destroyRequested && c.owner->ActiveInHierarchy()) {

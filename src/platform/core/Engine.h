@@ -11,6 +11,7 @@
 #include "platform/core/SettingsStore.h"
 #include "platform/core/Time.h"
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -55,10 +56,17 @@ public:
     // Counts, besides those, every change that can move the interface's layout: a transform,
     // a rectangle, an order of siblings, a component enabled or disabled.
     long LayoutChanges() const { return layoutChanges; }
-    void NoteLayoutChange() { ++layoutChanges; }
+    // Counts, besides those, every change of any object's transform: with the drawables' own
+    // state, what the world's drawing follows.
+    long SceneChanges() const { return sceneChanges; }
+    void NoteLayoutChange() {
+        ++layoutChanges;
+        ++sceneChanges;
+    }
+    void NoteTransformChange() { ++sceneChanges; }
     void NoteHierarchyChange() {
         ++hierarchyChanges;
-        ++layoutChanges;
+        NoteLayoutChange();
     }
 
     const Time& GetTime() const { return time; }
@@ -122,6 +130,8 @@ private:
     void PerformSceneLoad();
     template <typename F>
     void ForEachEnabled(F&& f);
+    // Calls hook on each enabled component that has it (with started, only on started ones).
+    void RunHook(Component::Hook hook, bool started, void (Component::*call)());
     void StartAndUpdate();
     void RunFixedSteps();
 
@@ -131,6 +141,7 @@ private:
     Screen screen;
     long hierarchyChanges = 0;
     long layoutChanges = 0;
+    long sceneChanges = 0;
     bool startsPending = false; // a component was enabled that has not started yet
     Application application;
     Feedback feedback;
@@ -140,7 +151,9 @@ private:
     std::vector<std::shared_ptr<GameObject>> roots;
     std::vector<std::weak_ptr<GameObject>> keptRoots;
     std::vector<std::weak_ptr<Component>> awakeComponents; // in wake order
-    std::vector<std::weak_ptr<Component>> toWake;          // created inside Build()
+    // The same, for each per-frame hook, less those known not to override it.
+    std::array<std::vector<std::weak_ptr<Component>>, Component::HookCount> hookComponents;
+    std::vector<std::weak_ptr<Component>> toWake; // created inside Build()
     std::vector<std::weak_ptr<GameObject>> objectsToDestroy;
     std::vector<std::weak_ptr<Component>> componentsToDestroy;
     std::vector<std::function<void()>> endOfFrameTasks;

@@ -135,11 +135,12 @@ std::shared_ptr<GameObject> GameObject::DetachFromParent() {
 
 namespace {
 
-// Sets field to value and tells the engine's layout when that changed a watched transform.
+// Sets field to value and tells the engine when that changed the transform (the layout too
+// for a watched one).
 template <typename T>
 void Change(Engine& engine, bool watched, T& field, const T& value) {
-    if (watched && field != value) {
-        engine.NoteLayoutChange();
+    if (field != value) {
+        watched ? engine.NoteLayoutChange() : engine.NoteTransformChange();
     }
     field = value;
 }

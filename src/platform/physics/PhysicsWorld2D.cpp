@@ -18,8 +18,20 @@ PhysicsWorld2D::PhysicsWorld2D(Vector2 gravity) : world(std::make_unique<b2World
 PhysicsWorld2D::~PhysicsWorld2D() = default;
 
 void PhysicsWorld2D::FixedStep(float seconds) {
+    bool moved = false;
     for (Rigidbody2D* body : bodies) {
-        body->PullFromObject();
+        moved = body->PullFromObject() || moved;
+    }
+    for (Rigidbody2D* body : bodies) {
+        if (moved) {
+            // Box2D wakes nothing that a body put somewhere now meets: a moved wall, a body
+            // teleported.
+            body->body->SetAwake(true);
+        }
+        body->ApplyForces();
+    }
+    if (std::none_of(bodies.begin(), bodies.end(), [](const Rigidbody2D* body) { return body->body->IsAwake(); })) {
+        return; // every body sleeps: a step would move none
     }
     world->Step(seconds, kVelocityIterations, kPositionIterations);
     for (Rigidbody2D* body : bodies) {

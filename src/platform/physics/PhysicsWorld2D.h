@@ -14,7 +14,8 @@ class Rigidbody2D;
 
 // The 2D physics world (Box2D underneath), stepped once per fixed step after every
 // component's FixedUpdate. Bodies follow their objects: a position set by code moves the body
-// before the step, and the step's result is written back to the object.
+// before the step, and the step's result is written back to the object. While every body sleeps
+// the world is not stepped.
 class PhysicsWorld2D final : public EngineModule {
 public:
     explicit PhysicsWorld2D(Vector2 gravity = {0.0f, -9.81f});

@@ -8,6 +8,7 @@
 #include <box2d/box2d.h>
 
 #include <cmath>
+#include <utility>
 
 namespace Platform {
 
@@ -38,8 +39,9 @@ void Rigidbody2D::Awake() {
     b2BodyDef def;
     def.type = ToBox2D(bodyType);
     lastWritten = GetGameObject().Position().XY();
+    lastAngle = WorldAngle(GetGameObject());
     def.position.Set(lastWritten.x, lastWritten.y);
-    def.angle = WorldAngle(GetGameObject());
+    def.angle = lastAngle;
     def.linearDamping = linearDrag;
     def.gravityScale = gravityScale;
     def.fixedRotation = fixedRotation;
@@ -88,7 +90,24 @@ void Rigidbody2D::AddForce(Vector2 force) {
         Log::Warning("Rigidbody2D on " + GetGameObject().Name() + " ignored a force that is not a finite number");
         return;
     }
-    body->ApplyForceToCenter({force.x, force.y}, true);
+    pending = pending + force;
+}
+
+bool Rigidbody2D::IsSleeping() const { return body && bodyType == BodyType::Dynamic && !body->IsAwake(); }
+
+void Rigidbody2D::ApplyForces() {
+    const Vector2 forces = std::exchange(pending, Vector2{});
+    if (bodyType != BodyType::Dynamic || !body->IsEnabled()) {
+        return;
+    }
+    if (!body->IsAwake()) {
+        if (!((forces - lastForces).Magnitude() > WakeForce)) {
+            return;
+        }
+        body->SetAwake(true);
+    }
+    body->ApplyForceToCenter({forces.x, forces.y}, false);
+    lastForces = forces;
 }
 
 Vector2 Rigidbody2D::Velocity() const {
@@ -113,18 +132,25 @@ Vector2 Rigidbody2D::Position() const {
     return {p.x, p.y};
 }
 
-void Rigidbody2D::PullFromObject() {
+bool Rigidbody2D::PullFromObject() {
     const Vector2 p = GetGameObject().Position().XY();
     if (!IsFinite(p)) {
         // Inside Box2D such a body would overlap every other one and spread to them for good.
         Log::Warning("Rigidbody2D on " + GetGameObject().Name() + " kept its place: its object's is not finite");
-        return;
+        return false;
     }
+    const float angle = WorldAngle(GetGameObject());
     const bool moved = std::fabs(p.x - lastWritten.x) > 1e-6f || std::fabs(p.y - lastWritten.y) > 1e-6f;
-    if (moved || bodyType != BodyType::Dynamic) {
-        body->SetTransform({p.x, p.y}, WorldAngle(GetGameObject()));
-        lastWritten = p;
+    // A dynamic body's turn is its own (or none, with a fixed rotation); any other body follows
+    // its object's.
+    const bool turned = bodyType != BodyType::Dynamic && angle != lastAngle;
+    if (!moved && !turned) {
+        return false;
     }
+    body->SetTransform({p.x, p.y}, angle);
+    lastWritten = p;
+    lastAngle = angle;
+    return true;
 }
 
 void Rigidbody2D::PushToObject() {

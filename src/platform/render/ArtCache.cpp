@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace Platform {
@@ -22,6 +23,7 @@ size_t SizeOf(const Image* image) {
 } // namespace
 
 const Image* ArtCache::Find(Store& store, const KeyView& key) {
+    used = true;
     const auto it = store.entries.find(key);
     if (it == store.entries.end()) {
         return nullptr;
@@ -31,6 +33,7 @@ const Image* ArtCache::Find(Store& store, const KeyView& key) {
 }
 
 const Image* ArtCache::Insert(Store& store, const KeyView& key, std::unique_ptr<Image> image) {
+    used = true;
     auto it = store.entries.find(key);
     if (it == store.entries.end()) {
         const auto& [id, width, height, tint] = key;
@@ -127,6 +130,9 @@ void ArtCache::Age(Store& store) {
 }
 
 void ArtCache::EndFrame() {
+    if (!std::exchange(used, false)) {
+        return; // a frame that kept its last drawing holds on to what that drew with
+    }
     Age(rasters);
     Age(copies);
     ++frame;

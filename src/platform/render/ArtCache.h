@@ -35,7 +35,7 @@ public:
     const Image* Copy(Canvas& target, std::string_view key, int width, int height,
                       const std::function<void(Canvas&)>& draw);
 
-    // Ages the entries; called once per drawn frame.
+    // Ages the entries; called once per drawn frame. Frames that asked for nothing do not count.
     void EndFrame();
     // The art's rasters and tinted images; the copies apart.
     int Count() const { return static_cast<int>(rasters.entries.size()); }
@@ -82,6 +82,7 @@ private:
     Store rasters{{}, 0, ByteBudget};
     Store copies{{}, 0, CopyByteBudget};
     long frame = 0;
+    bool used = false; // asked for anything since the last EndFrame
 };
 
 } // namespace Platform

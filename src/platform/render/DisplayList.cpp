@@ -24,7 +24,7 @@ void DisplayList::BeginGroup(const void* key) {
     groups.push_back({key, at, at});
 }
 
-uint32_t DisplayList::AddPath(const std::vector<PathCommand>& path) {
+uint32_t DisplayList::AddPath(std::span<const PathCommand> path) {
     const auto begin = static_cast<uint32_t>(paths.size());
     paths.insert(paths.end(), path.begin(), path.end());
     return begin;
@@ -52,6 +52,43 @@ void DisplayList::AddOp(const DrawOp& op) {
     }
     ops.push_back(op);
     groups.back().end = static_cast<uint32_t>(ops.size());
+}
+
+bool DisplayList::CopyGroup(const DisplayList& from, const void* key) {
+    const auto group =
+        std::find_if(from.groups.begin(), from.groups.end(), [&](const OpGroup& g) { return g.key == key; });
+    if (group == from.groups.end()) {
+        return false;
+    }
+    if (groups.empty()) {
+        BeginGroup(nullptr);
+    }
+    std::vector<int> copied(from.clips.size(), -1);
+    for (uint32_t i = group->begin; i < group->end; ++i) {
+        DrawOp op = from.ops[i];
+        op.pathBegin = AddPath(std::span(from.paths).subspan(op.pathBegin, op.pathCount));
+        op.textBegin = AddText(std::string_view(from.texts).substr(op.textBegin, op.textLength));
+        if (op.paint.isGradient) {
+            op.paint.gradient = AddGradient(from.gradients[op.paint.gradient]);
+        }
+        op.clip = CopyClip(from, op.clip, copied);
+        AddOp(op);
+    }
+    return true;
+}
+
+int DisplayList::CopyClip(const DisplayList& from, int index, std::vector<int>& copied) {
+    if (index < 0) {
+        return -1;
+    }
+    int& copy = copied[static_cast<size_t>(index)];
+    if (copy < 0) {
+        ClipNode clip = from.clips[static_cast<size_t>(index)];
+        clip.parent = CopyClip(from, clip.parent, copied);
+        clip.pathBegin = AddPath(std::span(from.paths).subspan(clip.pathBegin, clip.pathCount));
+        copy = AddClip(clip);
+    }
+    return copy;
 }
 
 void DisplayList::Draw(Canvas& canvas, const PixelRect& area, size_t from) const {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -89,11 +90,14 @@ public:
 
     // Operations added from now on belong to the group of key.
     void BeginGroup(const void* key);
-    uint32_t AddPath(const std::vector<PathCommand>& path);
+    uint32_t AddPath(std::span<const PathCommand> path);
     uint32_t AddText(std::string_view text);
     uint32_t AddGradient(const Gradient& gradient);
     int AddClip(const ClipNode& clip);
     void AddOp(const DrawOp& op);
+    // Adds the operations of the group of key in from (another list of the same size), with
+    // their paths, texts, gradients and clips; false when from has no such group.
+    bool CopyGroup(const DisplayList& from, const void* key);
 
     const std::vector<DrawOp>& Ops() const { return ops; }
     const std::vector<OpGroup>& Groups() const { return groups; }
@@ -110,6 +114,9 @@ public:
     std::unique_ptr<Image> Flatten(Canvas& canvas, size_t count) const;
 
 private:
+    // The clip at index in from, with its parents, added to this list; copied maps from's clips
+    // to those added (-1: not yet).
+    int CopyClip(const DisplayList& from, int index, std::vector<int>& copied);
     void DrawOne(Canvas& canvas, const DrawOp& op, const PixelRect& area) const;
     void ApplyClip(Canvas& canvas, int clip) const;
     void ReplayPath(Canvas& canvas, uint32_t begin, uint32_t count) const;

@@ -11,6 +11,9 @@ public:
     virtual ~DrawPass() = default;
     virtual int Order() const = 0;
     virtual void Draw(Canvas& canvas) = 0;
+    // Whether Draw onto canvas would now draw exactly what its last Draw did, so that the
+    // renderer may keep that drawing instead. Only a pass that can tell cheaply says yes.
+    virtual bool DrawsAsBefore(const Canvas& /*canvas*/) { return false; }
 };
 
 // Conventional orders: the world first, then interface canvases by their sort order.

@@ -17,10 +17,12 @@ int Material::PropertyToId(std::string_view name) {
 
 void Material::SetFloat(int id, float value) {
     const auto it = std::find_if(floats.begin(), floats.end(), [id](const auto& p) { return p.first == id; });
-    if (it != floats.end()) {
-        it->second = value;
-    } else {
+    if (it == floats.end()) {
         floats.emplace_back(id, value);
+        ++revision;
+    } else if (it->second != value) {
+        it->second = value;
+        ++revision;
     }
 }
 

@@ -25,15 +25,22 @@ public:
     float GetFloat(int id, float fallback = 0.0f) const;
     bool HasFloat(int id) const;
 
-    void SetShader(Shader value) { shader = std::move(value); }
+    void SetShader(Shader value) {
+        shader = std::move(value);
+        ++revision;
+    }
     const Shader& GetShader() const { return shader; }
 
     // Draws with the shader, or plainly without one.
     void Draw(const SpriteDraw& draw) const;
+    // Counts the changes of its properties and shader, so that a renderer can tell whether it
+    // draws differently.
+    long Revision() const { return revision; }
 
 private:
     std::vector<std::pair<int, float>> floats; // few properties: a flat list beats a map
     Shader shader;
+    long revision = 0;
 };
 
 } // namespace Platform

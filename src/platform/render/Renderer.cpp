@@ -32,6 +32,8 @@ void Renderer::Draw() {
 
 void Renderer::DrawFrame(Canvas& canvas) {
     recorder.Begin(canvas, recording);
+    const bool whole = damageAll || !partial || &canvas != drawnOn || !canvas.KeepsPixels() ||
+                       frame.Width() != recording.Width() || frame.Height() != recording.Height();
     recorder.BeginGroup(this);
     const Camera* camera = world.MainCamera();
     recorder.Clear(camera ? camera->BackgroundColor() : clearColor);
@@ -43,13 +45,13 @@ void Renderer::DrawFrame(Canvas& canvas) {
             continue; // removed by an earlier pass of this frame
         }
         recorder.BeginGroup(pass);
-        recorder.Save();
-        pass->Draw(recorder);
-        recorder.Restore();
+        if (whole || !pass->DrawsAsBefore(canvas) || !recording.CopyGroup(frame, pass)) {
+            recorder.Save();
+            pass->Draw(recorder);
+            recorder.Restore();
+        }
     }
     damage.Clear();
-    const bool whole = damageAll || !partial || &canvas != drawnOn || !canvas.KeepsPixels() ||
-                       frame.Width() != recording.Width() || frame.Height() != recording.Height();
     if (whole) {
         damage.Add(recording.Frame());
     } else {

@@ -26,7 +26,8 @@ class Engine;
 // The passes draw into a recording, which is compared with the last frame's: only the pixels
 // where the two differ are drawn again on the canvas the backend set, which keeps the rest from
 // the frame before. A frame where nothing changed draws nothing (FrameDamage() is empty); a
-// new canvas or size, or DamageAll(), draws everything.
+// new canvas or size, or DamageAll(), draws everything. A pass that draws as before
+// (DrawPass::DrawsAsBefore) is not run: its part of the last recording is kept.
 //
 //   auto& renderer = *engine.GetModule<Renderer>();
 //   renderer.AddPass(myPass);    // e.g. in OnEnable, with Order() InterfaceDrawOrder + n
@@ -66,7 +67,8 @@ public:
     // The rectangles the last frame drew, in device pixels; empty when nothing changed, and
     // for a frame that drew everything the whole canvas.
     const std::vector<PixelRect>& FrameDamage() const { return damage.Rects(); }
-    // The next frame draws everything: what the canvas shows was lost or changed outside.
+    // The next frame records every pass afresh and draws everything: what the canvas shows was
+    // lost or changed outside, or something every pass draws from changed.
     void DamageAll() { damageAll = true; }
     // Off, every frame draws everything (as a check, or to measure).
     void SetPartialRedraw(bool on) { partial = on; }

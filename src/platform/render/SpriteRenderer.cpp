@@ -90,7 +90,12 @@ Rect SpriteRenderer::Bounds() const {
     return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 
+bool SpriteRenderer::ChangedSinceDrawn() const {
+    return Drawable::ChangedSinceDrawn() || material.Revision() != drawnMaterial;
+}
+
 void SpriteRenderer::DrawWorld(const WorldDrawContext& context) {
+    drawnMaterial = material.Revision();
     const Rect local = LocalRect();
     if (!sprite || !(local.width > 0 && local.height > 0) || !(color.a > 0)) {
         return;

@@ -19,36 +19,38 @@ public:
         if (value != text) {
             text = std::move(value);
             measuredWidest.reset();
+            MarkChanged();
         }
     }
 
     // The height of the font's em square in world units.
     float FontSize() const { return fontSize; }
-    void SetFontSize(float size) { fontSize = size; }
+    void SetFontSize(float size) { Change(fontSize, size); }
     FontWeight Weight() const { return weight; }
     void SetWeight(FontWeight value) {
         if (value != weight) {
             weight = value;
             measuredWidest.reset();
+            MarkChanged();
         }
     }
 
     TextAlign Alignment() const { return alignment; }
-    void SetAlignment(TextAlign value) { alignment = value; }
+    void SetAlignment(TextAlign value) { Change(alignment, value); }
     // Which line of the text block sits on the origin: Middle centres the block.
     TextBaseline VerticalAlignment() const { return verticalAlignment; }
-    void SetVerticalAlignment(TextBaseline value) { verticalAlignment = value; }
+    void SetVerticalAlignment(TextBaseline value) { Change(verticalAlignment, value); }
     // Distance between baselines as a multiple of the font size.
     float LineSpacing() const { return lineSpacing; }
-    void SetLineSpacing(float value) { lineSpacing = value; }
+    void SetLineSpacing(float value) { Change(lineSpacing, value); }
 
     const Color& GetColor() const { return color; }
-    void SetColor(const Color& value) { color = value; }
+    void SetColor(const Color& value) { Change(color, value); }
 
     // The widest a line may be, in local units like the font size: a wider text is drawn at a smaller size that
     // fits. 0 leaves the size alone.
     float MaxWidth() const { return maxWidth; }
-    void SetMaxWidth(float width) { maxWidth = width; }
+    void SetMaxWidth(float width) { Change(maxWidth, width); }
 
     // The width of the widest line as drawn, in the object's local units, measured with the
     // renderer's measuring canvas; 0 when there is none.

@@ -23,10 +23,26 @@ const Camera* WorldPass::MainCamera() {
     return camera;
 }
 
+std::optional<Affine> WorldPass::View(const Canvas& canvas) {
+    if (!MainCamera()) {
+        return std::nullopt;
+    }
+    return camera->WorldToCanvas(canvas.Width(), canvas.Height());
+}
+
+bool WorldPass::DrawsAsBefore(const Canvas& canvas) {
+    return drawnAt == engine.SceneChanges() && View(canvas) == drawnView && layers.Names() == drawnLayers &&
+           std::none_of(drawables.begin(), drawables.end(),
+                        [](const Drawable* drawable) { return drawable->ChangedSinceDrawn(); });
+}
+
 void WorldPass::Draw(Canvas& canvas) {
     items.clear();
     drawn.clear();
-    if (!MainCamera()) {
+    drawnAt = engine.SceneChanges();
+    drawnView = View(canvas);
+    drawnLayers = layers.Names();
+    if (!drawnView) {
         return;
     }
     for (Drawable* drawable : drawables) {
@@ -36,10 +52,11 @@ void WorldPass::Draw(Canvas& canvas) {
     std::sort(items.begin(), items.end(), [](const Item& x, const Item& y) {
         return std::tie(x.layer, x.order, x.sceneIndex) < std::tie(y.layer, y.order, y.sceneIndex);
     });
-    const WorldDrawContext context{canvas, art, camera->WorldToCanvas(canvas.Width(), canvas.Height())};
+    const WorldDrawContext context{canvas, art, *drawnView};
     for (const Item& item : items) {
         canvas.Save();
         item.drawable->DrawWorld(context);
+        item.drawable->MarkDrawn();
         canvas.Restore();
         drawn.push_back(item.drawable);
     }

@@ -160,6 +160,39 @@ TEST_F(LifecycleTest, DestructionIsDeferredToTheEndOfTheFrame) {
     EXPECT_EQ(engine.Find("doomed"), nullptr);
 }
 
+// A component without per-frame hooks is left out of them after its first frame; the ones
+// around it keep theirs, in wake order, through destruction, disabling and enabling.
+TEST_F(LifecycleTest, PerFrameHooksReachEveryComponentThatHasThem) {
+    class Still : public Component {};
+    GameObject& object = engine.CreateObject("o");
+    std::vector<Recorder*> recorders;
+    for (const char* name : {"a", "b", "c", "d"}) {
+        object.AddComponent<Still>();
+        recorders.push_back(&object.AddComponent<Recorder>(journal, name));
+    }
+    const auto frame = [&] {
+        journal.clear();
+        engine.Tick(0.02f);
+        std::vector<std::string> calls = Only(journal, "Update");
+        for (const char* hook : {"LateUpdate", "FixedUpdate"}) {
+            const std::vector<std::string> more = Only(journal, hook);
+            calls.insert(calls.end(), more.begin(), more.end());
+        }
+        return calls;
+    };
+    frame();
+    frame();
+    EXPECT_EQ(frame(), (std::vector<std::string>{"a:Update", "b:Update", "c:Update", "d:Update", "a:LateUpdate",
+                                                 "b:LateUpdate", "c:LateUpdate", "d:LateUpdate", "a:FixedUpdate",
+                                                 "b:FixedUpdate", "c:FixedUpdate", "d:FixedUpdate"}));
+    recorders[1]->Destroy();
+    recorders[2]->SetEnabled(false);
+    frame();
+    EXPECT_EQ(Only(frame(), "Update"), (std::vector<std::string>{"a:Update", "d:Update"}));
+    recorders[2]->SetEnabled(true);
+    EXPECT_EQ(Only(frame(), "Update"), (std::vector<std::string>{"a:Update", "c:Update", "d:Update"}));
+}
+
 TEST_F(LifecycleTest, DestroyingAComponentLeavesItsObject) {
     GameObject& object = engine.CreateObject("o");
     Ref<Recorder> handle = &object.AddComponent<Recorder>(journal, "r");

@@ -88,3 +88,39 @@ TEST_F(PhysicsTest, AnObjectMovedToANonFinitePlaceLeavesItsBodyWhereItWas) {
     EXPECT_LE(ball->Position().x, 0.76f) << "the wall still holds the ball";
     EXPECT_TRUE(log.Contains("Rigidbody2D on wall kept its place"));
 }
+
+// A body at rest sleeps and is not stepped; a change of its forces beyond WakeForce wakes it in
+// the very next step, a smaller one leaves it where it lies.
+TEST_F(PhysicsTest, ABodyAtRestSleepsUntilItsForcesChange) {
+    body->WakeForce = 0.01f;
+    pusher->force = {5, 0}; // against the right wall
+    Run(2.0f);
+    ASSERT_TRUE(body->IsSleeping());
+    const Vector3 rest = ball->Position();
+    struct Case {
+        Vector2 force;
+        bool wakes;
+    };
+    const Case cases[] = {{{5, 0}, false}, {{5, 0.009f}, false}, {{5, 0.011f}, true}, {{-5, 0}, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.force.x << ", " << c.force.y);
+        pusher->force = c.force;
+        engine.Tick(1.0f / 50);
+        EXPECT_EQ(body->IsSleeping(), !c.wakes);
+        EXPECT_EQ(ball->Position() != rest, c.wakes) << "the step moves only a body it woke";
+        pusher->force = {5, 0};
+        Run(2.0f);
+        ASSERT_TRUE(body->IsSleeping());
+    }
+}
+
+// A sleeping body follows its object when code moves it, and is stepped again from there.
+TEST_F(PhysicsTest, ASleepingBodyMovedByCodeWakes) {
+    pusher->force = {5, 0};
+    Run(2.0f);
+    ASSERT_TRUE(body->IsSleeping());
+    ball->SetLocalPosition({0, 0, 0});
+    engine.Tick(1.0f / 50);
+    EXPECT_FALSE(body->IsSleeping());
+    EXPECT_GT(ball->Position().x, 0.0f) << "pushed on from where it was put";
+}

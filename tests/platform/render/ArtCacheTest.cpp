@@ -58,6 +58,16 @@ TEST_F(ArtCacheTest, DropsWhatWasNotUsedForAWhile) {
     EXPECT_EQ(rasterised, 3); // kept once, idle twice
 }
 
+// A frame that keeps its last drawing asks for no art; the images that drawing holds must stay.
+TEST_F(ArtCacheTest, FramesThatAskForNothingDoNotAgeIt) {
+    const Image* image = cache.Get(*canvas, Counted("a"), 4, 4);
+    for (long frame = 0; frame <= 2 * ArtCache::MaxIdleFrames; ++frame) {
+        cache.EndFrame();
+    }
+    EXPECT_EQ(cache.Count(), 1);
+    EXPECT_EQ(cache.Get(*canvas, Counted("a"), 4, 4), image);
+}
+
 TEST_F(ArtCacheTest, StaysNearItsBudgetWhenSizesKeepChanging) {
     const Art big = Counted("big");
     // 1024 × 1024 rasters are 4 MiB each: a few dozen of them exceed the budget.
