@@ -4,8 +4,8 @@
 #include "level/sensing/CaseName.h"
 #include "platform/math/MathUtil.h"
 #include "platform/render/SpriteRenderer.h"
-#include "platform/sensors/ConstantSource.h"
 #include "platform/render/TextRenderer.h"
+#include "platform/sensors/ConstantSource.h"
 #include "sensing/LevelManager.h"
 
 #include <gtest/gtest.h>
