@@ -144,6 +144,10 @@ Look Watch(std::unique_ptr<SettingsStore> store, bool switchToLight) {
     app.SetPose({0, 0, -1});
     app.Tap("layoutButton");
     app.Run(1.0);
+    // A trend begun afresh: what it drew before depends on what an earlier app in this process
+    // left behind.
+    app.Tap("trendGraph");
+    app.Run(0.5);
     look.surface = Pixels(app);
     app.Tap("menuButton");
     app.Run(0.8);
