@@ -3,7 +3,7 @@
 #include "ui/ThemeManager.h"
 #include "ui/ThemeSelectionPanel.h"
 
-ThemeDisplayText::ThemeDisplayText() : SettingText(ThemeManager::OnThemeChange) {}
+ThemeDisplayText::ThemeDisplayText() : SettingText(ThemeManager::OnSettingChange) {}
 
 std::string ThemeDisplayText::Text() const {
     return ThemeSelectionPanel::SettingName(GetEngine(), ThemeManager::Setting());

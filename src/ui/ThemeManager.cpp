@@ -28,12 +28,12 @@ void ThemeManager::Awake() {
     } else {
         setting = static_cast<ThemeSetting>(stored);
     }
-    Apply(false);
+    Apply();
 }
 
 void ThemeManager::Update() {
     if (setting == ThemeSetting::System) {
-        Apply(false);
+        Apply();
     }
 }
 
@@ -42,20 +42,20 @@ void ThemeManager::SetSetting(ThemeSetting value) {
     if (!Instance || !Instance->GetEngine().Settings().SetInt(ThemeKey, static_cast<int>(value))) {
         Platform::Log::Warning("The theme could not be stored; it holds for this run only");
     }
+    OnSettingChange.Fire();
     if (Instance) {
-        Instance->Apply(true);
+        Instance->Apply();
     }
 }
 
-void ThemeManager::Apply(bool announce) {
-    const ColorScheme system = GetEngine().GetApplication().SystemColorScheme;
+void ThemeManager::Apply() {
+    Platform::Application& application = GetEngine().GetApplication();
     const ColorScheme wanted = setting == ThemeSetting::Light    ? ColorScheme::Light
-                               : setting == ThemeSetting::System ? system
+                               : setting == ThemeSetting::System ? application.SystemColorScheme
                                                                  : ColorScheme::Dark;
-    if (wanted == applied && !announce) {
-        return;
+    application.ShownColorScheme = wanted;
+    if (wanted != applied) {
+        applied = wanted;
+        OnThemeChange.Fire();
     }
-    applied = wanted;
-    GetEngine().GetApplication().ShownColorScheme = applied;
-    OnThemeChange.Fire();
 }

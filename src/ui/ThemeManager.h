@@ -16,8 +16,9 @@ class ThemeManager : public Platform::Component {
 public:
     static inline Platform::Ref<ThemeManager> Instance;
     static constexpr std::string_view ThemeKey = "Theme";
-    // Fired when the setting changes, and when the theme in force does.
+    // Fired when the theme in force changes; when the setting does.
     static inline Platform::CallbackList<> OnThemeChange;
+    static inline Platform::CallbackList<> OnSettingChange;
 
     static ThemeSetting Setting() { return setting; }
     // Persists the setting and applies it.
@@ -33,9 +34,8 @@ protected:
     void Update() override;
 
 private:
-    // The theme the setting and the device's scheme give; fires OnThemeChange when it differs
-    // from the one in force, or always with announce.
-    void Apply(bool announce);
+    // Puts in force the theme the setting and the device's scheme give.
+    void Apply();
 
     static inline ThemeSetting setting = ThemeSetting::Dark;
     static inline Platform::ColorScheme applied = Platform::ColorScheme::Dark;

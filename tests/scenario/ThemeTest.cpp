@@ -33,21 +33,31 @@ std::string RowValue(const LevelApp& app) {
     return text ? text->GetText() : "(none)";
 }
 
+void Choose(LevelApp& app, const char* option) {
+    app.Tap("themeRow");
+    app.Run(0.6);
+    app.Tap(option);
+    app.Tap("pickerConfirm");
+    app.Run(0.6);
+}
+
 TEST(Theme, DarkUntilLightIsChosenInThePickerThenStoredAndShown) {
     LevelApp app;
+    app.engine.GetApplication().SystemColorScheme = ColorScheme::Light;
     app.Start();
     EXPECT_EQ(ThemeManager::Applied(), ColorScheme::Dark);
     app.Tap("menuButton");
     app.Run(0.8);
     EXPECT_EQ(RowValue(app), "Dark");
-    app.Tap("themeRow");
-    app.Run(0.6);
-    app.Tap("option.1");
-    app.Tap("pickerConfirm");
-    app.Run(0.6);
+    Choose(app, "option.1");
     EXPECT_EQ(ThemeManager::Applied(), ColorScheme::Light);
     EXPECT_EQ(app.engine.Settings().GetInt("Theme", -1), 1);
     EXPECT_EQ(RowValue(app), "Light");
+    // The system's scheme is light too: the look stays, the row says what was chosen.
+    Choose(app, "option.2");
+    EXPECT_EQ(ThemeManager::Applied(), ColorScheme::Light);
+    EXPECT_EQ(app.engine.Settings().GetInt("Theme", -1), 2);
+    EXPECT_EQ(RowValue(app), "Follow the system");
 }
 
 TEST(Theme, AStoredValueThatIsNoThemeIsDarkSaysSoOnceAndStaysStored) {
@@ -144,6 +154,10 @@ Look Watch(std::unique_ptr<SettingsStore> store, bool switchToLight) {
     app.SetPose({0, 0, -1});
     app.Tap("layoutButton");
     app.Run(1.0);
+    // A trend begun afresh: what it drew before depends on what an earlier app in this process
+    // left behind.
+    app.Tap("trendGraph");
+    app.Run(0.5);
     look.surface = Pixels(app);
     app.Tap("menuButton");
     app.Run(0.8);

@@ -148,8 +148,9 @@ const PangoText::Line& PangoText::Layout(std::string_view text, FontWeight weigh
     line.baseline = Pixels(pango_layout_get_baseline(line.layout));
     line.inkLeft = Pixels(ink.x);
     line.inkTop = Pixels(ink.y);
-    line.inkRight = Pixels(ink.x + ink.width);
-    line.inkBottom = Pixels(ink.y + ink.height);
+    // Apart: the sum of a very wide line's extents may not fit Pango's int.
+    line.inkRight = Pixels(ink.x) + Pixels(ink.width);
+    line.inkBottom = Pixels(ink.y) + Pixels(ink.height);
     const double size = Pixels(key.size);
     line.ascent = ascentPerPixel[static_cast<size_t>(weight)] * size;
     line.descent = descentPerPixel[static_cast<size_t>(weight)] * size;

@@ -72,6 +72,9 @@ TEST_F(CairoCanvasTest, BadArgumentsAreIgnoredInsteadOfStoppingAllDrawing) {
     canvas->MeasureText("\xEF\xB7\x90");
     canvas->FillText("W", 1e30f, -1e30f); // far beyond Cairo's fixed point
     canvas->MeasureText("\xE2\x82");
+    // Found by fuzzing: a line so wide that the ends of its ink lie beyond Pango's integer units.
+    canvas->SetFont(30000);
+    canvas->MeasureText(std::string(160, 'W'));
     canvas->Restore(); // unmatched
     canvas->Restore();
     ExpectColor(canvas->ReadPixel(15, 15), Clear);
