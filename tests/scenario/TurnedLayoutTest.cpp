@@ -142,6 +142,7 @@ INSTANTIATE_TEST_SUITE_P(Screen, TurnedLayout,
                                                                 {"Phone720x1280", 720, 1280, 320},
                                                                 {"Phone1080x2400", 1080, 2400, 420},
                                                                 {"Tablet1600x2560", 1600, 2560, 320},
+                                                                {"Square1080x1080", 1080, 1080, 420},
                                                                 {"Landscape2400x1080", 2400, 1080, 420}},
                                                                {"en", "de"})),
                          ShapeAndLanguageName);

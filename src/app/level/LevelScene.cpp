@@ -125,7 +125,11 @@ std::vector<Arrangement> AllVials(const Vials& v) {
                      {&v.vertical, last},
                      {&horizontalReadout, {under(horizontalReadout, first).x, line}},
                      {&verticalReadout, {under(verticalReadout, last).x, line}}},
-                    {}}; // a screen that takes it is too wide for a quarter turn
+                    // Turned a quarter (a window near square), the horizontal tube's readout and
+                    // the round vial's under the tube, the upright tube's under it.
+                    {{&horizontalReadout, {-5.5f, -4.2f, 1.5f, 4.0f}},
+                     {&v.Part(v.round, "CenterReadout"), {-2.3f, -4.2f, 1.6f, 4.0f}},
+                     {&verticalReadout, {7.6f, -4.2f, 1.8f, 1.55f}, ReadoutRoom::Reach::Down}}};
     return {column, row};
 }
 
