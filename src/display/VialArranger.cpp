@@ -3,6 +3,7 @@
 #include "display/BoardSetter.h"
 #include "display/CameraSizeFitter.h"
 #include "display/LayoutManager.h"
+#include "display/UprightTurn.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
@@ -41,6 +42,18 @@ Rect Without(const Rect& free, const UI::RectTransform* bar) {
     return {free.x, bottom, free.width, std::max(0.0f, top - bottom)};
 }
 
+// The room's box in world units around centre, reaching to the free area's edge (world units)
+// where it may; an empty free area reaches nowhere.
+Rect Reached(const ReadoutRoom& room, const Vector3& centre, const Rect& free) {
+    float bottom = centre.y + room.box.YMin(), top = centre.y + room.box.YMax();
+    if (free.height > 0 && room.reach == ReadoutRoom::Reach::Down) {
+        bottom = std::min(bottom, free.YMin());
+    } else if (free.height > 0 && room.reach == ReadoutRoom::Reach::Up) {
+        top = std::max(top, free.YMax());
+    }
+    return {centre.x + room.box.x, bottom, room.box.width, top - bottom};
+}
+
 } // namespace
 
 // Until the first fit, each layout stands in its first arrangement around the object, so that no
@@ -48,14 +61,38 @@ Rect Without(const Rect& free, const UI::RectTransform* bar) {
 void VialArranger::Awake() {
     for (const auto& choices : layouts) {
         if (!choices.empty()) {
-            Place(choices.front(), GetGameObject().Position());
+            Place(choices.front(), GetGameObject().Position(), {});
         }
     }
 }
 
-void VialArranger::Place(const Arrangement& arrangement, const Vector3& centre) {
+void VialArranger::Place(const Arrangement& arrangement, const Vector3& centre, const Rect& free) {
     for (const auto& [object, offset] : arrangement.places) {
         object->SetPosition({centre.x + offset.x, centre.y + offset.y, object->Position().z});
+    }
+    // A readout without a room here turns where it is.
+    for (const auto& choices : layouts) {
+        for (const Arrangement& other : choices) {
+            for (const ReadoutRoom& room : other.rooms) {
+                if (auto* turn = room.readout->GetComponent<UprightTurn>()) {
+                    turn->room.reset();
+                }
+            }
+        }
+    }
+    for (const ReadoutRoom& room : arrangement.rooms) {
+        auto* turn = room.readout->GetComponent<UprightTurn>();
+        const GameObject* parent = room.readout->Parent();
+        if (!turn || !parent) {
+            continue;
+        }
+        const Rect box = Reached(room, centre, free);
+        if (turn->room && turn->room->height >= box.height) {
+            continue;
+        }
+        // In the readout's parent's units, where its turn takes it.
+        const Vector3 at = parent->InverseTransformPoint({box.x, box.y, 0});
+        turn->room = Rect{at.x, at.y, box.width, box.height};
     }
 }
 
@@ -123,7 +160,10 @@ void VialArranger::Arrange() {
     fitter->UpdateSize();
 
     arranged = static_cast<int>(best - choices.begin());
-    Place(*best, camera->ScreenToWorldPoint({free.Center().x, free.Center().y, 0}));
+    const Vector3 low = camera->ScreenToWorldPoint({free.XMin(), free.YMin(), 0});
+    const Vector3 high = camera->ScreenToWorldPoint({free.XMax(), free.YMax(), 0});
+    Place(*best, camera->ScreenToWorldPoint({free.Center().x, free.Center().y, 0}),
+          {low.x, low.y, high.x - low.x, high.y - low.y});
     CoverView();
 }
 

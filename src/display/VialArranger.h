@@ -17,12 +17,23 @@ class RectTransform;
 }
 } // namespace Platform
 
+// Where a readout goes while the texts are turned a quarter: a box in world units from the
+// arrangement's centre, clear of the vials and of the other rooms, which may reach on up or down
+// as far as the free area does. Of a readout's rooms it takes the longest.
+struct ReadoutRoom {
+    enum class Reach { None, Up, Down };
+    Platform::GameObject* readout = nullptr;
+    Platform::Rect box;
+    Reach reach = Reach::None;
+};
+
 // One way to place a layout's objects: each one's world offset from the centre of a box of
 // size world units that holds them all (margins included). Applied in order, so a parent goes
 // before its children.
 struct Arrangement {
     Platform::Vector2 size;
     std::vector<std::pair<Platform::GameObject*, Platform::Vector2>> places;
+    std::vector<ReadoutRoom> rooms;
 };
 
 // Fits the level to the screen: of the arrangements of the layout in force (a column for tall
@@ -64,7 +75,8 @@ private:
     };
     Fitted Now() const;
     void Arrange();
-    void Place(const Arrangement& arrangement, const Platform::Vector3& centre);
+    // free: the free area in world units, to whose edges rooms may reach.
+    void Place(const Arrangement& arrangement, const Platform::Vector3& centre, const Platform::Rect& free);
     void CoverView();
 
     Fitted fitted;

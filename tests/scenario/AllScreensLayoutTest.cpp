@@ -1,5 +1,6 @@
 #include "LayoutCheck.h"
 #include "LevelApp.h"
+#include "ScreenCases.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/core/MemorySettingsStore.h"
@@ -15,7 +16,6 @@
 
 #include <functional>
 #include <memory>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -25,19 +25,6 @@ namespace {
 
 using Platform::GameObject;
 using Platform::Vector3;
-
-struct Shape {
-    const char* name;
-    int width, height;
-    float dpi;
-};
-
-struct ShapeAndLanguage {
-    Shape shape;
-    const char* language;
-};
-
-void PrintTo(const ShapeAndLanguage& c, std::ostream* out) { *out << c.shape.name << c.language; }
 
 Vector3 Pose(int edge, bool turned = false) {
     Platform::SimulatedPhone phone;
@@ -266,22 +253,13 @@ TEST_P(AllScreens, EveryScreenFitsItsSafeAreaWithReadableTextAndTargetsToTouch) 
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screen, AllScreens, ::testing::ValuesIn([] {
-                             const Shape shapes[] = {
-                                 {"Small320x480", 320, 480, 160},      {"Small320x568", 320, 568, 160},
-                                 {"Phone720x1280", 720, 1280, 320},    {"Phone1080x2400", 1080, 2400, 420},
-                                 {"Tablet1600x2560", 1600, 2560, 320}, {"Landscape2400x1080", 2400, 1080, 420},
-                                 {"Monitor3840x2160", 3840, 2160, 160}};
-                             std::vector<ShapeAndLanguage> cases;
-                             for (const Shape& shape : shapes) {
-                                 for (const char* language : {"de", "en", "es", "fr", "pl", "pt-BR", "uk"}) {
-                                     cases.push_back({shape, language});
-                                 }
-                             }
-                             return cases;
-                         }()),
-                         [](const ::testing::TestParamInfo<ShapeAndLanguage>& param) {
-                             std::string language = param.param.language;
-                             std::erase(language, '-');
-                             return std::string(param.param.shape.name) + "_" + language;
-                         });
+INSTANTIATE_TEST_SUITE_P(Screen, AllScreens,
+                         ::testing::ValuesIn(ShapesInLanguages({{"Small320x480", 320, 480, 160},
+                                                                {"Small320x568", 320, 568, 160},
+                                                                {"Phone720x1280", 720, 1280, 320},
+                                                                {"Phone1080x2400", 1080, 2400, 420},
+                                                                {"Tablet1600x2560", 1600, 2560, 320},
+                                                                {"Landscape2400x1080", 2400, 1080, 420},
+                                                                {"Monitor3840x2160", 3840, 2160, 160}},
+                                                               {"de", "en", "es", "fr", "pl", "pt-BR", "uk"})),
+                         ShapeAndLanguageName);

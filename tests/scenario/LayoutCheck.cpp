@@ -4,6 +4,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Canvas.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextRenderer.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/TextBase.h"
+#include "sensing/LevelManager.h"
 #include "ui/SafeAreaManager.h"
 
 #include <algorithm>
@@ -22,8 +24,21 @@
 using namespace Platform;
 
 namespace {
-
 constexpr float kSlack = 0.5f; // pixels of rounding
+} // namespace
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.XMin() < b.XMax() - kSlack && b.XMin() < a.XMax() - kSlack && a.YMin() < b.YMax() - kSlack &&
+           b.YMin() < a.YMax() - kSlack;
+}
+
+bool Inside(const Rect& inner, const Rect& outer) {
+    return inner.XMin() >= outer.XMin() - kSlack && inner.XMax() <= outer.XMax() + kSlack &&
+           inner.YMin() >= outer.YMin() - kSlack && inner.YMax() <= outer.YMax() + kSlack;
+}
+
+namespace {
+
 constexpr float kMinimumTextSp = 12;
 constexpr float kMinimumTargetDp = 48;
 constexpr float kWidestColumnDp = 600;
@@ -38,16 +53,6 @@ struct Element {
     Rect shown;               // the part of it, or of its text, that shows
     bool spansScreen = false; // a backdrop
 };
-
-bool Overlap(const Rect& a, const Rect& b) {
-    return a.XMin() < b.XMax() - kSlack && b.XMin() < a.XMax() - kSlack && a.YMin() < b.YMax() - kSlack &&
-           b.YMin() < a.YMax() - kSlack;
-}
-
-bool Inside(const Rect& inner, const Rect& outer) {
-    return inner.XMin() >= outer.XMin() - kSlack && inner.XMax() <= outer.XMax() + kSlack &&
-           inner.YMin() >= outer.YMin() - kSlack && inner.YMax() <= outer.YMax() + kSlack;
-}
 
 Rect Intersection(const Rect& a, const Rect& b) {
     const float x = std::max(a.XMin(), b.XMin()), y = std::max(a.YMin(), b.YMin());
@@ -125,7 +130,7 @@ public:
     std::vector<std::string> Check(const std::vector<Rect>& keepClear) {
         for (const Element& e : elements) {
             if (!Inside(e.shown, safe)) {
-                Fault(e, "leaves the safe area " + Describe(safe));
+                Fault(e, Describe(e.shown) + " leaves the safe area " + Describe(safe));
             }
             for (const Rect& clear : keepClear) {
                 if (Overlap(e.shown, clear)) {
@@ -254,21 +259,121 @@ std::vector<std::string> LayoutProblems(const LevelApp& app, const std::vector<c
     return checker.Check(keepClear);
 }
 
-std::vector<Rect> ReadoutRects(const LevelApp& app) {
-    const Camera& camera = *Camera::Main(app.engine);
-    std::vector<Rect> rects;
-    for (const char* group : {"HorizontalVial", "RoundVial", "VerticalVial", "LargeRoundVial", "ReadoutRow"}) {
-        const GameObject& object = *app.engine.Find(group);
-        for (const char* readout : {"HorizontalReadout", "VerticalReadout", "CenterReadout"}) {
-            const GameObject* found = object.Find(readout);
-            if (!object.ActiveInHierarchy() || !found) {
-                continue;
+namespace {
+
+constexpr const char* kVialGroups[] = {"HorizontalVial", "RoundVial", "VerticalVial", "LargeRoundVial", "ReadoutRow"};
+constexpr const char* kReadouts[] = {"HorizontalReadout", "VerticalReadout", "CenterReadout"};
+
+// Calls each(name, readout) for every readout of the layout shown.
+template <typename App, typename Each>
+void ForEachReadout(App& app, Each each) {
+    for (const char* group : kVialGroups) {
+        auto& object = *app.engine.Find(group);
+        for (const char* readout : kReadouts) {
+            if (auto* found = object.Find(readout); found && object.ActiveInHierarchy()) {
+                each(std::string(group) + "/" + readout, *found);
             }
-            const Rect world = found->GetComponent<TextRenderer>()->Bounds();
-            const Vector3 lo = camera.WorldToScreenPoint({world.XMin(), world.YMin(), 0});
-            const Vector3 hi = camera.WorldToScreenPoint({world.XMax(), world.YMax(), 0});
-            rects.push_back({std::min(lo.x, hi.x), std::min(lo.y, hi.y), std::abs(hi.x - lo.x), std::abs(hi.y - lo.y)});
+        }
+    }
+}
+
+} // namespace
+
+Rect WorldToScreen(const LevelApp& app, const Rect& world) {
+    const Camera& camera = *Camera::Main(app.engine);
+    const Vector3 lo = camera.WorldToScreenPoint({world.XMin(), world.YMin(), 0});
+    const Vector3 hi = camera.WorldToScreenPoint({world.XMax(), world.YMax(), 0});
+    return {std::min(lo.x, hi.x), std::min(lo.y, hi.y), std::abs(hi.x - lo.x), std::abs(hi.y - lo.y)};
+}
+
+std::vector<Rect> ReadoutRects(const LevelApp& app) {
+    std::vector<Rect> rects;
+    for (const LevelItem& item : LevelItems(app)) {
+        if (item.name.find("Readout") != std::string::npos) {
+            rects.push_back(item.screen);
         }
     }
     return rects;
+}
+
+std::vector<LevelItem> LevelItems(const LevelApp& app, bool withTrend) {
+    std::vector<LevelItem> items;
+    for (const char* group : kVialGroups) {
+        const GameObject& object = *app.engine.Find(group);
+        if (!object.ActiveInHierarchy()) {
+            continue;
+        }
+        for (const char* part : {"Tube", "Vial", "HorizontalIcon", "VerticalIcon"}) {
+            if (const GameObject* found = object.Find(part); found && found->ActiveInHierarchy()) {
+                items.push_back({std::string(group) + "/" + part,
+                                 WorldToScreen(app, found->GetComponent<SpriteRenderer>()->Bounds())});
+            }
+        }
+    }
+    ForEachReadout(app, [&](const std::string& name, const GameObject& readout) {
+        items.push_back({name, WorldToScreen(app, readout.GetComponent<TextRenderer>()->Bounds())});
+        const auto* uncertainty = readout.Find("Uncertainty")->GetComponent<TextRenderer>();
+        if (!uncertainty->GetText().empty()) {
+            items.push_back({name + "/Uncertainty", WorldToScreen(app, uncertainty->Bounds())});
+        }
+        if (const GameObject* arrow = readout.Find("DownhillArrow"); arrow && arrow->ActiveInHierarchy()) {
+            items.push_back(
+                {name + "/DownhillArrow", WorldToScreen(app, arrow->GetComponent<SpriteRenderer>()->Bounds())});
+        }
+    });
+    if (const GameObject* trend = app.engine.Find("trendGraph"); withTrend && trend && trend->ActiveInHierarchy()) {
+        items.push_back({"trendGraph", trend->GetComponent<UI::RectTransform>()->ScreenRect()});
+    }
+    return items;
+}
+
+std::vector<std::string> LevelProblems(const LevelApp& app, bool withTrend) {
+    const Screen& screen = app.engine.GetScreen();
+    const Rect full{0, 0, static_cast<float>(screen.width), static_cast<float>(screen.height)};
+    const Rect safe = Intersection(Kalvimo::Scripts::UI::SafeAreaManager::Instance->SafeArea, full);
+    std::vector<std::string> problems;
+    std::vector<LevelItem> bars;
+    for (const char* bar : {"TopBar", "BottomBar"}) {
+        if (const GameObject* found = app.engine.Find(bar)) {
+            bars.push_back({bar, found->GetComponent<UI::RectTransform>()->ScreenRect()});
+            if (!Inside(bars.back().screen, safe)) {
+                problems.push_back(std::string(bar) + " leaves the safe area");
+            }
+        }
+    }
+    const Rect board = WorldToScreen(app, app.engine.Find("Background")->GetComponent<SpriteRenderer>()->Bounds());
+    if (!Inside(full, board)) {
+        problems.push_back("the board leaves part of the window bare");
+    }
+    ForEachReadout(app, [&problems](const std::string& name, const GameObject& readout) {
+        if (!(readout.GetComponent<TextRenderer>()->Width() > 0)) {
+            problems.push_back(name + " is not measured");
+        }
+    });
+    const std::vector<LevelItem> items = LevelItems(app, withTrend);
+    for (size_t i = 0; i < items.size(); ++i) {
+        const LevelItem& item = items[i];
+        if (!Inside(item.screen, safe)) {
+            problems.push_back(item.name + " " + Describe(item.screen) + " leaves the safe area " + Describe(safe));
+        }
+        for (const LevelItem& bar : bars) {
+            if (Overlap(item.screen, bar.screen)) {
+                problems.push_back(item.name + " is under the " + bar.name);
+            }
+        }
+        for (size_t j = i + 1; j < items.size(); ++j) {
+            if (Overlap(item.screen, items[j].screen)) {
+                problems.push_back(item.name + " " + Describe(item.screen) + " touches " + items[j].name + " " +
+                                   Describe(items[j].screen));
+            }
+        }
+    }
+    return problems;
+}
+
+void ShowWidestUncertainty(LevelApp& app, SlopeUnit unit, const char* format) {
+    const std::string widest = LevelManager::UncertaintyDisplayString(45, 1000, unit, format);
+    ForEachReadout(app, [&widest](const std::string&, GameObject& readout) {
+        readout.Find("Uncertainty")->GetComponent<TextRenderer>()->SetText(widest);
+    });
 }

@@ -3,6 +3,7 @@
 #include "LevelApp.h"
 
 #include "platform/math/Rect.h"
+#include "sensing/SlopeUnit.h"
 
 #include <string>
 #include <vector>
@@ -23,3 +24,27 @@ std::vector<std::string> LayoutProblems(const LevelApp& app, const std::vector<c
 
 // The screen rectangles of the level's readouts in the layout shown.
 std::vector<Platform::Rect> ReadoutRects(const LevelApp& app);
+
+// Whether two screen rectangles overlap, or one lies inside the other, give or take a rounding pixel.
+bool Overlap(const Platform::Rect& a, const Platform::Rect& b);
+bool Inside(const Platform::Rect& inner, const Platform::Rect& outer);
+
+// A world rectangle's bounds on the screen, through the main camera.
+Platform::Rect WorldToScreen(const LevelApp& app, const Platform::Rect& world);
+
+// Something the level draws in the world, on screen.
+struct LevelItem {
+    std::string name;
+    Platform::Rect screen;
+};
+
+// Every active vial's body, each readout's text and "±", the downhill arrow and the readout row's
+// icons, and with the trend the trend graph while it shows.
+std::vector<LevelItem> LevelItems(const LevelApp& app, bool withTrend = true);
+
+// Faults in what the level draws (LevelItems): the bars or an item outside the safe area, an item
+// under a bar or over another, the board leaving part of the window bare. One line per fault.
+std::vector<std::string> LevelProblems(const LevelApp& app, bool withTrend = true);
+
+// The widest uncertainty the unit and format show, beside every readout.
+void ShowWidestUncertainty(LevelApp& app, SlopeUnit unit, const char* format);

@@ -1,3 +1,4 @@
+#include "LayoutCheck.h"
 #include "LevelApp.h"
 
 #include "display/LayoutManager.h"
@@ -33,86 +34,15 @@ struct ShapeCase {
 
 void PrintTo(const ShapeCase& c, std::ostream* out) { *out << c.name; }
 
-struct Item {
-    std::string name;
-    Rect screen;
-};
-
-Rect ToScreen(const Camera& camera, const Rect& world) {
-    const Vector3 lo = camera.WorldToScreenPoint({world.XMin(), world.YMin(), 0});
-    const Vector3 hi = camera.WorldToScreenPoint({world.XMax(), world.YMax(), 0});
-    return {std::min(lo.x, hi.x), std::min(lo.y, hi.y), std::abs(hi.x - lo.x), std::abs(hi.y - lo.y)};
-}
-
-bool Overlap(const Rect& a, const Rect& b) {
-    return a.XMin() < b.XMax() && b.XMin() < a.XMax() && a.YMin() < b.YMax() && b.YMin() < a.YMax();
-}
-
-bool Inside(const Rect& inner, const Rect& outer) {
-    constexpr float slack = 0.5f; // pixels of rounding
-    return inner.XMin() >= outer.XMin() - slack && inner.XMax() <= outer.XMax() + slack &&
-           inner.YMin() >= outer.YMin() - slack && inner.YMax() <= outer.YMax() + slack;
-}
-
-// What the user sees of the level: every active vial's body, readout, icon and arrow, on screen.
-std::vector<Item> Items(const LevelApp& app) {
-    const Camera& camera = *Camera::Main(app.engine);
-    std::vector<Item> items;
-    for (const char* group : {"HorizontalVial", "RoundVial", "VerticalVial", "LargeRoundVial", "ReadoutRow"}) {
-        const GameObject& object = *app.engine.Find(group);
-        if (!object.ActiveInHierarchy()) {
-            continue;
-        }
-        for (const char* part : {"Tube", "Vial", "DownhillArrow", "HorizontalIcon", "VerticalIcon"}) {
-            const GameObject* found = object.Find(part);
-            if (found && found->ActiveInHierarchy()) {
-                items.push_back({std::string(group) + "/" + part,
-                                 ToScreen(camera, found->GetComponent<SpriteRenderer>()->Bounds())});
-            }
-        }
-        for (const char* readout : {"HorizontalReadout", "VerticalReadout", "CenterReadout"}) {
-            if (const GameObject* found = object.Find(readout)) {
-                const auto* text = found->GetComponent<TextRenderer>();
-                EXPECT_GT(text->Width(), 0.0f) << readout << " is not measured";
-                items.push_back({std::string(group) + "/" + readout, ToScreen(camera, text->Bounds())});
-                const auto* uncertainty = found->Find("Uncertainty")->GetComponent<TextRenderer>();
-                items.push_back(
-                    {std::string(group) + "/" + readout + "/Uncertainty", ToScreen(camera, uncertainty->Bounds())});
-            }
-        }
-    }
-    return items;
-}
-
-// The widest uncertainty the unit and format show, beside every readout.
-void ShowWidestUncertainty(LevelApp& app, SlopeUnit unit, const char* format) {
-    const std::string widest = LevelManager::UncertaintyDisplayString(45, 1000, unit, format);
-    for (const char* group : {"HorizontalVial", "RoundVial", "VerticalVial", "LargeRoundVial", "ReadoutRow"}) {
-        for (const char* readout : {"HorizontalReadout", "VerticalReadout", "CenterReadout"}) {
-            if (GameObject* found = app.engine.Find(group)->Find(readout)) {
-                found->Find("Uncertainty")->GetComponent<TextRenderer>()->SetText(widest);
-            }
-        }
-    }
-}
-
 void ExpectComposed(const LevelApp& app, const std::string& when) {
     const Screen& screen = app.engine.GetScreen();
-    const Rect full{0, 0, static_cast<float>(screen.width), static_cast<float>(screen.height)};
     const Rect safe = Kalvimo::Scripts::UI::SafeAreaManager::Instance->SafeArea;
-    std::vector<Item> bars;
-    for (const char* bar : {"TopBar", "BottomBar"}) {
-        if (GameObject* found = app.engine.Find(bar)) {
-            bars.push_back({bar, UI::RectTransform::Of(*found).ScreenRect()});
-            EXPECT_TRUE(Inside(bars.back().screen, safe)) << when << bar;
-        }
-    }
     // Touch targets of 48 density-independent pixels or more, clear of the held mark where the
     // top bar has room for more than its two buttons (a 320 px screen at 420 dpi has not).
     const auto rectOf = [&app](const char* name) { return UI::RectTransform::Of(*app.engine.Find(name)).ScreenRect(); };
     const Rect mark = rectOf("HeldMark");
     const bool roomy = rectOf("layoutButton").XMin() - rectOf("menuButton").XMax() > mark.width;
-    EXPECT_TRUE(!roomy || Inside(mark, bars.front().screen)) << when << "the held mark leaves the top bar";
+    EXPECT_TRUE(!roomy || Inside(mark, rectOf("TopBar"))) << when << "the held mark leaves the top bar";
     for (const char* control : {"menuButton", "layoutButton", "holdButton"}) {
         const Rect button = rectOf(control);
         EXPECT_GE(std::min(button.width, button.height), 48 * screen.dpi / 160 - 0.5f) << when << control;
@@ -131,21 +61,9 @@ void ExpectComposed(const LevelApp& app, const std::string& when) {
         EXPECT_FALSE(Overlap(sign, mark)) << when << "the unit's sign is under the held mark";
         EXPECT_FALSE(Overlap(sign, rectOf("menuButton"))) << when << "the unit's sign is under the menu button";
     }
-    const Rect board =
-        ToScreen(*Camera::Main(app.engine), app.engine.Find("Background")->GetComponent<SpriteRenderer>()->Bounds());
-    EXPECT_TRUE(Inside(full, board)) << when << "the board leaves part of the window bare";
-    const std::vector<Item> items = Items(app);
-    ASSERT_GE(items.size(), 5u) << when;
-    for (size_t i = 0; i < items.size(); ++i) {
-        const Item& item = items[i];
-        EXPECT_TRUE(Inside(item.screen, full) && Inside(item.screen, safe))
-            << when << item.name << " leaves the safe area";
-        for (const Item& bar : bars) {
-            EXPECT_FALSE(Overlap(item.screen, bar.screen)) << when << item.name << " is under the " << bar.name;
-        }
-        for (size_t j = i + 1; j < items.size(); ++j) {
-            EXPECT_FALSE(Overlap(item.screen, items[j].screen)) << when << item.name << " touches " << items[j].name;
-        }
+    // The trend graph keeps a finger's size even on a screen too small for it (320 × 480 at 420 dpi).
+    for (const std::string& problem : LevelProblems(app, false)) {
+        ADD_FAILURE() << when << problem;
     }
 }
 

@@ -105,3 +105,25 @@ TEST(TextTurn, TextsAndButtonsTurnWhileTheVialsStay) {
         EXPECT_NEAR(z(app.Vial("VerticalVial")), 90.0f, 0.01f);
     }
 }
+
+// Turned a quarter, a readout glides into its room beside the vials in small steps, frame by
+// frame, rather than jumping there when the turn begins or ends.
+TEST(TextTurn, AReadoutGlidesIntoItsRoomDuringTheTurn) {
+    LevelApp app({0, -1, 0});
+    app.Start();
+    const Platform::GameObject& readout = app.Object("HorizontalVial", "HorizontalReadout");
+    const Platform::Vector3 start = readout.Position();
+    app.SetPose({1, 0, 0});
+    std::vector<Platform::Vector3> path;
+    for (int frame = 0; frame < 60; ++frame) {
+        app.Step();
+        path.push_back(readout.Position());
+    }
+    const float distance = (path.back() - start).Magnitude();
+    ASSERT_GT(distance, 0.5f) << "the readout stays where it was";
+    Platform::Vector3 last = start;
+    for (size_t i = 0; i < path.size(); ++i) {
+        EXPECT_LT((path[i] - last).Magnitude(), 0.25f * distance) << "a jump at frame " << i;
+        last = path[i];
+    }
+}

@@ -72,7 +72,7 @@ GameObject& AddTopBar(GameObject& safe, UIScreen& settings) {
     RectTransform::Of(unit).Stretch({0, 0}, {1, 1}, {unitInset, 0}, {unitInset, 0});
     Text& suffix = DefaultControls::CreateText(unit, "Suffix", "");
     RectTransform::Of(suffix.GetGameObject()).Stretch();
-    suffix.FontSize = 22;
+    suffix.FontSize = 20; // "mm/m" stood on end fits the bar
     suffix.Weight = FontWeight::Bold;
     suffix.HorizontalAlign = HorizontalAlignment::Center;
     PaintColor(suffix, &Palette::Readout);
@@ -163,7 +163,8 @@ void AddLevelInterface(Engine& engine, const LevelSceneOptions& options, UIScree
 
     GameObject& heldMark = AddTopBar(safe, settings);
     AddBottomBar(safe, heldMark);
-    heldMark.AddComponent<UprightTurn>().keepTop = true; // at the top of the screen
+    // Stood on end, it stays inside the bar where its word is short enough.
+    heldMark.AddComponent<UprightTurn>().longestOnEnd = TopBarHeight;
     TurnUpright(*safe.Find("TopBar"));
     TurnUpright(*safe.Find("BottomBar"));
     if (options.simulatedSensor) {

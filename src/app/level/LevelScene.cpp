@@ -113,12 +113,19 @@ std::vector<Arrangement> AllVials(const Vials& v) {
     const auto under = [](GameObject& readout, Vector2 vial) { return vial + readout.LocalPosition().XY(); };
     // Horizontal tube over the round vial and the upright tube.
     const Vector2 top{0, 4.9f}, left{-1.1f, -0.95f}, right{3.55f, -0.95f};
+    // Turned a quarter, the horizontal tube's readout stands between it and the round vial or,
+    // where the screen leaves more room there, over it; the other two under their vials, reaching
+    // down as far as the screen leaves free.
     Arrangement column{{9.4f, 12.1f},
                        {{&v.horizontal, top},
                         {&v.round, left},
                         {&v.vertical, right},
                         {&horizontalReadout, under(horizontalReadout, top)},
-                        {&verticalReadout, under(verticalReadout, right)}}};
+                        {&verticalReadout, under(verticalReadout, right)}},
+                       {{&horizontalReadout, {-1.5f, 2.35f, 3.0f, 1.7f}},
+                        {&horizontalReadout, {-1.5f, 5.75f, 3.0f, 0.25f}, ReadoutRoom::Reach::Up},
+                        {&v.Part(v.round, "CenterReadout"), {-2.6f, -6.0f, 3.0f, 1.75f}, ReadoutRoom::Reach::Down},
+                        {&verticalReadout, {2.8f, -6.0f, 1.8f, 1.75f}, ReadoutRoom::Reach::Down}}};
     // All three side by side, their readouts on the line of the round vial's.
     const Vector2 first{-4.75f, 0.65f}, middle{3.55f, 0.65f}, last{8.3f, 0.65f};
     const float line = under(v.Part(v.round, "CenterReadout"), middle).y;
@@ -127,7 +134,12 @@ std::vector<Arrangement> AllVials(const Vials& v) {
                      {&v.round, middle},
                      {&v.vertical, last},
                      {&horizontalReadout, {under(horizontalReadout, first).x, line}},
-                     {&verticalReadout, {under(verticalReadout, last).x, line}}}};
+                     {&verticalReadout, {under(verticalReadout, last).x, line}}},
+                    // Turned a quarter (a window near square), the horizontal tube's readout and
+                    // the round vial's under the tube, the upright tube's under it.
+                    {{&horizontalReadout, {-5.5f, -4.2f, 1.5f, 4.0f}},
+                     {&v.Part(v.round, "CenterReadout"), {-2.3f, -4.2f, 1.6f, 4.0f}},
+                     {&verticalReadout, {7.6f, -4.2f, 1.8f, 1.55f}, ReadoutRoom::Reach::Down}}};
     return {column, row};
 }
 
@@ -146,13 +158,24 @@ std::vector<Arrangement> SurfaceVial(const Vials& v) {
                                                             {&v.Part(v.row, "VerticalIcon"), vertical + icon}};
     };
     // The vial over its readout, the other two side by side beneath, the trend at the bottom.
-    Arrangement column{{9.2f, 16.4f}, {{&v.largeRound, {0, 3.6f}}, {&centre, {0, -1.4f}}}};
+    // Turned a quarter, the three readouts stand side by side between the vial and the trend,
+    // clear of the icons.
+    Arrangement column{{9.2f, 16.4f},
+                       {{&v.largeRound, {0, 3.6f}}, {&centre, {0, -1.4f}}},
+                       {{&centre, {-1.5f, -5.3f, 3.0f, 4.6f}},
+                        {&v.Part(v.row, "HorizontalReadout"), {-4.5f, -5.3f, 1.05f, 4.6f}},
+                        {&v.Part(v.row, "VerticalReadout"), {2.75f, -5.3f, 1.75f, 4.6f}}}};
     for (const auto& part : rowParts({-2.5f, -3.8f}, {2.5f, -3.8f})) {
         column.places.push_back(part);
     }
     column.places.push_back({&v.trend, {0, -6.6f}});
     // The vial at the left, its readouts stacked at its right over the trend.
-    Arrangement row{{15.4f, 9.2f}, {{&v.largeRound, {-3.1f, 0}}, {&centre, {5.2f, 3.4f}}}};
+    // Turned a quarter, side by side at the vial's right, clear of the icons and over the trend.
+    Arrangement row{{15.4f, 9.2f},
+                    {{&v.largeRound, {-3.1f, 0}}, {&centre, {5.2f, 3.4f}}},
+                    {{&centre, {1.3f, -2.5f, 1.6f, 7.0f}},
+                     {&v.Part(v.row, "HorizontalReadout"), {2.95f, -2.5f, 1.35f, 7.0f}},
+                     {&v.Part(v.row, "VerticalReadout"), {6.1f, -2.5f, 1.5f, 7.0f}}}};
     for (const auto& part : rowParts({5.2f, 0.95f}, {5.2f, -1.45f})) {
         row.places.push_back(part);
     }

@@ -107,22 +107,19 @@ TextRenderer& AddUncertainty(TextRenderer& readout) {
     return text;
 }
 
-// keepTop: the readout hangs under its vial with room below, which a quarter turn takes.
 template <typename Display>
-Display& AddDisplay(TextRenderer& text, bool keepTop) {
+Display& AddDisplay(TextRenderer& text) {
     auto& display = text.GetGameObject().AddComponent<Display>();
     display.degrees = &text;
     display.uncertainty = &AddUncertainty(text);
     auto& turn = text.GetGameObject().AddComponent<UprightTurn>();
     turn.text = &text;
+    turn.uncertainty = display.uncertainty;
     turn.below = LevelSizes::Readout * 0.5f + LevelSizes::Uncertainty;
-    turn.keepTop = keepTop;
     return display;
 }
 
-void AddLevelDisplay(TextRenderer& text, AngleType type, bool keepTop) {
-    AddDisplay<LevelDisplay>(text, keepTop).levelAngle = type;
-}
+void AddLevelDisplay(TextRenderer& text, AngleType type) { AddDisplay<LevelDisplay>(text).levelAngle = type; }
 
 // The push of gravity on a bubble at the level threshold's tilt.
 float LevelPush() { return std::sin(LevelManager::LevelTolerance * std::numbers::pi_v<float> / 180.0f); }
@@ -192,7 +189,7 @@ GameObject& VialBuilder::Tube(GameObject& parent, AngleType type) const {
     AddLevelDisplay(
         upright ? AddReadout(group, "VerticalReadout", readoutAt, LevelSizes::UprightTubeReadout, TextAlign::Right)
                 : AddReadout(group, "HorizontalReadout", readoutAt, LevelSizes::TubeReadout),
-        type, true);
+        type);
     return group;
 }
 
@@ -224,13 +221,15 @@ GameObject& VialBuilder::Round(GameObject& parent, float diameter, const std::st
 
     TextRenderer& text = AddReadout(group, "CenterReadout", {0, -diameter / 2 - 0.8f},
                                     large ? LevelSizes::LargeRoundReadout : LevelSizes::RoundReadout);
-    // The large vial's readout has the row of readouts right under it.
-    auto& display = AddDisplay<LevelDisplayRound>(text, !large);
+    auto& display = AddDisplay<LevelDisplayRound>(text);
     GameObject& arrow = text.GetGameObject().AddChild("DownhillArrow");
     arrow.AddComponent<ArrowDirection>();
     auto& beside = arrow.AddComponent<BesideText>();
     beside.text = &text;
     beside.gap = LevelSizes::Arrow / 2 + 0.25f;
+    // Turned downhill, the arrow's corners reach out by half its diagonal.
+    text.GetGameObject().GetComponent<UprightTurn>()->before =
+        beside.gap + LevelSizes::Arrow / std::numbers::sqrt2_v<float>;
     AddSprite(arrow, sprites.arrow, "Readouts");
     display.components = {&arrow};
     return group;
@@ -243,7 +242,7 @@ GameObject& VialBuilder::ReadoutRow(GameObject& parent) const {
         const float x = upright ? 2.5f : -2.5f;
         TextRenderer& text =
             AddReadout(row, upright ? "VerticalReadout" : "HorizontalReadout", {x, 0}, LevelSizes::RowReadout);
-        AddLevelDisplay(text, type, false);
+        AddLevelDisplay(text, type);
         GameObject& icon = row.AddChild(upright ? "VerticalIcon" : "HorizontalIcon");
         icon.SetLocalPosition({x, 1.0f, 0});
         const float iconScale = upright ? 0.16f : 0.2f;

@@ -5,7 +5,6 @@
 #include "app/screens/AppCanvas.h"
 #include "app/screens/BarHeights.h"
 #include "app/screens/CalibrationScreen.h"
-#include "app/screens/IconButton.h"
 #include "app/screens/PickerScreens.h"
 #include "app/screens/RecordScreens.h"
 #include "app/screens/ReviewPromptView.h"
@@ -24,8 +23,6 @@
 #include "ui/MenuController.h"
 #include "ui/SafeArea.h"
 #include "ui/UIScreen.h"
-
-#include <algorithm>
 
 namespace App {
 
@@ -88,9 +85,8 @@ void AddPopup(Engine& engine) {
     popup.messageText = &message;
     popup.canvasGroup = &group;
     popup.doubleTapIconObject = &icon;
-    auto& turn = object.AddComponent<UprightTurn>();
-    turn.sideInset = EdgeInset;
-    turn.endClear = std::max(TopBarHeight, BottomBarHeight);
+    // No side of the screen has room for it stood on end beside the vials.
+    object.AddComponent<UprightTurn>().longestOnEnd = 0;
 }
 
 } // namespace
