@@ -16,6 +16,9 @@ async function save(page, note) {
   await h.appSeconds(page, 0.2);
   await page.evaluate(() => spiritLevel.act("tap saveConfirm"));
   await page.waitForFunction(() => !spiritLevel.state().screens.includes("save"), null, { timeout: 5000 });
+  // The popup leaves the screens list as it starts to slide away, and takes taps until it is
+  // gone; a tab in the background does not get there before it is in front again.
+  await h.appSeconds(page, 0.6);
 }
 
 // The notes of the stored list, read from IndexedDB in the page.
