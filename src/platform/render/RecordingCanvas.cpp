@@ -68,9 +68,15 @@ bool AxisAligned(const Affine& t) { return (t.b == 0 && t.c == 0) || (t.a == 0 &
 
 } // namespace
 
-void RecordingCanvas::Begin(Canvas& target_, DisplayList& list_) {
+void RecordingCanvas::Begin(Canvas& target_, DisplayList& list_, const DisplayList* last_) {
     target = &target_;
     list = &list_;
+    last = last_;
+    lastCached.swap(cached);
+    cached.clear();
+    if (!last) {
+        lastCached.clear();
+    }
     list->Reset(target->Width(), target->Height());
     state = State{};
     state.clipBox = list->Frame();
@@ -274,6 +280,39 @@ RecordingCanvas::Box RecordingCanvas::DeviceBox(float x0, float y0, float x1, fl
         box.Add(state.m, x, y);
     }
     return box;
+}
+
+uint64_t RecordingCanvas::StateHash() const {
+    const State& s = state;
+    return Hasher()
+        .Add(Current())
+        .Add(s.singular)
+        .Add(s.alpha)
+        .Add(s.fill.hash)
+        .Add(s.stroke.hash)
+        .Add(s.lineWidth)
+        .Add(s.fontSize)
+        .Add(s.weight)
+        .Add(s.align)
+        .Add(s.baseline)
+        .Add(s.clipHash)
+        .Add(pathHash)
+        .Value();
+}
+
+void RecordingCanvas::DrawCached(const void* key, long version, const std::function<void(Canvas&)>& draw) {
+    const uint64_t start = StateHash();
+    const auto begin = static_cast<uint32_t>(list->Ops().size());
+    const auto it = lastCached.find(key);
+    if (last && it != lastCached.end() && it->second.version == version && it->second.state == start) {
+        list->CopyOps(*last, it->second.begin, it->second.end);
+    } else {
+        Save();
+        draw(*this);
+        Restore();
+    }
+    BeginPath();
+    cached[key] = {version, start, begin, static_cast<uint32_t>(list->Ops().size())};
 }
 
 bool RecordingCanvas::Finish(DrawOp& op, uint64_t hash) {
