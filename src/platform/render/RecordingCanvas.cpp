@@ -82,8 +82,9 @@ void RecordingCanvas::Begin(Canvas& target_, DisplayList& list_, const DisplayLi
     state.clipBox = list->Frame();
     saved.clear();
     BeginPath();
-    lastWidths.swap(widths);
-    widths.clear();
+    if (++frames % KeepWidthFrames == 0) {
+        std::erase_if(widths, [this](const auto& entry) { return frames - entry.second.measuredAt > KeepWidthFrames; });
+    }
 }
 
 void RecordingCanvas::BeginGroup(const void* key) { list->BeginGroup(key); }
@@ -442,21 +443,16 @@ float RecordingCanvas::MeasureText(std::string_view utf8) {
     key.append(reinterpret_cast<const char*>(&state.fontSize), sizeof state.fontSize);
     key.push_back(static_cast<char>(state.weight));
     if (const auto it = widths.find(key); it != widths.end()) {
-        return it->second;
+        it->second.measuredAt = frames;
+        return it->second.width;
     }
-    float width = 0;
-    if (const auto it = lastWidths.find(key); it != lastWidths.end()) {
-        width = it->second;
-    } else {
-        target->Save();
-        target->SetTransform(static_cast<float>(state.m.a), static_cast<float>(state.m.b),
-                             static_cast<float>(state.m.c), static_cast<float>(state.m.d),
-                             static_cast<float>(state.m.e), static_cast<float>(state.m.f));
-        target->SetFont(state.fontSize, state.weight);
-        width = target->MeasureText(utf8);
-        target->Restore();
-    }
-    widths.emplace(std::move(key), width);
+    target->Save();
+    target->SetTransform(static_cast<float>(state.m.a), static_cast<float>(state.m.b), static_cast<float>(state.m.c),
+                         static_cast<float>(state.m.d), static_cast<float>(state.m.e), static_cast<float>(state.m.f));
+    target->SetFont(state.fontSize, state.weight);
+    const float width = target->MeasureText(utf8);
+    target->Restore();
+    widths.emplace(std::move(key), MeasuredWidth{width, frames});
     return width;
 }
 

@@ -148,9 +148,15 @@ private:
     std::vector<PathCommand> path;
     uint64_t pathHash = 0;
     Box pathBox;
-    // Text widths of this frame and the last one, by font and text.
-    std::unordered_map<std::string, float> widths;
-    std::unordered_map<std::string, float> lastWidths;
+    // Text widths by font and text, kept while measured within the last KeepWidthFrames frames:
+    // a frame that keeps a pass's last drawing measures none of its texts.
+    struct MeasuredWidth {
+        float width = 0;
+        long measuredAt = 0; // frames
+    };
+    static constexpr long KeepWidthFrames = 120;
+    std::unordered_map<std::string, MeasuredWidth> widths;
+    long frames = 0;
 };
 
 } // namespace Platform
