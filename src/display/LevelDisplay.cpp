@@ -6,7 +6,7 @@
 
 void LevelDisplay::Update() {
     if (MayChange()) {
-        Show(LevelManager::AngleDisplayString(levelAngle), levelAngle);
+        Show(LevelManager::Angle(levelAngle, true), levelAngle);
     }
 }
 
@@ -15,7 +15,12 @@ bool LevelDisplay::MayChange() const {
     return GetEngine().GetTime().UnscaledTime() - changedAt >= 1 / MaxChangesPerSecond - kTolerance;
 }
 
-void LevelDisplay::Show(const std::string& text, AngleType angleType) {
+void LevelDisplay::Show(float degree, AngleType angleType) {
+    Figures figures{degree, LevelManager::Uncertainty(angleType), LevelManager::SlopeUnit(),
+                    LevelManager::DisplayFormat()};
+    if (figures == shown) {
+        return;
+    }
     bool changed = false;
     const auto set = [&changed](Platform::TextRenderer* renderer, const std::string& value) {
         if (renderer && renderer->GetText() != value) {
@@ -23,8 +28,10 @@ void LevelDisplay::Show(const std::string& text, AngleType angleType) {
             changed = true;
         }
     };
-    set(degrees, text);
-    set(uncertainty, LevelManager::UncertaintyDisplayString(angleType));
+    const std::string format = LevelManager::ShownFormat(degree, figures.uncertainty, figures.unit, figures.format);
+    set(degrees, LevelManager::DegreeToDisplayString(degree, figures.unit, format));
+    set(uncertainty, LevelManager::UncertaintyDisplayString(degree, figures.uncertainty, figures.unit, format));
+    shown = std::move(figures);
     if (changed) {
         changedAt = GetEngine().GetTime().UnscaledTime();
     }

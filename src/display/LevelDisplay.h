@@ -2,8 +2,10 @@
 
 #include "platform/core/Component.h"
 #include "sensing/AngleType.h"
+#include "sensing/SlopeUnit.h"
 
 #include <limits>
+#include <optional>
 #include <string>
 
 namespace Platform {
@@ -26,9 +28,21 @@ protected:
     void Update() override;
     // Whether the readout may change in this frame; when not, its texts are left as they are.
     bool MayChange() const;
-    // Shows text and the uncertainty of angleType, noting the time when either changed.
-    void Show(const std::string& text, AngleType angleType);
+    // Shows degree (angleType's calibrated angle) and angleType's uncertainty in the unit and
+    // format in force, noting the time when either text changed.
+    void Show(float degree, AngleType angleType);
 
 private:
+    // What the texts were made from: the same figures in the same unit and format read the
+    // same, so a reading at rest is not formatted again in every frame.
+    struct Figures {
+        float degree = 0;
+        float uncertainty = 0;
+        SlopeUnit unit = SlopeUnit::Degree;
+        std::string format;
+        bool operator==(const Figures&) const = default;
+    };
+
     double changedAt = -std::numeric_limits<double>::infinity();
+    std::optional<Figures> shown;
 };

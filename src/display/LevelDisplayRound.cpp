@@ -9,7 +9,7 @@ void LevelDisplayRound::Update() {
         return; // the arrow changes with the digits beside it
     }
     const float a = LevelManager::Angle(AngleType::Center, true);
-    Show(LevelManager::AngleDisplayString(AngleType::Center), AngleType::Center);
+    Show(a, AngleType::Center);
     // Compared in double: the float nearest 0.11 lies just below it and still counts as level.
     const bool tilted = static_cast<double>(a) >= 0.11;
     for (Platform::GameObject* indicator : components) {

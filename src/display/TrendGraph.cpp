@@ -8,6 +8,7 @@
 
 using Platform::Canvas;
 using Platform::Rect;
+using Platform::Vector2;
 
 namespace {
 
@@ -29,72 +30,106 @@ struct Plot {
     }
 };
 
-void DrawBand(Canvas& c, const Plot& plot) {
-    const auto& points = plot.trend.Points();
-    c.BeginPath();
-    c.MoveTo(plot.X(points.front().seconds), plot.Y(points.front().degrees + points.front().uncertainty));
-    for (const auto& p : points) {
-        c.LineTo(plot.X(p.seconds), plot.Y(p.degrees + p.uncertainty));
+// A path through points, from the first.
+void Through(Canvas& c, const std::vector<Vector2>& points) {
+    c.MoveTo(points.front().x, points.front().y);
+    for (const Vector2& p : points) {
+        c.LineTo(p.x, p.y);
     }
-    for (auto p = points.rbegin(); p != points.rend(); ++p) {
-        c.LineTo(plot.X(p->seconds), plot.Y(p->degrees - p->uncertainty));
-    }
-    c.ClosePath();
-    c.Fill();
-}
-
-void DrawLine(Canvas& c, const Plot& plot) {
-    const auto& points = plot.trend.Points();
-    c.BeginPath();
-    c.MoveTo(plot.X(points.front().seconds), plot.Y(points.front().degrees));
-    for (const auto& p : points) {
-        c.LineTo(plot.X(p.seconds), plot.Y(p.degrees));
-    }
-    c.Stroke();
 }
 
 } // namespace
 
-void TrendGraph::OnDraw(Canvas& canvas, const Rect& area) {
-    canvas.SetFillColor(face);
-    canvas.BeginPath();
-    canvas.RoundRect(area.x, area.y, area.width, area.height, cornerRadius);
-    canvas.Fill();
-    // Lines stay inside the face, so a new point redraws nothing beyond it.
-    canvas.BeginPath();
-    canvas.Rect(area.x, area.y, area.width, area.height);
-    canvas.Clip();
+void TrendGraph::ShapeIn(const Rect& area, Shape& shape) const {
+    shape.area = area;
+    shape.face = face;
+    shape.line = line;
+    shape.band = band;
+    shape.zero = zero;
+    shape.label = label;
+    shape.cornerRadius = cornerRadius;
+    shape.padding = padding;
+    shape.lineWidth = lineWidth;
+    shape.labelSize = labelSize;
+    shape.points.clear();
+    shape.upper.clear();
+    shape.lower.clear();
     const AngleTrend* trend = AngleTrend::Instance.Get();
+    shape.hasTrend = trend != nullptr;
     if (!trend) {
+        shape.zeroY = 0;
+        shape.top.clear();
         return;
     }
     const Rect plotArea{area.x + padding, area.y + padding, area.width - 2 * padding, area.height - 2 * padding};
     const double newest = trend->Points().empty() ? 0.0 : trend->Points().back().seconds;
     const Plot plot{plotArea, *trend, newest};
-
-    canvas.SetStrokeColor(zero);
-    canvas.SetLineWidth(lineWidth / 2);
-    canvas.BeginPath();
-    canvas.MoveTo(plotArea.x, plot.Y(0));
-    canvas.LineTo(plotArea.XMax(), plot.Y(0));
-    canvas.Stroke();
-
+    shape.zeroY = plot.Y(0);
     // The value at the top edge, so the line can be read.
     const auto scale = static_cast<float>(trend->Scale());
     const float top = trend->IsSigned() ? scale / 2 : scale;
-    canvas.SetFillColor(label);
-    canvas.SetFont(labelSize);
-    canvas.SetTextAlign(Platform::TextAlign::Left);
-    canvas.SetTextBaseline(Platform::TextBaseline::Top);
-    canvas.FillText(LevelManager::DegreeToDisplayString(top, SlopeUnit::Degree, top < 0.1f ? "F2" : "F1"), plotArea.x,
-                    plotArea.y);
-
+    shape.top = LevelManager::DegreeToDisplayString(top, SlopeUnit::Degree, top < 0.1f ? "F2" : "F1");
     if (trend->Points().size() < 2) {
         return;
     }
-    canvas.SetFillColor(band);
-    DrawBand(canvas, plot);
-    canvas.SetStrokeColor(line);
-    canvas.SetLineWidth(lineWidth);
-    DrawLine(canvas, plot);
+    for (const auto& p : trend->Points()) {
+        const float x = plot.X(p.seconds);
+        shape.points.push_back({x, plot.Y(p.degrees)});
+        shape.upper.push_back({x, plot.Y(p.degrees + p.uncertainty)});
+        shape.lower.push_back({x, plot.Y(p.degrees - p.uncertainty)});
+    }
+    std::reverse(shape.lower.begin(), shape.lower.end());
+}
+
+void TrendGraph::Draw(Canvas& canvas, const Shape& shape) {
+    const Rect& area = shape.area;
+    canvas.SetFillColor(shape.face);
+    canvas.BeginPath();
+    canvas.RoundRect(area.x, area.y, area.width, area.height, shape.cornerRadius);
+    canvas.Fill();
+    // Lines stay inside the face, so a new point redraws nothing beyond it.
+    canvas.BeginPath();
+    canvas.Rect(area.x, area.y, area.width, area.height);
+    canvas.Clip();
+    if (!shape.hasTrend) {
+        return;
+    }
+    canvas.SetStrokeColor(shape.zero);
+    canvas.SetLineWidth(shape.lineWidth / 2);
+    canvas.BeginPath();
+    canvas.MoveTo(area.x + shape.padding, shape.zeroY);
+    canvas.LineTo(area.XMax() - shape.padding, shape.zeroY);
+    canvas.Stroke();
+
+    canvas.SetFillColor(shape.label);
+    canvas.SetFont(shape.labelSize);
+    canvas.SetTextAlign(Platform::TextAlign::Left);
+    canvas.SetTextBaseline(Platform::TextBaseline::Top);
+    canvas.FillText(shape.top, area.x + shape.padding, area.y + shape.padding);
+
+    if (shape.points.empty()) {
+        return;
+    }
+    canvas.SetFillColor(shape.band);
+    canvas.BeginPath();
+    Through(canvas, shape.upper);
+    for (const Vector2& p : shape.lower) {
+        canvas.LineTo(p.x, p.y);
+    }
+    canvas.ClosePath();
+    canvas.Fill();
+    canvas.SetStrokeColor(shape.line);
+    canvas.SetLineWidth(shape.lineWidth);
+    canvas.BeginPath();
+    Through(canvas, shape.points);
+    canvas.Stroke();
+}
+
+void TrendGraph::OnDraw(Canvas& canvas, const Rect& area) {
+    ShapeIn(area, next);
+    if (!(next == drawn)) {
+        std::swap(next, drawn);
+        ++version;
+    }
+    canvas.DrawCached(this, version, [this](Canvas& c) { Draw(c, drawn); });
 }

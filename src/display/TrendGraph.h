@@ -1,7 +1,12 @@
 #pragma once
 
+#include "platform/math/Rect.h"
+#include "platform/math/Vector.h"
 #include "platform/render/Color.h"
 #include "platform/ui/Graphic.h"
+
+#include <string>
+#include <vector>
 
 // The trend of the angle a person adjusts by: the last AngleTrend::Window seconds as a line
 // with its uncertainty as a band, a zero line, and the value at the top edge as a label. The
@@ -20,4 +25,25 @@ public:
     float labelSize = 12.0f;
 
     void OnDraw(Platform::Canvas& canvas, const Platform::Rect& area) override;
+
+private:
+    // Everything a draw draws from, in drawing coordinates: equal shapes draw alike, so that a
+    // frame whose graph did not move keeps its last drawing rather than recording every point.
+    struct Shape {
+        Platform::Rect area;
+        Platform::Color face, line, band, zero, label;
+        float cornerRadius = 0, padding = 0, lineWidth = 0, labelSize = 0;
+        bool hasTrend = false;
+        float zeroY = 0;
+        std::string top{}; // the label
+        std::vector<Platform::Vector2> points{}, upper{}, lower{};
+        bool operator==(const Shape&) const = default;
+    };
+    // Fills shape (keeping what it holds, so that a frame allocates nothing) for area.
+    void ShapeIn(const Platform::Rect& area, Shape& shape) const;
+    static void Draw(Platform::Canvas& canvas, const Shape& shape);
+
+    Shape drawn;
+    Shape next;
+    long version = 0; // counts the changes of drawn
 };

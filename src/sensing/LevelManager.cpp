@@ -196,12 +196,6 @@ std::string LevelManager::ShownFormat(float degree, float uncertainty, ::SlopeUn
     return "F" + std::to_string(static_cast<int>(std::clamp(firstDigit, 0.0, static_cast<double>(decimals))));
 }
 
-std::string LevelManager::UncertaintyDisplayString(AngleType angleType) {
-    const float degree = Angle(angleType, true), uncertainty = Uncertainty(angleType);
-    return UncertaintyDisplayString(degree, uncertainty, slopeUnit,
-                                    ShownFormat(degree, uncertainty, slopeUnit, displayFormat));
-}
-
 std::string LevelManager::UncertaintyDisplayString(float degree, float uncertainty, ::SlopeUnit unit,
                                                    std::string_view format) {
     const std::optional<double> inUnit = UncertaintyInUnit(degree, uncertainty, unit);

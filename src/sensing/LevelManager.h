@@ -62,7 +62,6 @@ public:
     static bool IsLevel(float degree, float uncertainty, bool wasLevel);
     // "±" and the uncertainty beside the readout: in the unit at that angle, rounded up to the
     // format's last digit, with "°" for degrees only; "" unless it is larger than that digit.
-    static std::string UncertaintyDisplayString(AngleType angleType);
     static std::string UncertaintyDisplayString(float degree, float uncertainty, ::SlopeUnit unit,
                                                 std::string_view format);
 

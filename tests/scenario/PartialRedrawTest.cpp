@@ -32,7 +32,8 @@ protected:
     }
 
     // Runs frames, tilting the phone a little more each one so that the bubbles move, and
-    // compares each with the whole frame.
+    // compares each with the whole frame; the last also with a frame recorded afresh, which
+    // keeps nothing of the frames before.
     void RunAndCompare(const std::string& what, int frames) {
         for (int i = 0; i < frames; ++i) {
             tilt += 0.01f;
@@ -40,13 +41,22 @@ protected:
             app.Step();
             Compare(what + ", frame " + std::to_string(i));
         }
+        Compare(what + ", recorded afresh", Recording::Fresh);
     }
 
-    void Compare(const std::string& what) {
+    enum class Recording { Last, Fresh };
+    void Compare(const std::string& what, Recording recording = Recording::Last) {
         CairoCanvas& partial = *app.backend.FrameCanvas();
         const int w = partial.Width(), h = partial.Height();
         const auto whole = CairoCanvas::CreateOffscreen(w, h);
-        renderer->RedrawLastFrame(*whole);
+        if (recording == Recording::Fresh) {
+            // Drawn whole, every pass records anew; the next frame on the app's canvas is whole.
+            renderer->SetPartialRedraw(false);
+            renderer->DrawFrame(*whole);
+            renderer->SetPartialRedraw(true);
+        } else {
+            renderer->RedrawLastFrame(*whole);
+        }
         cairo_surface_flush(partial.Surface());
         cairo_surface_flush(whole->Surface());
         const unsigned char* a = cairo_image_surface_get_data(partial.Surface());

@@ -141,6 +141,18 @@ public:
     // A copy of image with every pixel's colour multiplied by tint's red, green and blue (its
     // alpha is ignored). nullptr where the backend cannot tint; the caller then draws untinted.
     virtual std::unique_ptr<Image> CreateTintedImage(const Image& /*image*/, const Color& /*tint*/) { return nullptr; }
+
+    // Runs draw, with the canvas state saved around it, and begins a new path. The caller
+    // promises that draw draws the same whenever key and version are the same as at an earlier
+    // call: a canvas that records (the renderer's) then keeps what it recorded in the last frame
+    // instead of running draw, as long as the state it would start from is the same too. For
+    // drawing that costs more to record than to compare, such as a graph of many points.
+    virtual void DrawCached(const void* /*key*/, long /*version*/, const std::function<void(Canvas&)>& draw) {
+        Save();
+        draw(*this);
+        Restore();
+        BeginPath();
+    }
 };
 
 } // namespace Platform

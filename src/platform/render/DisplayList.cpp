@@ -60,11 +60,13 @@ bool DisplayList::CopyGroup(const DisplayList& from, const void* key) {
     if (group == from.groups.end()) {
         return false;
     }
-    if (groups.empty()) {
-        BeginGroup(nullptr);
-    }
+    CopyOps(from, group->begin, group->end);
+    return true;
+}
+
+void DisplayList::CopyOps(const DisplayList& from, uint32_t begin, uint32_t end) {
     std::vector<int> copied(from.clips.size(), -1);
-    for (uint32_t i = group->begin; i < group->end; ++i) {
+    for (uint32_t i = begin; i < end; ++i) {
         DrawOp op = from.ops[i];
         op.pathBegin = AddPath(std::span(from.paths).subspan(op.pathBegin, op.pathCount));
         op.textBegin = AddText(std::string_view(from.texts).substr(op.textBegin, op.textLength));
@@ -74,7 +76,6 @@ bool DisplayList::CopyGroup(const DisplayList& from, const void* key) {
         op.clip = CopyClip(from, op.clip, copied);
         AddOp(op);
     }
-    return true;
 }
 
 int DisplayList::CopyClip(const DisplayList& from, int index, std::vector<int>& copied) {

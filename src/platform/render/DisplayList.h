@@ -98,6 +98,8 @@ public:
     // Adds the operations of the group of key in from (another list of the same size), with
     // their paths, texts, gradients and clips; false when from has no such group.
     bool CopyGroup(const DisplayList& from, const void* key);
+    // The same for from's operations at indices begin to end.
+    void CopyOps(const DisplayList& from, uint32_t begin, uint32_t end);
 
     const std::vector<DrawOp>& Ops() const { return ops; }
     const std::vector<OpGroup>& Groups() const { return groups; }

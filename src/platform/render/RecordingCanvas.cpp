@@ -68,16 +68,23 @@ bool AxisAligned(const Affine& t) { return (t.b == 0 && t.c == 0) || (t.a == 0 &
 
 } // namespace
 
-void RecordingCanvas::Begin(Canvas& target_, DisplayList& list_) {
+void RecordingCanvas::Begin(Canvas& target_, DisplayList& list_, const DisplayList* last_) {
     target = &target_;
     list = &list_;
+    last = last_;
+    lastCached.swap(cached);
+    cached.clear();
+    if (!last) {
+        lastCached.clear();
+    }
     list->Reset(target->Width(), target->Height());
     state = State{};
     state.clipBox = list->Frame();
     saved.clear();
     BeginPath();
-    lastWidths.swap(widths);
-    widths.clear();
+    if (++frames % KeepWidthFrames == 0) {
+        std::erase_if(widths, [this](const auto& entry) { return frames - entry.second.measuredAt > KeepWidthFrames; });
+    }
 }
 
 void RecordingCanvas::BeginGroup(const void* key) { list->BeginGroup(key); }
@@ -276,6 +283,39 @@ RecordingCanvas::Box RecordingCanvas::DeviceBox(float x0, float y0, float x1, fl
     return box;
 }
 
+uint64_t RecordingCanvas::StateHash() const {
+    const State& s = state;
+    return Hasher()
+        .Add(Current())
+        .Add(s.singular)
+        .Add(s.alpha)
+        .Add(s.fill.hash)
+        .Add(s.stroke.hash)
+        .Add(s.lineWidth)
+        .Add(s.fontSize)
+        .Add(s.weight)
+        .Add(s.align)
+        .Add(s.baseline)
+        .Add(s.clipHash)
+        .Add(pathHash)
+        .Value();
+}
+
+void RecordingCanvas::DrawCached(const void* key, long version, const std::function<void(Canvas&)>& draw) {
+    const uint64_t start = StateHash();
+    const auto begin = static_cast<uint32_t>(list->Ops().size());
+    const auto it = lastCached.find(key);
+    if (last && it != lastCached.end() && it->second.version == version && it->second.state == start) {
+        list->CopyOps(*last, it->second.begin, it->second.end);
+    } else {
+        Save();
+        draw(*this);
+        Restore();
+    }
+    BeginPath();
+    cached[key] = {version, start, begin, static_cast<uint32_t>(list->Ops().size())};
+}
+
 bool RecordingCanvas::Finish(DrawOp& op, uint64_t hash) {
     if (op.bounds.Empty()) {
         return false;
@@ -403,21 +443,16 @@ float RecordingCanvas::MeasureText(std::string_view utf8) {
     key.append(reinterpret_cast<const char*>(&state.fontSize), sizeof state.fontSize);
     key.push_back(static_cast<char>(state.weight));
     if (const auto it = widths.find(key); it != widths.end()) {
-        return it->second;
+        it->second.measuredAt = frames;
+        return it->second.width;
     }
-    float width = 0;
-    if (const auto it = lastWidths.find(key); it != lastWidths.end()) {
-        width = it->second;
-    } else {
-        target->Save();
-        target->SetTransform(static_cast<float>(state.m.a), static_cast<float>(state.m.b),
-                             static_cast<float>(state.m.c), static_cast<float>(state.m.d),
-                             static_cast<float>(state.m.e), static_cast<float>(state.m.f));
-        target->SetFont(state.fontSize, state.weight);
-        width = target->MeasureText(utf8);
-        target->Restore();
-    }
-    widths.emplace(std::move(key), width);
+    target->Save();
+    target->SetTransform(static_cast<float>(state.m.a), static_cast<float>(state.m.b), static_cast<float>(state.m.c),
+                         static_cast<float>(state.m.d), static_cast<float>(state.m.e), static_cast<float>(state.m.f));
+    target->SetFont(state.fontSize, state.weight);
+    const float width = target->MeasureText(utf8);
+    target->Restore();
+    widths.emplace(std::move(key), MeasuredWidth{width, frames});
     return width;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/render/Canvas.h"
 #include "platform/render/DisplayList.h"
 
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -15,8 +16,9 @@ namespace Platform {
 // images are made by the real canvas, the target.
 class RecordingCanvas final : public Canvas {
 public:
-    // Starts recording a frame of target's size into list (emptied first).
-    void Begin(Canvas& target, DisplayList& list);
+    // Starts recording a frame of target's size into list (emptied first). last: the list
+    // recorded the frame before (of the same size), whose cached drawing may be kept.
+    void Begin(Canvas& target, DisplayList& list, const DisplayList* last = nullptr);
     // Operations recorded from now on belong to the group of key.
     void BeginGroup(const void* key);
 
@@ -75,6 +77,7 @@ public:
     std::unique_ptr<Image> CreateTintedImage(const Image& image, const Color& tint) override {
         return target->CreateTintedImage(image, tint);
     }
+    void DrawCached(const void* key, long version, const std::function<void(Canvas&)>& draw) override;
 
 private:
     // A transform kept in double precision, as the real canvases compose it.
@@ -125,17 +128,35 @@ private:
     Box DeviceBox(float x0, float y0, float x1, float y1) const;
     // Common part of every operation: its state, hash and bounds; false when it draws nothing.
     bool Finish(DrawOp& op, uint64_t hash);
+    // Of everything in the state and the current path that a drawing can start from.
+    uint64_t StateHash() const;
+
+    // The operations a DrawCached call recorded, by its key.
+    struct Cached {
+        long version = 0;
+        uint64_t state = 0;
+        uint32_t begin = 0, end = 0;
+    };
 
     Canvas* target = nullptr;
     DisplayList* list = nullptr;
+    const DisplayList* last = nullptr;
+    std::unordered_map<const void*, Cached> cached;     // in list
+    std::unordered_map<const void*, Cached> lastCached; // in last
     State state;
     std::vector<State> saved;
     std::vector<PathCommand> path;
     uint64_t pathHash = 0;
     Box pathBox;
-    // Text widths of this frame and the last one, by font and text.
-    std::unordered_map<std::string, float> widths;
-    std::unordered_map<std::string, float> lastWidths;
+    // Text widths by font and text, kept while measured within the last KeepWidthFrames frames:
+    // a frame that keeps a pass's last drawing measures none of its texts.
+    struct MeasuredWidth {
+        float width = 0;
+        long measuredAt = 0; // frames
+    };
+    static constexpr long KeepWidthFrames = 120;
+    std::unordered_map<std::string, MeasuredWidth> widths;
+    long frames = 0;
 };
 
 } // namespace Platform

@@ -31,9 +31,9 @@ void Renderer::Draw() {
 }
 
 void Renderer::DrawFrame(Canvas& canvas) {
-    recorder.Begin(canvas, recording);
     const bool whole = damageAll || !partial || &canvas != drawnOn || !canvas.KeepsPixels() ||
-                       frame.Width() != recording.Width() || frame.Height() != recording.Height();
+                       frame.Width() != canvas.Width() || frame.Height() != canvas.Height();
+    recorder.Begin(canvas, recording, whole ? nullptr : &frame);
     recorder.BeginGroup(this);
     const Camera* camera = world.MainCamera();
     recorder.Clear(camera ? camera->BackgroundColor() : clearColor);

@@ -25,12 +25,14 @@ public:
     std::function<void()> onDraw;
 };
 
-// A canvas that forgets its pixels between frames, as a window without a kept frame does; it
-// draws through a Cairo canvas.
-class ForgetfulCanvas final : public Canvas {
+// A canvas that draws through a Cairo canvas, counting the texts it measures; a forgetful one
+// loses its pixels between frames, as a window without a kept frame does.
+class ForwardingCanvas final : public Canvas {
 public:
-    explicit ForgetfulCanvas(Canvas& drawn_) : drawn(drawn_) {}
-    bool KeepsPixels() const override { return false; }
+    enum class Pixels { Kept, Forgotten };
+    ForwardingCanvas(Canvas& drawn_, Pixels pixels_) : drawn(drawn_), pixels(pixels_) {}
+    bool KeepsPixels() const override { return pixels == Pixels::Kept; }
+    int measured = 0;
 
     int Width() const override { return drawn.Width(); }
     int Height() const override { return drawn.Height(); }
@@ -80,7 +82,10 @@ public:
     void SetTextAlign(TextAlign align) override { drawn.SetTextAlign(align); }
     void SetTextBaseline(TextBaseline baseline) override { drawn.SetTextBaseline(baseline); }
     void FillText(std::string_view text, float x, float y) override { drawn.FillText(text, x, y); }
-    float MeasureText(std::string_view text) override { return drawn.MeasureText(text); }
+    float MeasureText(std::string_view text) override {
+        ++measured;
+        return drawn.MeasureText(text);
+    }
     std::unique_ptr<Image> CreateImage(int w, int h, const std::function<void(Canvas&)>& draw,
                                        ImageOpacity opacity) override {
         return drawn.CreateImage(w, h, draw, opacity);
@@ -88,6 +93,7 @@ public:
 
 private:
     Canvas& drawn;
+    Pixels pixels;
 };
 
 class RendererTest : public Testing::RenderFixture {
@@ -148,7 +154,7 @@ TEST_F(RendererTest, DrawsOnlyWhileABackendCanvasIsSet) {
 // every frame drawn whole.
 TEST_F(RendererTest, RedrawsInPartOnlyACanvasThatKeepsItsPixels) {
     SpriteRenderer& square = AddSquare("red", {0, 0, 0}, Color::Hex(0xFF0000));
-    ForgetfulCanvas forgetful(*canvas);
+    ForwardingCanvas forgetful(*canvas, ForwardingCanvas::Pixels::Forgotten);
     for (Canvas* drawn : {static_cast<Canvas*>(canvas.get()), static_cast<Canvas*>(&forgetful)}) {
         renderer.DrawFrame(*drawn);
         square.GetGameObject().SetLocalPosition({drawn == &forgetful ? 2.0f : 1.0f, 0, 0});
@@ -157,6 +163,32 @@ TEST_F(RendererTest, RedrawsInPartOnlyACanvasThatKeepsItsPixels) {
         EXPECT_EQ(whole, drawn == &forgetful);
         EXPECT_FALSE(renderer.FrameDamage().empty());
     }
+}
+
+// Measures a text in the frames it is told to.
+class MeasuringPass final : public DrawPass {
+public:
+    bool measure = true;
+    int Order() const override { return InterfaceDrawOrder; }
+    void Draw(Canvas& canvas) override {
+        if (measure) {
+            canvas.MeasureText("12.3°");
+        }
+    }
+};
+
+// A text measured in one frame is not measured on the canvas again a few frames later, even
+// when the frames between measured nothing (they kept a pass's last drawing).
+TEST_F(RendererTest, TextWidthsOutlastFramesThatMeasureNothing) {
+    ForwardingCanvas target(*canvas, ForwardingCanvas::Pixels::Kept);
+    MeasuringPass pass;
+    renderer.AddPass(pass);
+    for (const bool measure : {true, false, false, false, true}) {
+        pass.measure = measure;
+        renderer.DrawFrame(target);
+    }
+    renderer.RemovePass(pass);
+    EXPECT_EQ(target.measured, 1);
 }
 
 } // namespace
