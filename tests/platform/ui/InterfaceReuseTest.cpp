@@ -172,6 +172,8 @@ TEST_F(InterfaceReuseTest, EveryChangeTheCanvasDrawsFromPaintsAfresh) {
              innerGroup->IgnoreParentGroups = true;
          }},
         {"group disabled", [&] { innerGroup->SetEnabled(false); }},
+        // Destroyed after the frame's drawing, before the next one's: the last to use the group.
+        {"disabled group destroyed", [&] { engine.RunAtEndOfFrame([&] { innerGroup->Destroy(); }); }},
         {"mask disabled", [&] { mask->SetEnabled(false); }},
         {"graphic disabled", [&] { icon->SetEnabled(false); }},
         {"sibling order", [&] { over->GetGameObject().SetSiblingIndex(0); }},
