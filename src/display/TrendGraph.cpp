@@ -125,6 +125,11 @@ void TrendGraph::Draw(Canvas& canvas, const Shape& shape) {
     canvas.Stroke();
 }
 
+bool TrendGraph::StateAsKept() const {
+    ShapeIn(drawn.area, next);
+    return next == drawn;
+}
+
 void TrendGraph::OnDraw(Canvas& canvas, const Rect& area) {
     ShapeIn(area, next);
     if (!(next == drawn)) {

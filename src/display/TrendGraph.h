@@ -26,6 +26,10 @@ public:
 
     void OnDraw(Platform::Canvas& canvas, const Platform::Rect& area) override;
 
+protected:
+    // Whether the trend still makes the shape it drew.
+    bool StateAsKept() const override;
+
 private:
     // Everything a draw draws from, in drawing coordinates: equal shapes draw alike, so that a
     // frame whose graph did not move keeps its last drawing rather than recording every point.
@@ -44,6 +48,6 @@ private:
     static void Draw(Platform::Canvas& canvas, const Shape& shape);
 
     Shape drawn;
-    Shape next;
-    long version = 0; // counts the changes of drawn
+    mutable Shape next; // made afresh to compare with drawn
+    long version = 0;   // counts the changes of drawn
 };

@@ -6,6 +6,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/sensors/SensorErrorSource.h"
 #include "platform/ui/RectTransform.h"
+#include "sensing/AngleTrend.h"
 
 #include <gtest/gtest.h>
 
@@ -107,6 +108,22 @@ TEST_F(PartialRedraw, AFrameWhereNothingMovesDrawsNothing) {
         damaged += r.Area();
     }
     EXPECT_LT(damaged, 720LL * 1600 / 4) << "only around the bubbles and readouts";
+}
+
+// The trend graph, alone in changing while the level is at rest, still draws its change.
+TEST_F(PartialRedraw, TheTrendRedrawsWhenItAloneChanges) {
+    app.Start(1.0);
+    app.Tap("layoutButton"); // the three vials, with the trend graph
+    app.Run(3.0);
+    for (int i = 0; i < 120 && !renderer->FrameDamage().empty(); ++i) {
+        app.Step();
+    }
+    ASSERT_TRUE(renderer->FrameDamage().empty()) << "the level never came to rest";
+    ASSERT_TRUE(AngleTrend::Instance && !AngleTrend::Instance->Points().empty());
+    AngleTrend::Instance->Clear();
+    app.Step();
+    EXPECT_FALSE(renderer->FrameDamage().empty()) << "the trend's points are gone";
+    Compare("the trend cleared", Recording::Fresh);
 }
 
 // A real sensor is never still: its noise moves a resting bubble by a fraction of a pixel, which

@@ -321,6 +321,7 @@ void Engine::FlushDestroyed() {
             if (std::shared_ptr<Component> c = weak.lock()) {
                 DestroyNow(*c);
                 std::erase(c->owner->components, c);
+                NoteHierarchyChange(); // also for a disabled one, which whatever looked at it must forget
             }
         }
         std::vector<std::weak_ptr<GameObject>> objects;

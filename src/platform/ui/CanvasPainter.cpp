@@ -11,6 +11,8 @@
 #include "platform/ui/RectMath.h"
 #include "platform/ui/RectTransform.h"
 
+#include <algorithm>
+
 namespace Platform::UI {
 
 namespace {
@@ -22,10 +24,22 @@ bool HasMask(const GameObject& object) {
 
 } // namespace
 
-CanvasPainter::CanvasPainter(Canvas& canvas_) : canvas(canvas_), height(static_cast<float>(canvas_.Height())) {}
+bool CanvasPainter::Record::Unchanged() const {
+    return std::all_of(graphics.begin(), graphics.end(),
+                       [](const Graphic* g) { return !g->DestroyRequested() && g->DrawsAsBefore(); }) &&
+           std::all_of(groups.begin(), groups.end(), [](const Group& g) {
+               return !g.group->DestroyRequested() && g.alpha == g.group->Alpha &&
+                      g.ignoresParents == g.group->IgnoreParentGroups;
+           });
+}
 
-void CanvasPainter::Paint(Canvas& canvas, GameObject& root) {
-    CanvasPainter painter(canvas);
+CanvasPainter::CanvasPainter(Canvas& canvas_, Record& record_)
+    : canvas(canvas_), record(record_), height(static_cast<float>(canvas_.Height())) {}
+
+void CanvasPainter::Paint(Canvas& canvas, GameObject& root, Record& record) {
+    record.graphics.clear();
+    record.groups.clear();
+    CanvasPainter painter(canvas, record);
     const Matrix parentWorld = root.Parent() ? root.Parent()->LocalToWorld() : Matrix{};
     const Rect screen{0, 0, static_cast<float>(canvas.Width()), static_cast<float>(canvas.Height())};
     canvas.Save();
@@ -47,6 +61,7 @@ void CanvasPainter::PaintObject(GameObject& object, const Matrix& parentWorld, f
     if (!object.ActiveSelf()) {
         return;
     }
+    KeepGroups(object);
     const float alpha = CanvasGroup::InheritedAlpha(object, parentAlpha);
     if (alpha <= 0.0f) {
         return; // nothing under a transparent group shows
@@ -82,16 +97,23 @@ void CanvasPainter::PaintGraphics(GameObject& object, const Matrix& world, float
         if (!graphic || graphic->DestroyRequested() || !graphic->IsActiveAndEnabled()) {
             continue;
         }
+        record.graphics.push_back(graphic);
         const float drawn = alpha * graphic->DrawnAlpha();
-        if (drawn <= 0.0f) {
-            continue;
+        if (drawn > 0.0f) {
+            canvas.Save();
+            SetTransform(world);
+            canvas.SetGlobalAlpha(drawn);
+            graphic->OnDraw(canvas, area);
+            canvas.Restore();
         }
-        canvas.Save();
-        SetTransform(world);
-        canvas.SetGlobalAlpha(drawn);
-        graphic->OnDraw(canvas, area);
-        canvas.Restore();
+        graphic->KeepDrawnState();
     }
+}
+
+void CanvasPainter::KeepGroups(const GameObject& object) {
+    ForEachExact<CanvasGroup>(object, [&](const CanvasGroup& group) {
+        record.groups.push_back({&group, group.Alpha, group.IgnoreParentGroups});
+    });
 }
 
 void CanvasPainter::PaintChildren(GameObject& object, const Matrix& world, float alpha, const Rect& clip) {

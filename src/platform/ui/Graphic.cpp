@@ -18,6 +18,13 @@ void Graphic::CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale) 
     fadeUnscaled = ignoreTimeScale;
 }
 
+void Graphic::KeepDrawnState() {
+    keptLook = CurrentLook();
+    KeepState();
+}
+
+bool Graphic::DrawsAsBefore() const { return keptLook == CurrentLook() && StateAsKept(); }
+
 Color Graphic::DrawnColor() const { return {color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a}; }
 
 void Graphic::Update() {

@@ -4,6 +4,8 @@
 #include "platform/render/Color.h"
 #include "platform/ui/UIBehaviour.h"
 
+#include <optional>
+
 namespace Platform {
 class Canvas;
 }
@@ -38,13 +40,32 @@ public:
     // Draws into area: the object's rectangle in drawing coordinates (y down, the pivot at the
     // origin). The painter has set the transform and the opacity of groups and fades.
     virtual void OnDraw(Canvas& canvas, const Rect& area) = 0;
+    // Keeps what it draws from now; the painter calls it after each OnDraw, and for a graphic
+    // it passes over as transparent.
+    void KeepDrawnState();
+    // Whether OnDraw would now draw what it drew when its state was last kept, as far as the
+    // graphic's own state goes (its object's transform, rectangle and place are the painter's
+    // to watch). A graphic that draws from anything it does not keep says no.
+    bool DrawsAsBefore() const;
 
 protected:
+    // A subclass that can tell: whether its own state is what KeepState kept.
+    virtual bool StateAsKept() const { return false; }
+    virtual void KeepState() {}
     void Update() override;
     // A fade stops where it is, as every timed change of a disabled component does.
     void OnDisable() override { fadeDuration = 0.0f; }
 
 private:
+    struct Look {
+        Color color, tint;
+        bool focusRing;
+        float drawnAlpha;
+        bool operator==(const Look&) const = default;
+    };
+    Look CurrentLook() const { return {color, tint, focusRing, drawnAlpha}; }
+
+    std::optional<Look> keptLook;
     Color color;
     Color tint;
     bool focusRing = false;

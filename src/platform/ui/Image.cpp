@@ -34,6 +34,17 @@ void Image::OnDraw(Canvas& canvas, const Rect& area) {
     }
 }
 
+Image::Look Image::CurrentLook() const {
+    return {Sprite ? Sprite->Id() : 0,
+            PreserveAspect,
+            Draw.Sets(),
+            CornerRadius,
+            OutlineColor,
+            OutlineWidth,
+            FocusRingColor,
+            FocusRingWidth};
+}
+
 void Image::DrawSprite(Canvas& canvas, const Rect& area) const {
     Rect target = area;
     if (PreserveAspect && Sprite->Width() > 0 && Sprite->Height() > 0) {

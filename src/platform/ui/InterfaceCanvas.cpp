@@ -70,7 +70,16 @@ void InterfaceCanvas::Draw(Canvas& canvas) {
     if (laidOutAt != GetEngine().HierarchyChanges()) {
         Refresh(); // a screen opened since input is drawn laid out in its first frame
     }
-    CanvasPainter::Paint(canvas, GetGameObject());
+    CanvasPainter::Paint(canvas, GetGameObject(), painted);
+    drawnAt = GetEngine().SceneChanges();
+    drawnWidth = canvas.Width();
+    drawnHeight = canvas.Height();
+}
+
+bool InterfaceCanvas::DrawsAsBefore(const Canvas& canvas) {
+    const Engine& engine = GetEngine();
+    return drawnAt == engine.SceneChanges() && laidOutAt == engine.HierarchyChanges() && drawnWidth == canvas.Width() &&
+           drawnHeight == canvas.Height() && painted.Unchanged();
 }
 
 void InterfaceCanvas::Awake() { Refresh(); }

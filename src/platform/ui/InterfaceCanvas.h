@@ -2,6 +2,7 @@
 
 #include "platform/math/Vector.h"
 #include "platform/render/DrawPass.h"
+#include "platform/ui/CanvasPainter.h"
 #include "platform/ui/UIBehaviour.h"
 
 namespace Platform {
@@ -40,6 +41,10 @@ public:
 
     int Order() const override { return InterfaceDrawOrder + SortOrder; }
     void Draw(Canvas& canvas) override;
+    // Yes while no object's transform, no part of the hierarchy, no rectangle and no graphic
+    // or group under it changed, on a canvas of the same size; a graphic that cannot tell
+    // (one of a subclass that keeps no state) makes it draw again.
+    bool DrawsAsBefore(const Canvas& canvas) override;
 
 protected:
     void Awake() override;
@@ -53,6 +58,11 @@ private:
     mutable bool reportedBadReference = false; // or an unknown density
     long laidOutAt = -1;                       // the engine's HierarchyChanges() at the last refresh
     long layoutAt = -1;                        // its LayoutChanges() before the last layout pass
+    // What the last Draw drew from.
+    long drawnAt = -1; // the engine's SceneChanges()
+    int drawnWidth = 0;
+    int drawnHeight = 0;
+    CanvasPainter::Record painted;
 };
 
 } // namespace Platform::UI

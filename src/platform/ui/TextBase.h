@@ -4,6 +4,7 @@
 #include "platform/ui/TextLayout.h"
 #include "platform/ui/Theme.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,9 +65,34 @@ public:
     void OnDraw(Canvas& canvas, const Rect& area) override;
 
 protected:
+    // The runs follow only the text and the style above.
     virtual std::vector<TextRun> Runs() const = 0;
+    bool StateAsKept() const override { return kept == CurrentLook() && keptText == text; }
+    void KeepState() override {
+        kept = CurrentLook();
+        keptText = text;
+    }
 
 private:
+    // The style; the text is kept apart, so that comparing copies no string.
+    struct Look {
+        float fontSize;
+        FontWeight weight;
+        HorizontalAlignment horizontalAlign;
+        VerticalAlignment verticalAlign;
+        bool wrap, breakWords;
+        float lineSpacing, scrollX, scrollY;
+        bool recordCaretStops;
+        float minFontSize;
+        bool operator==(const Look&) const = default;
+    };
+    Look CurrentLook() const {
+        return {FontSize,    Weight,  HorizontalAlign, VerticalAlign,    Wrap,       BreakWords,
+                LineSpacing, ScrollX, ScrollY,         RecordCaretStops, MinFontSize};
+    }
+
+    std::optional<Look> kept;
+    std::string keptText;
     TextLayout Lay(const std::vector<TextRun>& runs, const MeasureFunction& measure, float width) const;
     void RecordStops(const TextLayout::Line& line, const std::vector<TextRun>& runs, const MeasureFunction& measure,
                      float left, float top, float height);

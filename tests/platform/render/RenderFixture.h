@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 namespace Platform::Testing {
@@ -64,6 +65,27 @@ inline void ExpectColor(const Color& actual, const Color& expected, float tolera
     EXPECT_NEAR(actual.g, expected.g, tolerance);
     EXPECT_NEAR(actual.b, expected.b, tolerance);
     EXPECT_NEAR(actual.a, expected.a, tolerance);
+}
+
+// Whether canvas shows what renderer draws when it records a frame afresh and draws it whole,
+// each channel within tolerance (of 1).
+inline bool ShowsAFreshFrame(Renderer& renderer, CairoCanvas& canvas, float tolerance = 0.0f) {
+    const auto fresh = CairoCanvas::CreateOffscreen(canvas.Width(), canvas.Height());
+    const bool partial = renderer.PartialRedraw();
+    renderer.SetPartialRedraw(false);
+    renderer.DrawFrame(*fresh);
+    renderer.SetPartialRedraw(partial);
+    const auto near = [tolerance](float x, float y) { return std::abs(x - y) <= tolerance; };
+    for (int y = 0; y < canvas.Height(); ++y) {
+        for (int x = 0; x < canvas.Width(); ++x) {
+            const Color shown = canvas.ReadPixel(x, y), expected = fresh->ReadPixel(x, y);
+            if (!near(shown.r, expected.r) || !near(shown.g, expected.g) || !near(shown.b, expected.b) ||
+                !near(shown.a, expected.a)) {
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 } // namespace Platform::Testing

@@ -41,22 +41,6 @@ protected:
         });
     }
 
-    // Whether the main canvas now shows what a frame drawn afresh and whole shows.
-    bool ShowsAFreshFrame() {
-        const auto fresh = CairoCanvas::CreateOffscreen(canvas->Width(), canvas->Height());
-        renderer.SetPartialRedraw(false);
-        renderer.DrawFrame(*fresh);
-        renderer.SetPartialRedraw(true);
-        for (int y = 0; y < canvas->Height(); ++y) {
-            for (int x = 0; x < canvas->Width(); ++x) {
-                if (!(canvas->ReadPixel(x, y) == fresh->ReadPixel(x, y))) {
-                    return false;
-                }
-            }
-        }
-        return true;
-    }
-
     static inline const int kOpacity = Material::PropertyToId("_Opacity");
     GameObject* parent = nullptr;
     SpriteRenderer* square = nullptr;
@@ -114,7 +98,7 @@ TEST_F(WorldPassReuseTest, EveryChangeTheWorldDrawsFromDrawsAfresh) {
         change();
         Draw();
         EXPECT_FALSE(renderer.FrameDamage().empty());
-        EXPECT_TRUE(ShowsAFreshFrame());
+        EXPECT_TRUE(Testing::ShowsAFreshFrame(renderer, *canvas));
     }
 }
 
