@@ -42,15 +42,7 @@ void Through(Canvas& c, const std::vector<Vector2>& points) {
 
 void TrendGraph::ShapeIn(const Rect& area, Shape& shape) const {
     shape.area = area;
-    shape.face = face;
-    shape.line = line;
-    shape.band = band;
-    shape.zero = zero;
-    shape.label = label;
-    shape.cornerRadius = cornerRadius;
-    shape.padding = padding;
-    shape.lineWidth = lineWidth;
-    shape.labelSize = labelSize;
+    shape.style = style;
     shape.points.clear();
     shape.upper.clear();
     shape.lower.clear();
@@ -61,6 +53,7 @@ void TrendGraph::ShapeIn(const Rect& area, Shape& shape) const {
         shape.top.clear();
         return;
     }
+    const float padding = style.padding;
     const Rect plotArea{area.x + padding, area.y + padding, area.width - 2 * padding, area.height - 2 * padding};
     const double newest = trend->Points().empty() ? 0.0 : trend->Points().back().seconds;
     const Plot plot{plotArea, *trend, newest};
@@ -83,9 +76,10 @@ void TrendGraph::ShapeIn(const Rect& area, Shape& shape) const {
 
 void TrendGraph::Draw(Canvas& canvas, const Shape& shape) {
     const Rect& area = shape.area;
-    canvas.SetFillColor(shape.face);
+    const Style& look = shape.style;
+    canvas.SetFillColor(look.face);
     canvas.BeginPath();
-    canvas.RoundRect(area.x, area.y, area.width, area.height, shape.cornerRadius);
+    canvas.RoundRect(area.x, area.y, area.width, area.height, look.cornerRadius);
     canvas.Fill();
     // Lines stay inside the face, so a new point redraws nothing beyond it.
     canvas.BeginPath();
@@ -94,23 +88,23 @@ void TrendGraph::Draw(Canvas& canvas, const Shape& shape) {
     if (!shape.hasTrend) {
         return;
     }
-    canvas.SetStrokeColor(shape.zero);
-    canvas.SetLineWidth(shape.lineWidth / 2);
+    canvas.SetStrokeColor(look.zero);
+    canvas.SetLineWidth(look.lineWidth / 2);
     canvas.BeginPath();
-    canvas.MoveTo(area.x + shape.padding, shape.zeroY);
-    canvas.LineTo(area.XMax() - shape.padding, shape.zeroY);
+    canvas.MoveTo(area.x + look.padding, shape.zeroY);
+    canvas.LineTo(area.XMax() - look.padding, shape.zeroY);
     canvas.Stroke();
 
-    canvas.SetFillColor(shape.label);
-    canvas.SetFont(shape.labelSize);
+    canvas.SetFillColor(look.label);
+    canvas.SetFont(look.labelSize);
     canvas.SetTextAlign(Platform::TextAlign::Left);
     canvas.SetTextBaseline(Platform::TextBaseline::Top);
-    canvas.FillText(shape.top, area.x + shape.padding, area.y + shape.padding);
+    canvas.FillText(shape.top, area.x + look.padding, area.y + look.padding);
 
     if (shape.points.empty()) {
         return;
     }
-    canvas.SetFillColor(shape.band);
+    canvas.SetFillColor(look.band);
     canvas.BeginPath();
     Through(canvas, shape.upper);
     for (const Vector2& p : shape.lower) {
@@ -118,8 +112,8 @@ void TrendGraph::Draw(Canvas& canvas, const Shape& shape) {
     }
     canvas.ClosePath();
     canvas.Fill();
-    canvas.SetStrokeColor(shape.line);
-    canvas.SetLineWidth(shape.lineWidth);
+    canvas.SetStrokeColor(look.line);
+    canvas.SetLineWidth(look.lineWidth);
     canvas.BeginPath();
     Through(canvas, shape.points);
     canvas.Stroke();

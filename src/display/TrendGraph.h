@@ -14,15 +14,15 @@
 class TrendGraph : public Platform::UI::Graphic {
 public:
     // Scene configuration.
-    Platform::Color face;
-    Platform::Color line;
-    Platform::Color band;
-    Platform::Color zero;
-    Platform::Color label;
-    float cornerRadius = 12.0f;
-    float padding = 8.0f;
-    float lineWidth = 2.0f;
-    float labelSize = 12.0f;
+    struct Style {
+        Platform::Color face, line, band, zero, label;
+        float cornerRadius = 12.0f;
+        float padding = 8.0f;
+        float lineWidth = 2.0f;
+        float labelSize = 12.0f;
+        bool operator==(const Style&) const = default;
+    };
+    Style style;
 
     void OnDraw(Platform::Canvas& canvas, const Platform::Rect& area) override;
 
@@ -35,8 +35,7 @@ private:
     // frame whose graph did not move keeps its last drawing rather than recording every point.
     struct Shape {
         Platform::Rect area;
-        Platform::Color face, line, band, zero, label;
-        float cornerRadius = 0, padding = 0, lineWidth = 0, labelSize = 0;
+        Style style;
         bool hasTrend = false;
         float zeroY = 0;
         std::string top{}; // the label

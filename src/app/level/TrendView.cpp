@@ -26,16 +26,16 @@ void AddTrendGraph(Engine& engine, GameObject& slot, std::function<Vector2()> wo
     UI::RectTransform::Of(object).Place({0, 0}, {0, 0});
     auto& graph = object.AddComponent<TrendGraph>();
     Paint(graph, [&graph](const Palette& p) {
-        graph.face = p.ControlFace.WithAlpha(0.5f);
-        graph.line = p.LiquidLight;
-        graph.band = p.LiquidMid.WithAlpha(0.3f);
-        graph.zero = p.Hint.WithAlpha(0.6f);
-        graph.label = p.Hint;
+        graph.style.face = p.ControlFace.WithAlpha(0.5f);
+        graph.style.line = p.LiquidLight;
+        graph.style.band = p.LiquidMid.WithAlpha(0.3f);
+        graph.style.zero = p.Hint.WithAlpha(0.6f);
+        graph.style.label = p.Hint;
     });
-    graph.cornerRadius = 10;
-    graph.padding = 6;
-    graph.lineWidth = 2;
-    graph.labelSize = 12;
+    graph.style.cornerRadius = 10;
+    graph.style.padding = 6;
+    graph.style.lineWidth = 2;
+    graph.style.labelSize = 12;
     auto& button = object.AddComponent<UI::Button>();
     button.OnClick.Add(&graph, [] {
         if (AngleTrend::Instance) {
