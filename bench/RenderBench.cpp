@@ -201,3 +201,29 @@ void BM_BlitFrameAcceleratedRenderer(benchmark::State& state) {
 BENCHMARK(BM_BlitFrameAcceleratedRenderer)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+namespace {
+
+// One turned copy of a 100 px bubble, as the level makes while the phone sways: turned by a
+// few degrees and squashed by a tenth into a 124 px square. Argument: 0 Cairo draws the image
+// under the transform (pixman's bilinear path), 1 the canvas resamples it itself.
+void BM_TurnedCopy(benchmark::State& state) {
+    constexpr int kSize = 100, kCopy = 124;
+    auto canvas = CairoCanvas::CreateOffscreen(kCopy, kCopy);
+    const auto image = canvas->CreateImage(kSize, kSize, [](Canvas& c) { Disc(8).draw(c, kSize, kSize); });
+    int frame = 0;
+    for (auto _ : state) {
+        const float turn = 0.05f * static_cast<float>(++frame % 20), cos = std::cos(turn), sin = std::sin(turn);
+        const Affine m = Affine::Translation(kCopy / 2.0f, kCopy / 2.0f) *
+                         Affine{1.1f * cos, 1.1f * sin, -0.9f * sin, 0.9f * cos, 0, 0} *
+                         Affine::Translation(-kSize / 2.0f, -kSize / 2.0f);
+        const auto copy = state.range(0) != 0 ? canvas->CreateTransformedImage(*image, m, kCopy, kCopy)
+                                              : canvas->Canvas::CreateTransformedImage(*image, m, kCopy, kCopy);
+        benchmark::DoNotOptimize(copy.get());
+    }
+    state.counters["ns/px"] =
+        benchmark::Counter(kCopy * kCopy, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_TurnedCopy)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+} // namespace

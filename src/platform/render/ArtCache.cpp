@@ -88,13 +88,13 @@ const Image& ArtCache::Tinted(Canvas& target, std::string_view key, const Image&
     return tinted ? *tinted : image;
 }
 
-const Image* ArtCache::Copy(Canvas& target, std::string_view key, int width, int height,
-                            const std::function<void(Canvas&)>& draw) {
+const Image* ArtCache::Copy(std::string_view key, int width, int height,
+                            const std::function<std::unique_ptr<Image>()>& make) {
     const KeyView copyKey{key, width, height, kWhite};
     if (const Image* copy = Find(copies, copyKey)) {
         return copy;
     }
-    return Insert(copies, copyKey, target.CreateImage(std::max(width, 1), std::max(height, 1), draw));
+    return Insert(copies, copyKey, make());
 }
 
 void ArtCache::Age(Store& store) {

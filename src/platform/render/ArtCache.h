@@ -29,11 +29,10 @@ public:
     // image with its colours multiplied by tint, cached under key; image itself for white or
     // where the canvas cannot tint.
     const Image& Tinted(Canvas& target, std::string_view key, const Image& image, const Color& tint);
-    // A raster of width × height that draw paints on a fresh transparent canvas, cached under key
+    // A raster of width × height that make makes (nullptr where it cannot), cached under key
     // among the copies (rasters made from others, such as turned ones). They keep a budget of
     // their own, so that a sprite turning through many copies never pushes out the art.
-    const Image* Copy(Canvas& target, std::string_view key, int width, int height,
-                      const std::function<void(Canvas&)>& draw);
+    const Image* Copy(std::string_view key, int width, int height, const std::function<std::unique_ptr<Image>()>& make);
 
     // Ages the entries; called once per drawn frame. Frames that asked for nothing do not count.
     void EndFrame();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/render/Affine.h"
 #include "platform/render/Color.h"
 #include "platform/render/PixelRect.h"
 
@@ -141,6 +142,10 @@ public:
     // A copy of image with every pixel's colour multiplied by tint's red, green and blue (its
     // alpha is ignored). nullptr where the backend cannot tint; the caller then draws untinted.
     virtual std::unique_ptr<Image> CreateTintedImage(const Image& /*image*/, const Color& /*tint*/) { return nullptr; }
+    // A w × h copy of image drawn under imageToCopy (image pixels to the copy's), bilinearly, on
+    // a transparent ground: what CreateImage makes drawing image so, which this does by default.
+    // A backend that can resample faster than it draws does so itself.
+    virtual std::unique_ptr<Image> CreateTransformedImage(const Image& image, const Affine& imageToCopy, int w, int h);
 
     // Runs draw, with the canvas state saved around it, and begins a new path. The caller
     // promises that draw draws the same whenever key and version are the same as at an earlier

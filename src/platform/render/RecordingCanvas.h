@@ -77,6 +77,10 @@ public:
     std::unique_ptr<Image> CreateTintedImage(const Image& image, const Color& tint) override {
         return target->CreateTintedImage(image, tint);
     }
+    std::unique_ptr<Image> CreateTransformedImage(const Image& image, const Affine& imageToCopy, int w,
+                                                  int h) override {
+        return target->CreateTransformedImage(image, imageToCopy, w, h);
+    }
     void DrawCached(const void* key, long version, const std::function<void(Canvas&)>& draw) override;
 
 private:

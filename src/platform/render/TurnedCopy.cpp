@@ -58,11 +58,10 @@ TurnedCopy::Placed TurnedCopy::Place(ArtCache& cache, Canvas& target, const Imag
                      std::to_string(Steps(turn.b, step)) + "," + std::to_string(Steps(turn.c, step)) + "," +
                      std::to_string(Steps(turn.d, step))};
     }
-    const Image* copy = cache.Copy(target, keyed.key, extent.width, extent.height, [&](Canvas& canvas) {
+    const Image* copy = cache.Copy(keyed.key, extent.width, extent.height, [&] {
         const Affine draw = Affine::Translation(static_cast<float>(-extent.x), static_cast<float>(-extent.y)) * turn *
                             Affine::Translation(static_cast<float>(-width) / 2, static_cast<float>(-height) / 2);
-        canvas.SetTransform(draw.a, draw.b, draw.c, draw.d, draw.e, draw.f);
-        canvas.DrawImage(source, 0, 0, static_cast<float>(width), static_cast<float>(height));
+        return target.CreateTransformedImage(source, draw, std::max(extent.width, 1), std::max(extent.height, 1));
     });
     if (!copy) {
         return {};

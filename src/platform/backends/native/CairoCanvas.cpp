@@ -531,4 +531,10 @@ std::unique_ptr<Image> CairoCanvas::CreateTintedImage(const Image& image, const 
     return source ? std::make_unique<CairoImage>(source->TintedPixels(tint)) : nullptr;
 }
 
+std::unique_ptr<Image> CairoCanvas::CreateTransformedImage(const Image& image, const Affine& imageToCopy, int w,
+                                                           int h) {
+    const CairoImage* source = AsCairo(image);
+    return source ? std::make_unique<CairoImage>(source->TransformedPixels(imageToCopy, w, h)) : nullptr;
+}
+
 } // namespace Platform

@@ -103,6 +103,7 @@ public:
     std::unique_ptr<Image> CreateImage(int w, int h, const std::function<void(Canvas&)>& draw,
                                        ImageOpacity opacity = ImageOpacity::Transparent) override;
     std::unique_ptr<Image> CreateTintedImage(const Image& image, const Color& tint) override;
+    std::unique_ptr<Image> CreateTransformedImage(const Image& image, const Affine& imageToCopy, int w, int h) override;
 
 private:
     struct Paint {

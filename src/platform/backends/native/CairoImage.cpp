@@ -1,5 +1,6 @@
 #include "platform/backends/native/CairoImage.h"
 
+#include "platform/backends/native/BilinearResample.h"
 #include "platform/backends/native/CairoCanvas.h"
 #include "platform/core/Log.h"
 
@@ -65,6 +66,19 @@ cairo_surface_t* CairoImage::TintedPixels(const Color& tint) const {
                      ((p & 0xFF) * fb >> 8);
         }
     }
+    cairo_surface_mark_dirty(target);
+    return target;
+}
+
+cairo_surface_t* CairoImage::TransformedPixels(const Affine& imageToCopy, int w, int h) const {
+    cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(w, 1), std::max(h, 1));
+    cairo_surface_flush(surface);
+    const auto span = [](cairo_surface_t* s) {
+        return PixelSpan{reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(s)), cairo_image_surface_get_width(s),
+                         cairo_image_surface_get_height(s), cairo_image_surface_get_stride(s) / 4,
+                         cairo_image_surface_get_format(s) == CAIRO_FORMAT_ARGB32};
+    };
+    ResampleBilinear(span(surface), imageToCopy, span(target));
     cairo_surface_mark_dirty(target);
     return target;
 }

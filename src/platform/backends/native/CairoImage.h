@@ -31,6 +31,9 @@ public:
     static cairo_surface_t* Rasterise(int w, int h, const std::function<void(Canvas&)>& draw,
                                       ImageOpacity opacity = ImageOpacity::Transparent);
     cairo_surface_t* TintedPixels(const Color& tint) const;
+    // These pixels resampled under imageToCopy into a new transparent w × h surface (at least
+    // 1 × 1), as drawing them so with Cairo's bilinear filter would; the caller owns it.
+    cairo_surface_t* TransformedPixels(const Affine& imageToCopy, int w, int h) const;
 
     // The pixels mirrored and turned by quarter turns: bit 0 mirrors x, bit 1 mirrors y, bit 2
     // swaps the axes (applied last). Pixman blits flipped or turned images far slower than

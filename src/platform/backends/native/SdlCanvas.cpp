@@ -312,4 +312,9 @@ std::unique_ptr<Image> SdlCanvas::CreateTintedImage(const Image& image, const Co
     return source ? std::make_unique<SdlImage>(source->TintedPixels(tint), host) : nullptr;
 }
 
+std::unique_ptr<Image> SdlCanvas::CreateTransformedImage(const Image& image, const Affine& imageToCopy, int w, int h) {
+    const auto* source = dynamic_cast<const CairoImage*>(&image);
+    return source ? std::make_unique<SdlImage>(source->TransformedPixels(imageToCopy, w, h), host) : nullptr;
+}
+
 } // namespace Platform
