@@ -97,17 +97,26 @@ const Image* ArtCache::Copy(std::string_view key, int width, int height,
     return Insert(copies, copyKey, make());
 }
 
+void ArtCache::Evict(Store& store, Entries::iterator it) {
+    store.bytes -= SizeOf(it->second.image.get());
+    store.entries.erase(it);
+}
+
 void ArtCache::Age(Store& store) {
-    const auto evict = [&store](Entries::iterator it) {
-        store.bytes -= SizeOf(it->second.image.get());
-        store.entries.erase(it);
-    };
-    for (auto it = store.entries.begin(); it != store.entries.end();) {
-        const auto next = std::next(it);
-        if (frame - it->second.lastUsed > MaxIdleFrames) {
-            evict(it);
+    // The entries are walked only when the least recently used of them may be due: one used
+    // since then, or made since, is due later still.
+    if (frame >= store.nextIdle) {
+        long oldest = frame;
+        for (auto it = store.entries.begin(); it != store.entries.end();) {
+            const auto next = std::next(it);
+            if (frame - it->second.lastUsed > MaxIdleFrames) {
+                Evict(store, it);
+            } else {
+                oldest = std::min(oldest, it->second.lastUsed);
+            }
+            it = next;
         }
-        it = next;
+        store.nextIdle = oldest + MaxIdleFrames + 1;
     }
     if (store.bytes > store.budget) {
         // Down to three quarters, so that a store that keeps filling (copies of a turning
@@ -124,7 +133,7 @@ void ArtCache::Age(Store& store) {
             if (store.bytes <= target || it->second.lastUsed == frame) {
                 break;
             }
-            evict(it);
+            Evict(store, it);
         }
     }
 }

@@ -72,11 +72,13 @@ private:
         Entries entries;
         size_t bytes = 0;
         size_t budget = 0;
+        long nextIdle = 0; // the first frame in which an entry may have been idle too long
     };
 
     const Image* Find(Store& store, const KeyView& key);
     const Image* Insert(Store& store, const KeyView& key, std::unique_ptr<Image> image);
     void Age(Store& store);
+    static void Evict(Store& store, Entries::iterator it);
 
     Store rasters{{}, 0, ByteBudget};
     Store copies{{}, 0, CopyByteBudget};

@@ -46,19 +46,30 @@ TEST_F(ArtCacheTest, TintedCopiesAreCachedBesideThePlainRaster) {
 }
 
 TEST_F(ArtCacheTest, DropsWhatWasNotUsedForAWhile) {
-    const Art kept = Counted("kept");
-    const Art idle = Counted("idle");
-    cache.Get(*canvas, idle, 4, 4);
-    for (long frame = 0; frame <= ArtCache::MaxIdleFrames + 1; ++frame) {
+    // The idle art last used in the first frame, or in a later one (after the cache last looked
+    // for idle entries), and kept exactly MaxIdleFrames frames after that.
+    for (const long lastUsed : {0L, ArtCache::MaxIdleFrames / 2, ArtCache::MaxIdleFrames + 7}) {
+        SCOPED_TRACE(lastUsed);
+        cache.Clear();
+        rasterised = 0;
+        const Art kept = Counted("kept");
+        const Art idle = Counted("idle");
+        for (long frame = 0; frame <= lastUsed + ArtCache::MaxIdleFrames; ++frame) {
+            cache.Get(*canvas, kept, 4, 4);
+            if (frame <= lastUsed) {
+                cache.Get(*canvas, idle, 4, 4);
+            }
+            cache.EndFrame();
+        }
+        EXPECT_EQ(cache.Count(), 2);
         cache.Get(*canvas, kept, 4, 4);
         cache.EndFrame();
+        EXPECT_EQ(cache.Count(), 1);
+        cache.Get(*canvas, idle, 4, 4);
+        EXPECT_EQ(rasterised, 3); // kept once, idle twice
     }
-    EXPECT_EQ(cache.Count(), 1);
-    cache.Get(*canvas, idle, 4, 4);
-    EXPECT_EQ(rasterised, 3); // kept once, idle twice
 }
 
-// A frame that keeps its last drawing asks for no art; the images that drawing holds must stay.
 TEST_F(ArtCacheTest, FramesThatAskForNothingDoNotAgeIt) {
     const Image* image = cache.Get(*canvas, Counted("a"), 4, 4);
     for (long frame = 0; frame <= 2 * ArtCache::MaxIdleFrames; ++frame) {
