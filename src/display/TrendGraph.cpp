@@ -120,8 +120,9 @@ void TrendGraph::Draw(Canvas& canvas, const Shape& shape) {
 }
 
 bool TrendGraph::StateAsKept() const {
-    ShapeIn(drawn.area, next);
-    return next == drawn;
+    const AngleTrend* trend = AngleTrend::Instance.Get();
+    const bool sameTrend = trend ? drawnTrend == trend && trend->Revision() == drawnRevision : drawnRevision < 0;
+    return sameTrend && drawn.style == style;
 }
 
 void TrendGraph::OnDraw(Canvas& canvas, const Rect& area) {
@@ -130,5 +131,7 @@ void TrendGraph::OnDraw(Canvas& canvas, const Rect& area) {
         std::swap(next, drawn);
         ++version;
     }
+    drawnTrend = AngleTrend::Instance.Get();
+    drawnRevision = drawnTrend ? drawnTrend->Revision() : -1;
     canvas.DrawCached(this, version, [this](Canvas& c) { Draw(c, drawn); });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Ref.h"
 #include "platform/math/Rect.h"
 #include "platform/math/Vector.h"
 #include "platform/render/Color.h"
@@ -7,6 +8,8 @@
 
 #include <string>
 #include <vector>
+
+class AngleTrend;
 
 // The trend of the angle a person adjusts by: the last AngleTrend::Window seconds as a line
 // with its uncertainty as a band, a zero line, and the value at the top edge as a label. The
@@ -47,6 +50,9 @@ private:
     static void Draw(Platform::Canvas& canvas, const Shape& shape);
 
     Shape drawn;
-    mutable Shape next; // made afresh to compare with drawn
-    long version = 0;   // counts the changes of drawn
+    Shape next;       // made afresh to compare with drawn
+    long version = 0; // counts the changes of drawn
+    // The trend drawn from and its AngleTrend::Revision() then (-1: drawn without a trend).
+    Platform::Ref<AngleTrend> drawnTrend;
+    long drawnRevision = -1;
 };

@@ -32,7 +32,10 @@ double AngleTrend::ScaleFor(double reach, double present) {
     return Scales[std::size(Scales) - 1];
 }
 
-void AngleTrend::Clear() { points.clear(); }
+void AngleTrend::Clear() {
+    points.clear();
+    ++revision;
+}
 
 double AngleTrend::Reach() const {
     double reach = 0.0;
@@ -56,6 +59,7 @@ void AngleTrend::Update() {
         return;
     }
     nextPoint = now + static_cast<double>(Interval);
+    ++revision;
     // A new edge is a new measurement: its angle has nothing to do with the last one's.
     if (const AngleType angle = AngleFor(PhoneOrientation::curOrientation); angle != followed) {
         followed = angle;

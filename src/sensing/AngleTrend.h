@@ -34,6 +34,9 @@ public:
     double Scale() const { return scale; }
     // Starts the trend afresh from the next point.
     void Clear();
+    // Counts the changes of the points, the scale and the angle followed, so that the graph
+    // can tell cheaply whether it still shows them.
+    long Revision() const { return revision; }
 
     // The angle followed in a committed orientation (PhoneOrientation's index).
     static AngleType AngleFor(int orientation);
@@ -51,4 +54,5 @@ private:
     AngleType followed = AngleType::Center;
     double scale = Scales[0];
     double nextPoint = 0.0;
+    long revision = 0;
 };

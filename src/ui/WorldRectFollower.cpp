@@ -11,6 +11,14 @@ using Platform::Vector2;
 using Platform::Vector3;
 namespace PUI = Platform::UI;
 
+const Platform::Camera* WorldRectFollower::MainCamera() {
+    if (const long changes = GetEngine().HierarchyChanges(); changes != cameraAt) {
+        foundCamera = Platform::Camera::Main(GetEngine());
+        cameraAt = changes;
+    }
+    return foundCamera;
+}
+
 void WorldRectFollower::LateUpdate() {
     if (!target || !follower || !worldSize) {
         return;
@@ -19,7 +27,7 @@ void WorldRectFollower::LateUpdate() {
     if (follower->ActiveSelf() != shown) {
         follower->SetActive(shown);
     }
-    const Platform::Camera* camera = Platform::Camera::Main(GetEngine());
+    const Platform::Camera* camera = MainCamera();
     if (!shown || !camera) {
         return;
     }

@@ -6,8 +6,9 @@
 #include <functional>
 
 namespace Platform {
+class Camera;
 class GameObject;
-}
+} // namespace Platform
 
 // Keeps an interface object over a rectangle of the world: worldSize() world units centred on
 // target, as the main camera shows it. The object's parent is an interface rectangle; the object
@@ -26,4 +27,12 @@ public:
 
 protected:
     void LateUpdate() override;
+
+private:
+    // The main camera, looked for again only once the hierarchy changed (which a camera's
+    // destruction does too).
+    const Platform::Camera* MainCamera();
+
+    const Platform::Camera* foundCamera = nullptr;
+    long cameraAt = -1; // the engine's HierarchyChanges() when found
 };

@@ -110,16 +110,27 @@ TEST_F(PartialRedraw, AFrameWhereNothingMovesDrawsNothing) {
     EXPECT_LT(damaged, 720LL * 1600 / 4) << "only around the bubbles and readouts";
 }
 
-// The trend graph, alone in changing while the level is at rest, still draws its change.
+// The trend graph, alone in changing while the level is at rest, still draws its change: a new
+// point, and its points cleared.
 TEST_F(PartialRedraw, TheTrendRedrawsWhenItAloneChanges) {
     app.Start(1.0);
     app.Tap("layoutButton"); // the three vials, with the trend graph
     app.Run(3.0);
-    for (int i = 0; i < 120 && !renderer->FrameDamage().empty(); ++i) {
+    const auto rest = [&] {
+        for (int i = 0; i < 120 && !renderer->FrameDamage().empty(); ++i) {
+            app.Step();
+        }
+        ASSERT_TRUE(renderer->FrameDamage().empty()) << "the level never came to rest";
+    };
+    rest();
+    ASSERT_TRUE(AngleTrend::Instance && !AngleTrend::Instance->Points().empty());
+    const double last = AngleTrend::Instance->Points().back().seconds;
+    while (AngleTrend::Instance->Points().back().seconds == last) {
         app.Step();
     }
-    ASSERT_TRUE(renderer->FrameDamage().empty()) << "the level never came to rest";
-    ASSERT_TRUE(AngleTrend::Instance && !AngleTrend::Instance->Points().empty());
+    EXPECT_FALSE(renderer->FrameDamage().empty()) << "the trend has a new point";
+    Compare("a new point", Recording::Fresh);
+    rest();
     AngleTrend::Instance->Clear();
     app.Step();
     EXPECT_FALSE(renderer->FrameDamage().empty()) << "the trend's points are gone";

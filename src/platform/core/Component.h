@@ -58,6 +58,7 @@ protected:
 private:
     friend class GameObject;
     friend class Engine;
+    friend class HookList;
 
     enum class Hook { FixedUpdate, Update, LateUpdate };
     static constexpr size_t HookCount = 3;
@@ -69,6 +70,7 @@ private:
     bool enableDelivered = false; // OnEnable ran and OnDisable has not yet
     bool destroyRequested = false;
     std::array<bool, HookCount> lacks{}; // the hooks it does not override
+    long wakeOrder = 0;                  // 1 for the first component woken, and so on
 };
 
 } // namespace Platform

@@ -102,27 +102,16 @@ void Engine::StartAndUpdate() {
 
 void Engine::RunHook(Component::Hook hook, bool started, void (Component::*call)()) {
     const auto index = static_cast<size_t>(hook);
-    std::vector<std::weak_ptr<Component>>& list = hookComponents[index];
-    // Components woken during the pass wait for the next one; the list is compacted as it goes.
-    const size_t count = list.size();
-    size_t kept = 0;
-    for (size_t i = 0; i < count; ++i) {
-        std::shared_ptr<Component> c = list[i].lock();
-        if (!c) {
-            continue;
+    HookList& list = hooks[index];
+    // Components woken during the pass wait for the next one.
+    list.ForEach(wakes, [&](Component& c) {
+        if (!c.destroyRequested && (c.started || !started)) {
+            (c.*call)();
         }
-        if (c->enableDelivered && !c->destroyRequested && (c->started || !started)) {
-            ((*c).*call)();
+        if (c.lacks[index]) {
+            list.Leave(c);
         }
-        if (c->lacks[index]) {
-            continue;
-        }
-        if (kept != i) {
-            list[kept] = std::move(list[i]);
-        }
-        ++kept;
-    }
-    list.erase(list.begin() + static_cast<std::ptrdiff_t>(kept), list.begin() + static_cast<std::ptrdiff_t>(count));
+    });
 }
 
 GameObject& Engine::CreateObject(std::string name) {
@@ -247,14 +236,17 @@ void Engine::ActivationChanged(GameObject& object, bool active) {
 void Engine::Activate(Component& c) {
     if (!c.awake) {
         c.awake = true;
+        c.wakeOrder = ++wakes;
         awakeComponents.push_back(c.weak_from_this());
-        for (auto& list : hookComponents) {
-            list.push_back(c.weak_from_this());
-        }
         c.Awake();
     }
     if (c.enabled && !c.enableDelivered && !c.destroyRequested && c.owner->ActiveInHierarchy()) {
         c.enableDelivered = true;
+        for (size_t hook = 0; hook < Component::HookCount; ++hook) {
+            if (!c.lacks[hook]) {
+                hooks[hook].Join(c);
+            }
+        }
         NoteHierarchyChange();
         if (!c.started) {
             startsPending = true;
@@ -268,6 +260,9 @@ void Engine::Deactivate(Component& c) {
         return;
     }
     c.enableDelivered = false;
+    for (HookList& list : hooks) {
+        list.Leave(c);
+    }
     NoteHierarchyChange();
     routines.Stop(c, 0);
     c.OnDisable();

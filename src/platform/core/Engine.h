@@ -5,6 +5,7 @@
 #include "platform/core/EngineModule.h"
 #include "platform/core/Feedback.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/HookList.h"
 #include "platform/core/Input.h"
 #include "platform/core/RoutineScheduler.h"
 #include "platform/core/Screen.h"
@@ -151,8 +152,10 @@ private:
     std::vector<std::shared_ptr<GameObject>> roots;
     std::vector<std::weak_ptr<GameObject>> keptRoots;
     std::vector<std::weak_ptr<Component>> awakeComponents; // in wake order
-    // The same, for each per-frame hook, less those known not to override it.
-    std::array<std::vector<std::weak_ptr<Component>>, Component::HookCount> hookComponents;
+    long wakes = 0;                                        // the last wake order given out
+    // The enabled ones, for each per-frame hook, less those known not to override it. Each
+    // leaves them as it is disabled, which it is before it can be freed.
+    std::array<HookList, Component::HookCount> hooks;
     std::vector<std::weak_ptr<Component>> toWake; // created inside Build()
     std::vector<std::weak_ptr<GameObject>> objectsToDestroy;
     std::vector<std::weak_ptr<Component>> componentsToDestroy;

@@ -133,6 +133,11 @@ Vector2 Rigidbody2D::Position() const {
 }
 
 bool Rigidbody2D::PullFromObject() {
+    // Where no transform changed since the last look, the object is where it was.
+    const long changes = GetEngine().SceneChanges();
+    if (std::exchange(pulledAt, changes) == changes) {
+        return false;
+    }
     const Vector2 p = GetGameObject().Position().XY();
     if (!IsFinite(p)) {
         // Inside Box2D such a body would overlap every other one and spread to them for good.

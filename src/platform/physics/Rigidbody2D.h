@@ -61,6 +61,7 @@ private:
     b2Body* body = nullptr;
     Vector2 lastWritten;
     float lastAngle = 0;
+    long pulledAt = -1; // the engine's SceneChanges() at the last PullFromObject
     Vector2 pending;    // the forces added for the next step
     Vector2 lastForces; // those of the last step it was awake in
 };

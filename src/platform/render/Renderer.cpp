@@ -33,13 +33,22 @@ void Renderer::Draw() {
 void Renderer::DrawFrame(Canvas& canvas) {
     const bool whole = damageAll || !partial || &canvas != drawnOn || !canvas.KeepsPixels() ||
                        frame.Width() != canvas.Width() || frame.Height() != canvas.Height();
-    recorder.Begin(canvas, recording, whole ? nullptr : &frame);
-    recorder.BeginGroup(this);
     const Camera* camera = world.MainCamera();
-    recorder.Clear(camera ? camera->BackgroundColor() : clearColor);
-    std::vector<DrawPass*> ordered = passes;
+    const Color background = camera ? camera->BackgroundColor() : clearColor;
+    ordered.assign(passes.begin(), passes.end());
     std::stable_sort(ordered.begin(), ordered.end(),
                      [](const DrawPass* x, const DrawPass* y) { return x->Order() < y->Order(); });
+    if (!whole && DrawsAsBefore(canvas, background)) {
+        // What recording each pass again would make: the last frame, and nothing to draw.
+        damage.Clear();
+        FollowUnderlay(canvas, frame.Ops().size());
+        EndFrame();
+        return;
+    }
+    recorder.Begin(canvas, recording, whole ? nullptr : &frame);
+    recorder.BeginGroup(this);
+    recorder.Clear(background);
+    drawnPasses.clear();
     for (DrawPass* pass : ordered) {
         if (!HasPass(*pass)) {
             continue; // removed by an earlier pass of this frame
@@ -50,6 +59,7 @@ void Renderer::DrawFrame(Canvas& canvas) {
             pass->Draw(recorder);
             recorder.Restore();
         }
+        drawnPasses.push_back(pass);
     }
     damage.Clear();
     if (whole) {
@@ -64,7 +74,17 @@ void Renderer::DrawFrame(Canvas& canvas) {
     }
     std::swap(frame, recording);
     drawnOn = &canvas;
+    drawnBackground = background;
     damageAll = false;
+    EndFrame();
+}
+
+bool Renderer::DrawsAsBefore(Canvas& canvas, const Color& background) {
+    return background == drawnBackground && ordered == drawnPasses &&
+           std::all_of(ordered.begin(), ordered.end(), [&](DrawPass* pass) { return pass->DrawsAsBefore(canvas); });
+}
+
+void Renderer::EndFrame() {
     art.EndFrame();
     ++framesDrawn;
 }

@@ -83,6 +83,10 @@ public:
     static constexpr int SteadyFrames = 30;
 
 private:
+    // Whether the frame would record as the last one did: the same background, the same passes
+    // in the same order, each drawing as before.
+    bool DrawsAsBefore(Canvas& canvas, const Color& background);
+    void EndFrame();
     // The operations at the bottom of the frame that have not changed for SteadyFrames frames
     // (the board, the vials behind the bubbles) are flattened into one opaque raster of the
     // frame's size, which a redrawn rectangle copies instead of drawing them all again; it goes
@@ -94,7 +98,10 @@ private:
     SortingLayers layers;
     ArtCache art;
     WorldPass world;
-    std::vector<DrawPass*> passes; // in the order added
+    std::vector<DrawPass*> passes;      // in the order added
+    std::vector<DrawPass*> ordered;     // the frame's passes in the order they draw
+    std::vector<DrawPass*> drawnPasses; // those the last recording drew, in that order
+    Color drawnBackground;
     Canvas* target = nullptr;
     Canvas* measuring = nullptr;
     Color clearColor{0, 0, 0, 1};

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@ public:
     Recorder(std::vector<std::string>& journal_, std::string name_) : journal(journal_), name(std::move(name_)) {}
     int configured = 0;
     int configuredAtAwake = -1;
+    std::function<void()> duringUpdate; // runs after its Update is noted
 
 protected:
     void Awake() override {
@@ -24,7 +26,12 @@ protected:
     }
     void OnEnable() override { Note("OnEnable"); }
     void Start() override { Note("Start"); }
-    void Update() override { Note("Update"); }
+    void Update() override {
+        Note("Update");
+        if (duringUpdate) {
+            duringUpdate();
+        }
+    }
     void LateUpdate() override { Note("LateUpdate"); }
     void FixedUpdate() override { Note("FixedUpdate"); }
     void OnDisable() override { Note("OnDisable"); }
@@ -191,6 +198,37 @@ TEST_F(LifecycleTest, PerFrameHooksReachEveryComponentThatHasThem) {
     EXPECT_EQ(Only(frame(), "Update"), (std::vector<std::string>{"a:Update", "d:Update"}));
     recorders[2]->SetEnabled(true);
     EXPECT_EQ(Only(frame(), "Update"), (std::vector<std::string>{"a:Update", "c:Update", "d:Update"}));
+}
+
+// What an Update does to the others counts in the same pass where it can: one destroyed or
+// disabled ahead is not called, one enabled ahead is, once however often it was toggled; one
+// woken in the pass waits for the next frame.
+TEST_F(LifecycleTest, HooksFollowChangesMadeDuringThePass) {
+    GameObject& object = engine.CreateObject("o");
+    std::vector<Recorder*> r;
+    for (const char* name : {"a", "b", "c", "d", "e"}) {
+        r.push_back(&object.AddComponent<Recorder>(journal, name));
+    }
+    engine.Tick(0.01f);
+    r[3]->SetEnabled(false);
+    engine.Tick(0.01f);
+    r[0]->duringUpdate = [&] {
+        r[0]->SetEnabled(false); // itself, already called
+        r[0]->SetEnabled(true);
+        r[1]->Destroy();
+        r[2]->SetEnabled(false);
+        r[3]->SetEnabled(true);
+        r[4]->SetEnabled(false);
+        r[4]->SetEnabled(true);
+        object.AddComponent<Recorder>(journal, "new");
+    };
+    journal.clear();
+    engine.Tick(0.01f);
+    EXPECT_EQ(Only(journal, "Update"), (std::vector<std::string>{"a:Update", "d:Update", "e:Update"}));
+    r[0]->duringUpdate = nullptr;
+    journal.clear();
+    engine.Tick(0.01f);
+    EXPECT_EQ(Only(journal, "Update"), (std::vector<std::string>{"a:Update", "d:Update", "e:Update", "new:Update"}));
 }
 
 TEST_F(LifecycleTest, DestroyingAComponentLeavesItsObject) {

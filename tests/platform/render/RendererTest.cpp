@@ -165,6 +165,34 @@ TEST_F(RendererTest, RedrawsInPartOnlyACanvasThatKeepsItsPixels) {
     }
 }
 
+// A square that always draws as before.
+class StillPass final : public DrawPass {
+public:
+    int Order() const override { return InterfaceDrawOrder; }
+    void Draw(Canvas& canvas) override {
+        canvas.SetFillColor(Color::Hex(0x00FF00));
+        canvas.FillRect(10, 10, 20, 20);
+    }
+    bool DrawsAsBefore(const Canvas& /*canvas*/) override { return true; }
+};
+
+// A frame that keeps every pass's drawing still draws a pass added or removed since.
+TEST_F(RendererTest, APassAddedOrRemovedToAnUnchangedFrameIsDrawn) {
+    StillPass pass;
+    for (const bool added : {true, false}) {
+        SCOPED_TRACE(added ? "added" : "removed");
+        Draw();
+        Draw();
+        ASSERT_TRUE(renderer.FrameDamage().empty());
+        added ? renderer.AddPass(pass) : renderer.RemovePass(pass);
+        Draw();
+        EXPECT_FALSE(renderer.FrameDamage().empty());
+        Draw();
+        EXPECT_TRUE(renderer.FrameDamage().empty());
+        EXPECT_TRUE(Testing::ShowsAFreshFrame(renderer, *canvas));
+    }
+}
+
 // Measures a text in the frames it is told to.
 class MeasuringPass final : public DrawPass {
 public:

@@ -90,6 +90,7 @@ TEST_F(WorldPassReuseTest, EveryChangeTheWorldDrawsFromDrawsAfresh) {
         {"font size", [&] { label->SetFontSize(3); }},
         {"object hidden", [&] { cover->GetGameObject().SetActive(false); }},
         {"camera", [&] { camera->SetOrthographicSize(8); }},
+        {"background", [&] { camera->SetBackgroundColor(Color::Hex(0x204060)); }},
     };
     for (const auto& [what, change] : changes) {
         SCOPED_TRACE(what);
