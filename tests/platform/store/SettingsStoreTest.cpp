@@ -227,6 +227,33 @@ TEST(SqliteSettingsStore, DamagedFilesAreMovedAsideNeverOverwritten) {
     EXPECT_EQ(Contents(dir.path / names[1]), garbage[1]);
 }
 
+// A key's row and its index entry that disagree pass SQLite's quick check, and a write through
+// the index then fails as malformed for good: the whole check at the start moves the file aside
+// before anything changes it, and the new file takes every write.
+TEST(SqliteSettingsStore, AnIndexThatDisagreesWithItsTableIsFoundBeforeAnyWrite) {
+    TempDir dir;
+    const fs::path file = dir.path / "settings.db";
+    {
+        SqliteSettingsStore store(file);
+        ASSERT_TRUE(store.SetInt("Unit", 2));
+    }
+    std::string bytes = Contents(file);
+    const size_t row = bytes.find("Unit");
+    ASSERT_NE(row, std::string::npos);
+    bytes[row + 3] = 'x';
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+
+    LogCapture log;
+    SqliteSettingsStore store(file, std::chrono::milliseconds(0));
+    EXPECT_TRUE(log.Contains("is damaged"));
+    const std::vector<fs::path> aside = AsideFiles(dir.path);
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(Contents(aside[0]), bytes);
+    EXPECT_TRUE(store.SetInt("Unit", 3));
+    EXPECT_TRUE(store.IsDurable());
+    EXPECT_EQ(SqliteSettingsStore(file).GetInt("Unit"), 3);
+}
+
 namespace {
 
 struct ForeignCase {

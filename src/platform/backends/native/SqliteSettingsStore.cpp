@@ -229,7 +229,9 @@ SqliteSettingsStore::Attempt SqliteSettingsStore::Open() {
         return {Outcome::Failed, raw ? sqlite3_errmsg(raw) : "out of memory"};
     }
     sqlite3_busy_timeout(handle.get(), Patience());
-    Attempt loaded = Load(handle.get());
+    // Checked whole once, before anything may change the file: damage that only a write would
+    // meet then moves the file aside exactly as it was.
+    Attempt loaded = Load(handle.get(), Check::Whole);
     // A file SQLite cannot read through its own companions (a read-only folder, a full disk
     // that takes no -shm) is read as it is on disk, and only read.
     const bool readAsItIs = loaded.outcome == Outcome::Failed;
@@ -260,7 +262,7 @@ SqliteSettingsStore::Attempt SqliteSettingsStore::Open() {
     return {Outcome::Open, {}};
 }
 
-SqliteSettingsStore::Attempt SqliteSettingsStore::Load(sqlite3* handle) {
+SqliteSettingsStore::Attempt SqliteSettingsStore::Load(sqlite3* handle, Check check) {
     const auto failure = [handle](const std::string& what) {
         const int code = sqlite3_errcode(handle);
         const Outcome outcome = IsCorruption(code) ? Outcome::Damaged
@@ -269,11 +271,11 @@ SqliteSettingsStore::Attempt SqliteSettingsStore::Load(sqlite3* handle) {
         return Attempt{outcome, what + sqlite3_errmsg(handle)};
     };
     {
-        Statement check(handle, "PRAGMA quick_check");
-        if (!check || sqlite3_step(check.get()) != SQLITE_ROW) {
+        Statement checked(handle, check == Check::Whole ? "PRAGMA integrity_check" : "PRAGMA quick_check");
+        if (!checked || sqlite3_step(checked.get()) != SQLITE_ROW) {
             return failure("");
         }
-        if (const std::string verdict = Text(check.get(), 0); verdict != "ok") {
+        if (const std::string verdict = Text(checked.get(), 0); verdict != "ok") {
             return {Outcome::Damaged, "integrity check: " + verdict};
         }
     }

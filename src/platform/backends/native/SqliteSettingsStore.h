@@ -58,9 +58,15 @@ private:
         std::string reason;
     };
 
-    // Opens, checks and loads the file (keys with unsaved changes keep their memory values).
+    // How much of the file a load checks first.
+    enum class Check {
+        Quick, // each page's own structure
+        Whole, // also that every index matches its table, which a write through the index relies on
+    };
+
+    // Opens, checks (whole) and loads the file (keys with unsaved changes keep their memory values).
     Attempt Open();
-    Attempt Load(sqlite3* handle);
+    Attempt Load(sqlite3* handle, Check check = Check::Quick);
     void Settle(const Attempt& attempt);
     void MoveAside(const std::string& reason);
     // The key's memory value has changed; writes it and every earlier unsaved change.
