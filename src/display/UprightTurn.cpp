@@ -3,6 +3,7 @@
 #include "display/TextTurn.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/TextRenderer.h"
+#include "platform/ui/ComponentLookup.h"
 #include "platform/ui/RectTransform.h"
 
 #include <algorithm>
@@ -13,7 +14,7 @@ using namespace Platform;
 
 // A control turns about its middle: its pivot moves there, the rectangle staying where it is.
 void UprightTurn::Start() {
-    auto* rect = GetGameObject().GetComponent<UI::RectTransform>();
+    auto* rect = UI::ExactComponent<UI::RectTransform>(GetGameObject());
     if (!rect) {
         return;
     }
@@ -40,7 +41,7 @@ Vector2 UprightTurn::Pivot() const {
 }
 
 float UprightTurn::Angle() const {
-    const auto* rect = GetGameObject().GetComponent<UI::RectTransform>();
+    const auto* rect = UI::ExactComponent<UI::RectTransform>(GetGameObject());
     return rect && rect->Size().x > longestOnEnd ? TextTurn::halfAngle : TextTurn::angle;
 }
 
