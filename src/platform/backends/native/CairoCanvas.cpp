@@ -534,7 +534,8 @@ std::unique_ptr<Image> CairoCanvas::CreateTintedImage(const Image& image, const 
 std::unique_ptr<Image> CairoCanvas::CreateTransformedImage(const Image& image, const Affine& imageToCopy, int w,
                                                            int h) {
     const CairoImage* source = AsCairo(image);
-    return source ? std::make_unique<CairoImage>(source->TransformedPixels(imageToCopy, w, h)) : nullptr;
+    return source ? std::make_unique<CairoImage>(source->TransformedPixels(imageToCopy, w, h))
+                  : Canvas::CreateTransformedImage(image, imageToCopy, w, h);
 }
 
 } // namespace Platform

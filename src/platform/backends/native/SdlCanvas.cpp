@@ -314,7 +314,8 @@ std::unique_ptr<Image> SdlCanvas::CreateTintedImage(const Image& image, const Co
 
 std::unique_ptr<Image> SdlCanvas::CreateTransformedImage(const Image& image, const Affine& imageToCopy, int w, int h) {
     const auto* source = dynamic_cast<const CairoImage*>(&image);
-    return source ? std::make_unique<SdlImage>(source->TransformedPixels(imageToCopy, w, h), host) : nullptr;
+    return source ? std::make_unique<SdlImage>(source->TransformedPixels(imageToCopy, w, h), host)
+                  : Canvas::CreateTransformedImage(image, imageToCopy, w, h);
 }
 
 } // namespace Platform
