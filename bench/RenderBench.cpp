@@ -10,6 +10,7 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -225,5 +226,54 @@ void BM_TurnedCopy(benchmark::State& state) {
         benchmark::Counter(kCopy * kCopy, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_TurnedCopy)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+namespace {
+
+// A trend graph's plot, 960 × 260 px, as the level redraws it ten times a second while the phone
+// sways: 200 points swinging across the whole height with a band about them. Arguments: the band
+// filled (0) or the line stroked 5 px wide (1); by Cairo itself (0) or by the canvas (1), which
+// takes its coverage mask for so long a path.
+void BM_PlottedTrend(benchmark::State& state) {
+    const bool line = state.range(0) != 0, canvasDraws = state.range(1) != 0;
+    auto canvas = CairoCanvas::CreateOffscreen(kWidth, kHeight);
+    cairo_t* cr = cairo_create(canvas->Surface());
+    std::vector<Vector2> points, upper, lower;
+    for (int i = 0; i < 200; ++i) {
+        const float t = 0.1f * static_cast<float>(i), x = 60 + 960 * static_cast<float>(i) / 199;
+        const float degrees = std::abs(20 * std::sin(1.3f * t)), spread = std::abs(8 * std::cos(0.9f * t));
+        const auto y = [](float d) { return 1750 + 260 * (1 - std::clamp(d, 0.0f, 10.0f) / 10); };
+        points.push_back({x, y(degrees)});
+        upper.push_back({x, y(degrees + spread)});
+        lower.insert(lower.begin(), {x, y(degrees - spread)});
+    }
+    std::vector<Vector2> outline = upper;
+    outline.insert(outline.end(), lower.begin(), lower.end());
+    const std::vector<Vector2>& path = line ? points : outline;
+    for (auto _ : state) {
+        if (canvasDraws) {
+            canvas->BeginPath();
+            for (const Vector2& p : path) {
+                canvas->LineTo(p.x, p.y);
+            }
+            canvas->SetLineWidth(5.25f);
+            canvas->SetFillColor(Color::Hex(0xB8D82A, 0.3f));
+            canvas->SetStrokeColor(Color::Hex(0xD8F05A));
+            line ? canvas->Stroke() : canvas->Fill();
+        } else {
+            cairo_new_path(cr);
+            for (const Vector2& p : path) {
+                cairo_line_to(cr, p.x, p.y);
+            }
+            cairo_set_line_width(cr, 5.25);
+            cairo_set_source_rgba(cr, 0.72, 0.85, 0.16, line ? 1.0 : 0.3);
+            line ? cairo_stroke(cr) : cairo_fill(cr);
+        }
+        cairo_surface_flush(canvas->Surface());
+    }
+    cairo_destroy(cr);
+}
+BENCHMARK(BM_PlottedTrend)->ArgNames({"line", "canvas"})->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -1,8 +1,10 @@
 #include "platform/backends/native/CairoCanvas.h"
 
 #include "platform/backends/native/CairoImage.h"
+#include "platform/backends/native/CoverageMask.h"
 #include "platform/backends/native/PangoText.h"
 #include "platform/backends/native/PngWriter.h"
+#include "platform/backends/native/StrokeOutline.h"
 #include "platform/core/Log.h"
 #include "platform/core/Utf8.h"
 
@@ -79,6 +81,51 @@ void ShowLayout(cairo_t* cr, const PangoText::Line& line, double left, double to
     cairo_new_path(cr);
     cairo_append_path(cr, path);
     cairo_path_destroy(path);
+}
+
+// A path of straight lines only with a run of this many segments is filled and stroked by a
+// CoverageMask: a plotted line of a few hundred points costs Cairo's scan converter several times
+// as much, while Cairo stays the cheaper for shapes of a few edges, however many.
+constexpr size_t kLongPath = 32;
+// Cairo's and the HTML canvas's default, in line widths.
+constexpr float kMiterLimit = 10;
+
+// A path's runs of straight lines, in user space.
+struct Polyline {
+    std::vector<Vector2> points;
+    bool closed = false;
+};
+
+// The current path as polylines, when it is made of straight lines only and one of them is long.
+std::optional<std::vector<Polyline>> LongStraightPath(cairo_t* cr) {
+    cairo_path_t* path = cairo_copy_path(cr);
+    std::vector<Polyline> lines;
+    size_t longest = 0;
+    bool straight = path->status == CAIRO_STATUS_SUCCESS;
+    for (int i = 0; straight && i < path->num_data; i += path->data[i].header.length) {
+        const cairo_path_data_t& item = path->data[i];
+        switch (item.header.type) {
+        case CAIRO_PATH_MOVE_TO:
+            lines.emplace_back();
+            [[fallthrough]];
+        case CAIRO_PATH_LINE_TO:
+            lines.back().points.push_back(
+                {static_cast<float>(path->data[i + 1].point.x), static_cast<float>(path->data[i + 1].point.y)});
+            longest = std::max(longest, lines.back().points.size() - 1);
+            break;
+        case CAIRO_PATH_CLOSE_PATH:
+            lines.back().closed = true;
+            break;
+        case CAIRO_PATH_CURVE_TO:
+            straight = false;
+            break;
+        }
+    }
+    cairo_path_destroy(path);
+    if (!straight || longest < kLongPath) {
+        return std::nullopt;
+    }
+    return lines;
 }
 
 const CairoImage* AsCairo(const Image& image) {
@@ -191,11 +238,15 @@ void CairoCanvas::SetGlobalAlpha(float alpha) {
     }
 }
 
-void CairoCanvas::BeginPath() { cairo_new_path(cr); }
+void CairoCanvas::BeginPath() {
+    cairo_new_path(cr);
+    lineRun = longestLineRun = 0;
+}
 
 void CairoCanvas::MoveTo(float x, float y) {
     if (CanDraw() && Finite(x, y)) {
         cairo_move_to(cr, x, y);
+        lineRun = 0;
     }
 }
 
@@ -205,8 +256,10 @@ void CairoCanvas::LineTo(float x, float y) {
     }
     if (cairo_has_current_point(cr)) {
         cairo_line_to(cr, x, y);
+        longestLineRun = std::max(longestLineRun, ++lineRun);
     } else {
         cairo_move_to(cr, x, y);
+        lineRun = 0;
     }
 }
 
@@ -314,7 +367,16 @@ void CairoCanvas::Fill() {
         return;
     }
     SetSource(state.fill, state.alpha);
-    cairo_fill_preserve(cr);
+    if (const auto lines = longestLineRun >= kLongPath ? LongStraightPath(cr) : std::nullopt) {
+        std::vector<Vector2> outline;
+        std::vector<size_t> ends;
+        for (const Polyline& line : *lines) {
+            AddInDevice(line.points, outline, ends);
+        }
+        PaintCoverage(outline, ends);
+    } else {
+        cairo_fill_preserve(cr);
+    }
     if (touched.Tracking()) {
         double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
         cairo_path_extents(cr, &x0, &y0, &x1, &y1); // cheap, and holds the fill
@@ -328,12 +390,68 @@ void CairoCanvas::Stroke() {
     }
     SetSource(state.stroke, state.alpha);
     cairo_set_line_width(cr, state.lineWidth);
-    cairo_stroke_preserve(cr);
+    if (const auto lines = longestLineRun >= kLongPath ? LongStraightPath(cr) : std::nullopt) {
+        std::vector<Vector2> outline;
+        std::vector<size_t> ends;
+        for (const Polyline& line : *lines) {
+            OutlineStroke(line.points, line.closed, state.lineWidth, kMiterLimit,
+                          [&](std::span<const Vector2> piece) { AddInDevice(piece, outline, ends); });
+        }
+        PaintCoverage(outline, ends);
+    } else {
+        cairo_stroke_preserve(cr);
+    }
     if (touched.Tracking()) {
         double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
         cairo_stroke_extents(cr, &x0, &y0, &x1, &y1);
         touched.Add(cr, x0, y0, x1, y1);
     }
+}
+
+void CairoCanvas::AddInDevice(std::span<const Vector2> polygon, std::vector<Vector2>& points,
+                              std::vector<size_t>& ends) const {
+    for (const Vector2& p : polygon) {
+        double x = p.x, y = p.y;
+        cairo_user_to_device(cr, &x, &y);
+        points.push_back({static_cast<float>(x), static_cast<float>(y)});
+    }
+    ends.push_back(points.size());
+}
+
+void CairoCanvas::PaintCoverage(const std::vector<Vector2>& points, const std::vector<size_t>& ends) {
+    if (points.empty()) {
+        return;
+    }
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    cairo_clip_extents(cr, &x0, &y0, &x1, &y1);
+    float left = points.front().x, top = points.front().y, right = left, bottom = top;
+    for (const Vector2& p : points) {
+        left = std::min(left, p.x), top = std::min(top, p.y);
+        right = std::max(right, p.x), bottom = std::max(bottom, p.y);
+    }
+    // The polygons' pixels within the clip's.
+    const int l = static_cast<int>(std::floor(std::clamp<double>(left, x0, x1)));
+    const int t = static_cast<int>(std::floor(std::clamp<double>(top, y0, y1)));
+    const int r = static_cast<int>(std::ceil(std::clamp<double>(right, x0, x1)));
+    const int b = static_cast<int>(std::ceil(std::clamp<double>(bottom, y0, y1)));
+    CoverageMask mask({l, t, r - l, b - t});
+    size_t start = 0;
+    for (const size_t end : ends) {
+        mask.AddPolygon(std::span(points).subspan(start, end - start));
+        start = end;
+    }
+    const PixelRect& area = mask.Area();
+    cairo_surface_t* alpha =
+        area.Empty() ? nullptr : cairo_image_surface_create(CAIRO_FORMAT_A8, area.width, area.height);
+    if (alpha && cairo_surface_status(alpha) == CAIRO_STATUS_SUCCESS) {
+        mask.Resolve(cairo_image_surface_get_data(alpha), cairo_image_surface_get_stride(alpha));
+        cairo_surface_mark_dirty(alpha);
+        cairo_mask_surface(cr, alpha, area.x, area.y);
+    }
+    cairo_surface_destroy(alpha);
+    cairo_restore(cr);
 }
 
 void CairoCanvas::Clip() {

@@ -2,6 +2,7 @@
 
 #include "platform/backends/native/CairoTouchedArea.h"
 #include "platform/math/Rect.h"
+#include "platform/math/Vector.h"
 #include "platform/render/Affine.h"
 #include "platform/render/Canvas.h"
 
@@ -9,6 +10,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -125,6 +127,11 @@ private:
     };
 
     void ApplyMatrix(const cairo_matrix_t& matrix);
+    // Appends polygon, in user space, to points in device pixels, and its end to ends.
+    void AddInDevice(std::span<const Vector2> polygon, std::vector<Vector2>& points, std::vector<size_t>& ends) const;
+    // Lays the current source on through the coverage of the polygons (device pixels; each ends
+    // where ends says), within the clip.
+    void PaintCoverage(const std::vector<Vector2>& points, const std::vector<size_t>& ends);
     void SetSource(const Paint& paint, float alpha);
     bool CanDraw() const { return !state.singular; }
     float FontSize() const; // the font size to lay out at, in user units
@@ -133,6 +140,10 @@ private:
     cairo_t* cr;
     State state;
     std::vector<State> saved;
+    // Straight segments drawn one after another into the path, lately and at most: only a path
+    // with a long run may take the coverage mask's way (the path itself, as Cairo's, outlives a
+    // Restore).
+    size_t lineRun = 0, longestLineRun = 0;
     CairoTouchedArea touched;
 };
 

@@ -11,6 +11,7 @@
 #include <limits>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace Platform {
 namespace {
@@ -371,6 +372,104 @@ TEST_F(CairoCanvasTest, UnwritablePngIsReportedNotClaimed) {
     LogCapture log;
     EXPECT_FALSE(canvas->WritePng("/nonexistent-folder/frame.png"));
     EXPECT_TRUE(log.Contains("Could not write the picture /nonexistent-folder/frame.png"));
+}
+
+// Paths of many straight segments, as a plotted graph draws, are rasterised by the canvas itself:
+// they look as Cairo would draw them, a filled band and a stroke's mitred, bevelled and closed
+// joins alike, under a turn and a scale too. The two differ only in antialiasing: Cairo samples
+// each pixel on a grid where the canvas takes its exact area, and inside a sharp turn the canvas
+// adds the two segments' edge pixels where Cairo unites them. Seen: a pixel a tenth apart or more
+// at some joins (none to 44 for 40 joins), 0.002 to 0.3 apart on average in a channel of 255.
+TEST(CairoCanvasLongPaths, LookAsCairoDrawsThem) {
+    constexpr int kWidth = 160, kHeight = 100;
+    std::vector<Vector2> zigzag, band;
+    for (int i = 0; i < 60; ++i) {
+        const float x = 10 + 2.3f * static_cast<float>(i);
+        zigzag.push_back(
+            {x, 50 + 35 * std::sin(0.9f * static_cast<float>(i)) * std::cos(0.13f * static_cast<float>(i))});
+    }
+    band = zigzag;
+    for (auto p = zigzag.rbegin(); p != zigzag.rend(); ++p) {
+        band.push_back({p->x, p->y + 6 + 4 * std::cos(p->x)});
+    }
+    std::vector<Vector2> hairpins; // turns too sharp for a miter
+    for (int i = 0; i < 40; ++i) {
+        hairpins.push_back({20 + 3.0f * static_cast<float>(i), i % 2 ? 80.0f : 25.0f});
+    }
+    std::vector<Vector2> star;
+    for (int i = 0; i < 40; ++i) {
+        const float angle = 0.157f * static_cast<float>(i), radius = i % 2 ? 20.0f : 45.0f;
+        star.push_back({80 + radius * std::cos(angle), 50 + radius * std::sin(angle)});
+    }
+    struct Case {
+        const char* name;
+        const std::vector<Vector2>& points;
+        bool stroke, closed;
+        Affine transform;
+        Color color;
+    };
+    const float c = std::cos(0.4f), s = std::sin(0.4f);
+    const Affine turned{0.8f * c, 0.8f * s, -1.1f * s, 1.1f * c, 30, -20};
+    const Case cases[] = {
+        {"a translucent band", band, false, false, Affine{}, Color{0.7f, 0.85f, 0.2f, 0.3f}},
+        {"a zigzag line", zigzag, true, false, Affine{}, Color{0.85f, 0.95f, 0.35f, 1}},
+        {"a closed star", star, true, true, Affine{}, Color{1, 1, 1, 1}},
+        {"hairpin turns, bevelled", hairpins, true, false, Affine{}, Color{1, 1, 1, 1}},
+        {"a line turned and squashed", zigzag, true, false, turned, Color{0.2f, 0.6f, 1, 0.8f}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const auto canvas = CairoCanvas::CreateOffscreen(kWidth, kHeight);
+        canvas->Clear(Color::Hex(0x202830));
+        canvas->SetTransform(test.transform.a, test.transform.b, test.transform.c, test.transform.d, test.transform.e,
+                             test.transform.f);
+        canvas->BeginPath();
+        for (const Vector2& p : test.points) {
+            canvas->LineTo(p.x, p.y);
+        }
+        if (test.closed) {
+            canvas->ClosePath();
+        }
+        canvas->SetLineWidth(4);
+        canvas->SetFillColor(test.color);
+        canvas->SetStrokeColor(test.color);
+        test.stroke ? canvas->Stroke() : canvas->Fill();
+
+        const auto cairoDrawn = CairoCanvas::CreateOffscreen(kWidth, kHeight);
+        cairoDrawn->Clear(Color::Hex(0x202830));
+        cairo_t* cr = cairo_create(cairoDrawn->Surface());
+        const cairo_matrix_t m{test.transform.a, test.transform.b, test.transform.c,
+                               test.transform.d, test.transform.e, test.transform.f};
+        cairo_set_matrix(cr, &m);
+        for (const Vector2& p : test.points) {
+            cairo_line_to(cr, p.x, p.y);
+        }
+        if (test.closed) {
+            cairo_close_path(cr);
+        }
+        cairo_set_line_width(cr, 4);
+        cairo_set_source_rgba(cr, test.color.r, test.color.g, test.color.b, test.color.a);
+        test.stroke ? cairo_stroke(cr) : cairo_fill(cr);
+        cairo_destroy(cr);
+
+        long total = 0;
+        size_t apart = 0; // pixels with a channel more than a tenth apart
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) {
+                const Color a = canvas->ReadPixel(x, y), b = cairoDrawn->ReadPixel(x, y);
+                int most = 0;
+                for (const float d : {a.r - b.r, a.g - b.g, a.b - b.b}) {
+                    const int delta = static_cast<int>(std::lround(std::abs(d) * 255));
+                    most = std::max(most, delta);
+                    total += delta;
+                }
+                apart += most > 25 ? 1 : 0;
+            }
+        }
+        const double mean = static_cast<double>(total) / (kWidth * kHeight * 3);
+        EXPECT_LE(apart, test.points.size() * 5 / 4); // about one at each join
+        EXPECT_LT(mean, 0.4);
+    }
 }
 
 } // namespace
