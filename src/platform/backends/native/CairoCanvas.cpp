@@ -436,21 +436,22 @@ void CairoCanvas::PaintCoverage(const std::vector<Vector2>& points, const std::v
     const int t = static_cast<int>(std::floor(std::clamp<double>(top, y0, y1)));
     const int r = static_cast<int>(std::ceil(std::clamp<double>(right, x0, x1)));
     const int b = static_cast<int>(std::ceil(std::clamp<double>(bottom, y0, y1)));
-    CoverageMask mask({l, t, r - l, b - t});
+    coverage.Reset({l, t, r - l, b - t});
     size_t start = 0;
     for (const size_t end : ends) {
-        mask.AddPolygon(std::span(points).subspan(start, end - start));
+        coverage.AddPolygon(std::span(points).subspan(start, end - start));
         start = end;
     }
-    const PixelRect& area = mask.Area();
-    cairo_surface_t* alpha =
-        area.Empty() ? nullptr : cairo_image_surface_create(CAIRO_FORMAT_A8, area.width, area.height);
-    if (alpha && cairo_surface_status(alpha) == CAIRO_STATUS_SUCCESS) {
-        mask.Resolve(cairo_image_surface_get_data(alpha), cairo_image_surface_get_stride(alpha));
-        cairo_surface_mark_dirty(alpha);
+    const PixelRect& area = coverage.Area();
+    if (!area.Empty()) {
+        const int rowBytes = cairo_format_stride_for_width(CAIRO_FORMAT_A8, area.width);
+        alphaBytes.resize(static_cast<size_t>(rowBytes) * static_cast<size_t>(area.height));
+        coverage.Resolve(alphaBytes.data(), rowBytes);
+        cairo_surface_t* alpha =
+            cairo_image_surface_create_for_data(alphaBytes.data(), CAIRO_FORMAT_A8, area.width, area.height, rowBytes);
         cairo_mask_surface(cr, alpha, area.x, area.y);
+        cairo_surface_destroy(alpha);
     }
-    cairo_surface_destroy(alpha);
     cairo_restore(cr);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/backends/native/CairoTouchedArea.h"
+#include "platform/backends/native/CoverageMask.h"
 #include "platform/math/Rect.h"
 #include "platform/math/Vector.h"
 #include "platform/render/Affine.h"
@@ -144,6 +145,9 @@ private:
     // with a long run may take the coverage mask's way (the path itself, as Cairo's, outlives a
     // Restore).
     size_t lineRun = 0, longestLineRun = 0;
+    // Kept from one long path to the next, so that a redrawn graph allocates nothing.
+    CoverageMask coverage;
+    std::vector<uint8_t> alphaBytes;
     CairoTouchedArea touched;
 };
 

@@ -17,9 +17,13 @@ float YAt(Vector2 a, Vector2 b, float x) { return a.y + (x - a.x) / (b.x - a.x) 
 
 } // namespace
 
-CoverageMask::CoverageMask(const PixelRect& area_)
-    : area(area_.Empty() ? PixelRect{} : area_), stride(area.width + 1),
-      cells(static_cast<size_t>(stride) * static_cast<size_t>(area.height + 2), 0.0f) {}
+CoverageMask::CoverageMask(const PixelRect& area_) { Reset(area_); }
+
+void CoverageMask::Reset(const PixelRect& area_) {
+    area = area_.Empty() ? PixelRect{} : area_;
+    stride = area.width + 1;
+    cells.assign(static_cast<size_t>(stride) * static_cast<size_t>(area.height + 2), 0.0f);
+}
 
 void CoverageMask::AddPolygon(std::span<const Vector2> points) {
     for (size_t i = 0; i < points.size(); ++i) {
@@ -121,7 +125,7 @@ void CoverageMask::AddInColumn(int column, float top, float bottom, float width)
 
 void CoverageMask::Resolve(uint8_t* alpha, int rowBytes) const {
     const int width = area.width;
-    std::vector<float> running(static_cast<size_t>(width), 0.0f);
+    running.assign(static_cast<size_t>(width), 0.0f);
     float* sum = running.data();
     for (int row = 0; row < area.height; ++row) {
         const float* steps = &cells[static_cast<size_t>(row) * static_cast<size_t>(stride)];

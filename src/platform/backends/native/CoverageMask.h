@@ -20,7 +20,10 @@ namespace Platform {
 class CoverageMask {
 public:
     // Coverage of the pixels of area (device pixels).
-    explicit CoverageMask(const PixelRect& area);
+    explicit CoverageMask(const PixelRect& area = {});
+    // Starts afresh for area, keeping the memory: a graph redrawn ten times a second then
+    // allocates nothing.
+    void Reset(const PixelRect& area);
 
     const PixelRect& Area() const { return area; }
     // The closed polygon through points, in device pixels, anywhere: only what lies in the area
@@ -38,8 +41,9 @@ private:
     void AddInColumn(int column, float top, float bottom, float width);
 
     PixelRect area;
-    int stride;               // floats per row, one column to spare
-    std::vector<float> cells; // per pixel, the change of the column's running sum; a row to spare
+    int stride = 1;                     // floats per row, one column to spare
+    std::vector<float> cells;           // per pixel, the change of the column's running sum; two rows to spare
+    mutable std::vector<float> running; // Resolve's sums down the columns
 };
 
 } // namespace Platform
