@@ -367,14 +367,7 @@ void CairoCanvas::Fill() {
         return;
     }
     SetSource(state.fill, state.alpha);
-    if (const auto lines = longestLineRun >= kLongPath ? LongStraightPath(cr) : std::nullopt) {
-        std::vector<Vector2> outline;
-        std::vector<size_t> ends;
-        for (const Polyline& line : *lines) {
-            AddInDevice(line.points, outline, ends);
-        }
-        PaintCoverage(outline, ends);
-    } else {
+    if (!DrawLongPath(false)) {
         cairo_fill_preserve(cr);
     }
     if (touched.Tracking()) {
@@ -390,15 +383,7 @@ void CairoCanvas::Stroke() {
     }
     SetSource(state.stroke, state.alpha);
     cairo_set_line_width(cr, state.lineWidth);
-    if (const auto lines = longestLineRun >= kLongPath ? LongStraightPath(cr) : std::nullopt) {
-        std::vector<Vector2> outline;
-        std::vector<size_t> ends;
-        for (const Polyline& line : *lines) {
-            OutlineStroke(line.points, line.closed, state.lineWidth, kMiterLimit,
-                          [&](std::span<const Vector2> piece) { AddInDevice(piece, outline, ends); });
-        }
-        PaintCoverage(outline, ends);
-    } else {
+    if (!DrawLongPath(true)) {
         cairo_stroke_preserve(cr);
     }
     if (touched.Tracking()) {
@@ -418,24 +403,43 @@ void CairoCanvas::AddInDevice(std::span<const Vector2> polygon, std::vector<Vect
     ends.push_back(points.size());
 }
 
-void CairoCanvas::PaintCoverage(const std::vector<Vector2>& points, const std::vector<size_t>& ends) {
-    if (points.empty()) {
-        return;
+bool CairoCanvas::DrawLongPath(bool stroke) {
+    const auto lines = longestLineRun >= kLongPath ? LongStraightPath(cr) : std::nullopt;
+    if (!lines) {
+        return false;
     }
+    std::vector<Vector2> points;
+    std::vector<size_t> ends;
+    for (const Polyline& line : *lines) {
+        if (stroke) {
+            OutlineStroke(line.points, line.closed, state.lineWidth, kMiterLimit,
+                          [&](std::span<const Vector2> piece) { AddInDevice(piece, points, ends); });
+        } else {
+            AddInDevice(line.points, points, ends);
+        }
+    }
+    // A transform far beyond the screen may take points to infinity, which Cairo meets better.
+    if (!std::all_of(points.begin(), points.end(), [](const Vector2& p) { return Finite(p.x, p.y); })) {
+        return false;
+    }
+    PaintCoverage(points, ends);
+    return true;
+}
+
+void CairoCanvas::PaintCoverage(const std::vector<Vector2>& points, const std::vector<size_t>& ends) {
     cairo_save(cr);
     cairo_identity_matrix(cr);
     double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     cairo_clip_extents(cr, &x0, &y0, &x1, &y1);
-    float left = points.front().x, top = points.front().y, right = left, bottom = top;
+    double left = x1, top = y1, right = x0, bottom = y0;
     for (const Vector2& p : points) {
-        left = std::min(left, p.x), top = std::min(top, p.y);
-        right = std::max(right, p.x), bottom = std::max(bottom, p.y);
+        left = std::min(left, double{p.x}), top = std::min(top, double{p.y});
+        right = std::max(right, double{p.x}), bottom = std::max(bottom, double{p.y});
     }
     // The polygons' pixels within the clip's.
-    const int l = static_cast<int>(std::floor(std::clamp<double>(left, x0, x1)));
-    const int t = static_cast<int>(std::floor(std::clamp<double>(top, y0, y1)));
-    const int r = static_cast<int>(std::ceil(std::clamp<double>(right, x0, x1)));
-    const int b = static_cast<int>(std::ceil(std::clamp<double>(bottom, y0, y1)));
+    const int l = static_cast<int>(std::floor(std::max(left, x0))), t = static_cast<int>(std::floor(std::max(top, y0)));
+    const int r = static_cast<int>(std::ceil(std::min(right, x1))),
+              b = static_cast<int>(std::ceil(std::min(bottom, y1)));
     coverage.Reset({l, t, r - l, b - t});
     size_t start = 0;
     for (const size_t end : ends) {

@@ -128,10 +128,13 @@ private:
     };
 
     void ApplyMatrix(const cairo_matrix_t& matrix);
+    // Fills or strokes a long path of straight lines through the coverage mask; false, having
+    // drawn nothing, for any other path.
+    bool DrawLongPath(bool stroke);
     // Appends polygon, in user space, to points in device pixels, and its end to ends.
     void AddInDevice(std::span<const Vector2> polygon, std::vector<Vector2>& points, std::vector<size_t>& ends) const;
-    // Lays the current source on through the coverage of the polygons (device pixels; each ends
-    // where ends says), within the clip.
+    // Lays the current source on through the coverage of the polygons (finite device pixels;
+    // each ends where ends says), within the clip.
     void PaintCoverage(const std::vector<Vector2>& points, const std::vector<size_t>& ends);
     void SetSource(const Paint& paint, float alpha);
     bool CanDraw() const { return !state.singular; }

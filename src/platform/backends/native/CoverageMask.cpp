@@ -11,9 +11,17 @@ namespace Platform {
 
 namespace {
 
+// Edges are cut to the area in double: points far outside it would overflow float's products.
+struct Point {
+    double x, y;
+};
+
 // The point of the line from a to b (a.x < b.x) at x, by the share of the way rather than a
 // slope, which a nearly upright edge would overflow.
-float YAt(Vector2 a, Vector2 b, float x) { return a.y + (x - a.x) / (b.x - a.x) * (b.y - a.y); }
+template <typename P, typename T>
+T YAt(P a, P b, T x) {
+    return a.y + (x - a.x) / (b.x - a.x) * (b.y - a.y);
+}
 
 } // namespace
 
@@ -37,25 +45,25 @@ void CoverageMask::AddEdge(Vector2 a, Vector2 b) {
         return; // an edge along a column bounds no area in it
     }
     const float direction = a.x < b.x ? 1.0f : -1.0f;
-    const Vector2 origin{static_cast<float>(area.x), static_cast<float>(area.y)};
-    Vector2 left = (a.x < b.x ? a : b) - origin, right = (a.x < b.x ? b : a) - origin;
-    const auto width = static_cast<float>(area.width), height = static_cast<float>(area.height);
+    const auto inArea = [this](Vector2 p) { return Point{double{p.x} - area.x, double{p.y} - area.y}; };
+    Point left = inArea(a.x < b.x ? a : b), right = inArea(a.x < b.x ? b : a);
+    const double width = area.width, height = area.height;
     if (right.x <= 0 || left.x >= width) {
         return; // each column sums on its own, so the columns beside the area do not matter
     }
     if (left.x < 0) {
-        left = {0, YAt(left, right, 0)};
+        left = {0, YAt(left, right, 0.0)};
     }
     if (right.x > width) {
         right = {width, YAt(left, right, width)};
     }
     // Above the area an edge covers its rows as it would along the top, below it not at all: the
     // parts beyond are laid along those edges, split where the edge crosses them.
-    float cuts[4] = {left.x, right.x, right.x, right.x};
+    double cuts[4] = {left.x, right.x, right.x, right.x};
     int count = 1;
-    for (const float edge : {0.0f, height}) {
+    for (const double edge : {0.0, height}) {
         if ((left.y - edge) * (right.y - edge) < 0) {
-            const float share = (edge - left.y) / (right.y - left.y);
+            const double share = (edge - left.y) / (right.y - left.y);
             cuts[count++] = std::clamp(left.x + share * (right.x - left.x), left.x, right.x);
         }
     }
@@ -64,11 +72,14 @@ void CoverageMask::AddEdge(Vector2 a, Vector2 b) {
     }
     cuts[count] = right.x;
     for (int i = 0; i < count; ++i) {
-        const float x0 = cuts[i], x1 = cuts[i + 1];
-        if (x1 > x0) {
-            const float y0 = i == 0 ? left.y : YAt(left, right, x0);
-            const float y1 = i + 1 == count ? right.y : YAt(left, right, x1);
-            AddSpan({x0, std::clamp(y0, 0.0f, height)}, {x1, std::clamp(y1, 0.0f, height)}, direction);
+        const double x0 = cuts[i], x1 = cuts[i + 1];
+        const double y0 = i == 0 ? left.y : YAt(left, right, x0), y1 = i + 1 == count ? right.y : YAt(left, right, x1);
+        const auto inside = [height](double x, double y) {
+            return Vector2{static_cast<float>(x), static_cast<float>(std::clamp(y, 0.0, height))};
+        };
+        const Vector2 from = inside(x0, y0), to = inside(x1, y1);
+        if (to.x > from.x) {
+            AddSpan(from, to, direction);
         }
     }
 }

@@ -87,6 +87,14 @@ TEST(CoverageMask, AnAreaGetsExactlyWhatTheWholeGetsThere) {
     }
 }
 
+// An edge may run from far beyond the area on one side to far beyond it on the other, as a
+// transform that magnifies a path puts it: it still covers exactly what lies on its side.
+TEST(CoverageMask, EdgesFromFarBeyondTheAreaCoverWhatTheyBound) {
+    constexpr float far = 3e38f;
+    EXPECT_EQ(Cover({0, 0, 4, 4}, {{-far, -far}, {far, far}, {-far, far}}),
+              (std::vector<uint8_t>{128, 0, 0, 0, 255, 128, 0, 0, 255, 255, 128, 0, 255, 255, 255, 128}));
+}
+
 // Polygons add up: two that overlap and wind alike cover the overlap once, and an edge with a
 // point that is not a number is left out rather than spoiling the rest.
 TEST(CoverageMask, OverlapsCountOnceAndBadPointsAreLeftOut) {
