@@ -11,13 +11,16 @@ namespace {
 
 float Cross(Vector2 a, Vector2 b) { return a.x * b.y - a.y * b.x; }
 
-// Twice the signed area: every piece is wound as the segments' quadrilaterals are, negative.
-float SignedArea(std::span<const Vector2> polygon) {
-    float sum = 0;
-    for (size_t i = 0; i < polygon.size(); ++i) {
-        sum += Cross(polygon[i], polygon[(i + 1) % polygon.size()]);
+// Hands piece on wound as every other piece: negatively, as a segment's quadrilateral is.
+void Emit(std::span<Vector2> piece, const std::function<void(std::span<const Vector2>)>& polygon) {
+    float twiceArea = 0;
+    for (size_t i = 0; i < piece.size(); ++i) {
+        twiceArea += Cross(piece[i], piece[(i + 1) % piece.size()]);
     }
-    return sum;
+    if (twiceArea > 0) {
+        std::reverse(piece.begin(), piece.end());
+    }
+    polygon(piece);
 }
 
 struct Segment {
@@ -44,11 +47,7 @@ void Join(const Segment& in, const Segment& out, float halfWidth, float miterLim
         wedge = {point, first, point + mean * (side * 2 * halfWidth / meanSquared), second};
         corners = 4;
     }
-    const std::span<Vector2> piece(wedge.data(), corners);
-    if (SignedArea(piece) > 0) {
-        std::reverse(piece.begin() + 1, piece.end());
-    }
-    polygon(piece);
+    Emit(std::span(wedge.data(), corners), polygon);
 }
 
 } // namespace
@@ -67,8 +66,8 @@ void OutlineStroke(std::span<const Vector2> points, bool closed, float width, fl
         }
     }
     for (const Segment& s : segments) {
-        const std::array<Vector2, 4> quad{s.from + s.normal, s.to + s.normal, s.to - s.normal, s.from - s.normal};
-        polygon(SignedArea(quad) > 0 ? std::array<Vector2, 4>{quad[0], quad[3], quad[2], quad[1]} : quad);
+        std::array<Vector2, 4> quad{s.from + s.normal, s.to + s.normal, s.to - s.normal, s.from - s.normal};
+        Emit(quad, polygon);
     }
     for (size_t i = 1; i < segments.size(); ++i) {
         Join(segments[i - 1], segments[i], halfWidth, miterLimit, polygon);
